@@ -1,0 +1,52 @@
+// The lexer: one current token, produced on demand by next_token.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "translator/driver/counted_text.h"
+#include "translator/source/reserved_names.h"
+
+namespace qtav {
+
+struct CompileRun;
+
+constexpr int SYMBOL_BUCKET_COUNT = 201;  // identifier hash buckets
+constexpr int SUBSTITUTION_SIZE = 512;    // '$' substitution buffer
+
+struct Token {
+    uint16_t code = TK_END_OF_STATEMENT;
+    uint16_t bucket = 0;  // hash mod 201, identifiers and reserved names
+    uint16_t hash = 0;    // sum of the upper-cased character codes
+    uint16_t length = 0;
+    char text[MAX_TEXT];
+    std::string_view view() const { return {text, length}; }
+};
+
+struct LexState {
+    Token token;
+    uint16_t ch = 0;  // byte that selected the current handler
+    bool skipping = false;
+    bool compile_keyword_active = true;
+    bool defc_name_mode = false;
+    bool long_suffix_mode = false;
+    // Set while a /D text is read from memory: its end is END_OF_FILE.
+    bool reading_option_text = false;
+    bool after_end_of_file = false;  // END_OF_FILE was returned; answer it again
+    bool substitution_active = false;
+    char* saved_cursor = nullptr;
+    char* saved_line_start = nullptr;
+    char substitution[SUBSTITUTION_SIZE];
+};
+
+// Reads the next token into run.lex.token and returns its code.
+int next_token(CompileRun& run);
+// While the current token is END_OF_STATEMENT, read the next one.
+void skip_statement_ends(CompileRun& run);
+
+// Decimal conversions for other parts of the translator.
+void int32_to_text(CountedText& out, int32_t value);
+void int16_to_text(CountedText& out, int16_t value);
+// Digits only, at most 65535; anything else is error 102.
+uint16_t text_to_uint16(CompileRun& run, std::string_view text);
+
+}  // namespace qtav
