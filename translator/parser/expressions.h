@@ -27,7 +27,31 @@ struct ExprState {
     uint16_t operators[OPERATOR_STACK_SIZE];
     int operator_top = 0;  // slot 0 unused
     bool condition_mode = false;  // COMPILE IF: comparisons ignore case
+    // The source byte that followed the token before the current one: a blank
+    // or tab there makes an implicit concatenation insert one blank.
+    const char* previous_token_end = nullptr;
 };
+
+constexpr uint16_t PLACEHOLDER_REF = 2;  // link entry of the variable "."
+
+// Name tables of expressions.
+// Number of a field name (upper case), or -1 when it is none.
+int field_number(std::string_view name);
+struct Setting {
+    uint16_t token;
+    uint16_t read_code;    // instruction that yields the setting's value
+    uint16_t assign_code;  // instruction that sets it from the stack
+};
+// The setting named by a token, or nullptr.
+const Setting* find_setting(int token);
+// Number of the editor message with exactly this (upper-cased) text; false
+// when there is none.
+bool editor_message_number(std::string_view upper_text, int32_t& number);
+// Q truth: a text is false when it is empty or "0".
+bool is_true(std::string_view text);
+// Reads the next token, remembering where the current one ended (used after
+// an operand, to decide how an implicit concatenation joins).
+int next_token_after_operand(CompileRun& run);
 
 Operand& push_operand(CompileRun& run);  // error 35 when full
 Operand& top_operand(CompileRun& run);
