@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace qtav {
 
@@ -49,5 +51,13 @@ void set_image_word(CompileRun& run, uint32_t offset, uint16_t value);
 
 void prepare_header(CompileRun& run);
 void finish_module(CompileRun& run);
+
+// The extended-attribute lists of a module, each a one-entry FEA2 list.
+constexpr uint16_t EA_ASCII_TYPE = 0xFFFD;  // value type: length-preceded ASCII
+constexpr std::string_view TYPE_ATTRIBUTE_NAME = ".TYPE";
+constexpr std::string_view TYPE_ATTRIBUTE_TEXT = "QX File";
+constexpr std::string_view COMMENTS_ATTRIBUTE_NAME = ".COMMENTS";
+std::vector<uint8_t> build_type_list();
+std::vector<uint8_t> build_comments_list(std::string_view comment);
 
 }  // namespace qtav

@@ -1,0 +1,158 @@
+// The end of a compile run: the string area and the link table are laid out
+// behind the code, the header totals are filled, the size statistics are
+// reported, and the module file is written with its extended attributes.
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "platform/module_file.h"
+#include "translator/codegen/module_image.h"
+#include "translator/driver/compile_run.h"
+
+namespace qtav {
+
+namespace {
+
+constexpr int MSG_OUT_OF_SYMBOL_SPACE = 149;
+constexpr int MSG_CANNOT_CREATE_OUTPUT = 212;
+constexpr int MSG_CANNOT_WRITE_OUTPUT = 218;
+constexpr int MSG_MODULE_TOO_LARGE = 261;
+constexpr int STATISTICS_WIDTH = 6;
+constexpr uint32_t LINK_ENTRY_SIZE = 8;
+
+constexpr uint32_t TYPE_LIST_SIZE = 32;
+constexpr uint32_t FEA2_NAME_AT = 12;  // list length, next offset, flags, name length, value length
+
+struct ModuleSizes {
+    uint32_t code;          // header and code area
+    uint32_t string_area;   // S
+    uint32_t link_table;    // L
+    uint32_t total;         // T
+};
+
+void put16(std::vector<uint8_t>& v, size_t at, uint16_t value) {
+    v[at] = static_cast<uint8_t>(value);
+    v[at + 1] = static_cast<uint8_t>(value >> 8);
+}
+
+void put32(std::vector<uint8_t>& v, size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) v[at + i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+// One-entry FEA2 list: list length, next offset 0, flags 0, name length,
+// value length, the name and its NUL, then the value: type, length, text.
+std::vector<uint8_t> build_fea2_list(std::string_view name, std::string_view text,
+                                     uint32_t list_length) {
+    std::vector<uint8_t> list(list_length, 0);
+    put32(list, 0, list_length);
+    list[9] = static_cast<uint8_t>(name.size());
+    put16(list, 10, static_cast<uint16_t>(text.size() + 4));
+    std::memcpy(list.data() + FEA2_NAME_AT, name.data(), name.size());
+    size_t value_at = FEA2_NAME_AT + name.size() + 1;
+    put16(list, value_at, EA_ASCII_TYPE);
+    put16(list, value_at + 2, static_cast<uint16_t>(text.size()));
+    if (!text.empty()) std::memcpy(list.data() + value_at + 4, text.data(), text.size());
+    return list;
+}
+
+void write_statistic(CompileRun& run, std::string_view label, uint32_t value) {
+    int handle = run.driver.message_handle;
+    write_text(run, handle, label);
+    write_number(run, handle, static_cast<int32_t>(value), STATISTICS_WIDTH);
+}
+
+// Gap1 and Gap2 are the distances between the parts, which lie back to back.
+void write_statistics(CompileRun& run, const ModuleSizes& sizes) {
+    uint32_t string_area_offset = image_dword(run, HDR_STRING_AREA_OFFSET);
+    write_statistic(run, "\r\n Code Size:        ", sizes.code);
+    write_statistic(run, "\r\n Gap1 Size:        ", string_area_offset - sizes.code);
+    write_statistic(run, "\r\n String Area Size: ", sizes.string_area);
+    write_statistic(run, "\r\n Gap2 Size:        ",
+                    run.image.module_offset - sizes.string_area - string_area_offset);
+    write_statistic(run, "\r\n Link Table Size:  ", sizes.link_table);
+    write_text(run, run.driver.message_handle, "\r\n ------------------------------");
+    write_statistic(run, "\r\n Total:            ", sizes.total);
+    write_text(run, run.driver.message_handle, "\r\n\r\n");
+}
+
+// The link table is stored as its 8-byte entries 0..count, little-endian.
+void copy_link_table(CompileRun& run, uint32_t at) {
+    const std::vector<LinkEntry>& entries = run.links.entries;
+    for (uint32_t i = 0; i <= run.links.count; ++i, at += LINK_ENTRY_SIZE) {
+        LinkEntry e = i < entries.size() ? entries[i] : LinkEntry{};
+        set_image_dword(run, at, e.value);
+        set_image_word(run, at + 4, e.name);
+        run.image.bytes[at + 6] = e.kind;
+        run.image.bytes[at + 7] = e.mark;
+    }
+}
+
+void set_attribute_list(ModuleFile& file, const std::vector<uint8_t>& list) {
+    set_module_attributes(file, list.data(), list.size());  // a refusing file system is no error
+}
+
+void write_module(CompileRun& run, uint32_t total) {
+    ModuleFile file;
+    if (!create_module_file(file, run.driver.output_name))
+        compile_error(run, MSG_CANNOT_CREATE_OUTPUT);
+    const uint8_t* bytes = run.image.bytes;
+    uint32_t left = total;
+    while (left > static_cast<uint32_t>(WRITE_PIECE)) {
+        if (!write_module_file(file, bytes, WRITE_PIECE)) compile_error(run, MSG_CANNOT_WRITE_OUTPUT);
+        bytes += WRITE_PIECE;
+        left -= WRITE_PIECE;
+    }
+    if (!write_module_file(file, bytes, left)) compile_error(run, MSG_CANNOT_WRITE_OUTPUT);
+    try {
+        set_attribute_list(file, build_type_list());
+        if (run.image.comment) {
+            set_attribute_list(file, build_comments_list(*run.image.comment));
+            run.image.comment.reset();
+        }
+    } catch (const std::bad_alloc&) {
+        compile_error(run, MSG_OUT_OF_SYMBOL_SPACE);
+    }
+    if (!close_module_file(file)) compile_error(run, MSG_CANNOT_WRITE_OUTPUT);
+    if (!rename_module_file(file)) compile_error(run, MSG_CANNOT_CREATE_OUTPUT);
+}
+
+}  // namespace
+
+std::vector<uint8_t> build_type_list() {
+    return build_fea2_list(TYPE_ATTRIBUTE_NAME, TYPE_ATTRIBUTE_TEXT, TYPE_LIST_SIZE);
+}
+
+// The list length is the entry's 26 + n bytes rounded up to a multiple of 4.
+std::vector<uint8_t> build_comments_list(std::string_view comment) {
+    uint32_t used = FEA2_NAME_AT + static_cast<uint32_t>(COMMENTS_ATTRIBUTE_NAME.size()) + 1 + 4 +
+                    static_cast<uint32_t>(comment.size());
+    return build_fea2_list(COMMENTS_ATTRIBUTE_NAME, comment, (used + 3) & ~3u);
+}
+
+void finish_module(CompileRun& run) {
+    ModuleImage& image = run.image;
+    ModuleSizes sizes;
+    sizes.code = image.module_offset;
+    sizes.string_area = POOL_SIZE - run.pool.free;
+    sizes.link_table = (static_cast<uint32_t>(run.links.count) + 1) * LINK_ENTRY_SIZE;
+
+    set_image_dword(run, HDR_STRING_AREA_OFFSET, image.module_offset);
+    image.module_offset += sizes.string_area;
+    sizes.total = image.module_offset + sizes.link_table;
+
+    if (run.driver.verbose) write_statistics(run, sizes);
+    if (sizes.total > MODULE_LIMIT) compile_error(run, MSG_MODULE_TOO_LARGE);
+
+    if (sizes.string_area > 0)
+        std::memcpy(image.bytes + sizes.code, run.pool.area + run.pool.free, sizes.string_area);
+    copy_link_table(run, image.module_offset);
+
+    set_image_word(run, HDR_STRING_BASE, run.pool.free);
+    set_image_dword(run, HDR_LINK_TABLE_OFFSET, image.module_offset);
+    set_image_word(run, HDR_LINK_COUNT, static_cast<uint16_t>(run.links.count + 1));
+    set_image_word(run, HDR_RESERVED_350, 0);
+
+    write_module(run, sizes.total);
+}
+
+}  // namespace qtav
