@@ -60,6 +60,8 @@ void push_constant(CompileRun& run, std::string_view text);
 void push_computed(CompileRun& run);
 // Emits the load of the top operand and pops it (38 when the stack is empty).
 void emit_operand(CompileRun& run);
+// Emits the load of an operand without popping it.
+void emit_load(CompileRun& run, const Operand& operand);
 
 void parse_expression(CompileRun& run);
 void parse_subexpression(CompileRun& run, int operator_position);
