@@ -1,0 +1,79 @@
+// CONST, DEFINE and CDEFINE (also the form of a /D option): compile-time
+// constants, folded into every expression that names them.
+#include <string>
+
+#include "translator/driver/compile_run.h"
+#include "translator/parser/definitions.h"
+
+namespace qtav {
+
+namespace {
+
+int token_code(const CompileRun& run) { return run.lex.token.code; }
+
+// A CONST of a name already defined must repeat its value.
+bool constant_already_defined(CompileRun& run, std::string_view value) {
+    Symbol* found = find_symbol(run);
+    if (!found || found->level != 0) return false;
+    if (found->kind != SymbolKind::Constant) compile_error(run, 151);
+    if (found->value != value) compile_error(run, 259);
+    return true;
+}
+
+// One `name = value` (CDEFINE: `name value`, the value may be left out),
+// the name token current. Returns with the token after the value current.
+void define_constant(CompileRun& run, ConstantForm form) {
+    const Token name = run.lex.token;
+    if (form != ConstantForm::Cdefine && next_token(run) != TK_EQUAL) compile_error(run, 130);
+    next_token(run);
+    std::string value;
+    const bool has_value = !(form == ConstantForm::Cdefine && token_code(run) == TK_END_OF_STATEMENT);
+    if (has_value) {
+        parse_expression(run);
+        Operand& operand = top_operand(run);
+        if (operand.kind != OperandKind::Const) compile_error(run, 61);
+        value.assign(operand.text.view());
+    }
+    // The symbol is made for the name while the token after the value waits.
+    const Token after = run.lex.token;
+    run.lex.token = name;
+    if (form != ConstantForm::Const || !constant_already_defined(run, value))
+        create_symbol(run, SymbolKind::Constant, false, value)->ref = 1;
+    run.lex.token = after;
+    if (has_value) drop_operand(run);
+}
+
+}  // namespace
+
+// constants := (CONST | DEFINE) name '=' value { [','] name '=' value }
+//            | CDEFINE name [value]
+void compile_constant_definition(CompileRun& run, ConstantForm form) {
+    next_token(run);
+    skip_statement_ends(run);
+    if (token_code(run) != TK_IDENTIFIER) return;
+    if (form == ConstantForm::Cdefine) {
+        run.lex.long_suffix_mode = true;
+        define_constant(run, form);
+        run.lex.long_suffix_mode = false;
+        return;
+    }
+    for (;;) {
+        define_constant(run, form);
+        skip_statement_ends(run);
+        if (token_code(run) == TK_COMMA) {
+            next_token(run);
+            skip_statement_ends(run);
+            if (token_code(run) != TK_IDENTIFIER) compile_error(run, 160);
+        } else if (token_code(run) != TK_IDENTIFIER) {
+            return;
+        }
+    }
+}
+
+// The driver points the lexer at the text of a /D option (with the first
+// '=' made a blank) and calls this; the end of that text is END_OF_FILE.
+void compile_option_definition(CompileRun& run) {
+    compile_constant_definition(run, ConstantForm::Cdefine);
+}
+
+}  // namespace qtav

@@ -1,0 +1,205 @@
+// IF, the loops, ITERATE and LEAVE. Forward jumps are emitted with a chain
+// link in their displacement and patched when the target is reached; loop
+// back edges know their target.
+#include "translator/parser/control_flow.h"
+
+#include "translator/codegen/instructions.h"
+#include "translator/driver/compile_run.h"
+#include "translator/parser/statements.h"
+
+namespace qtav {
+
+namespace {
+
+int token_code(const CompileRun& run) { return run.lex.token.code; }
+
+// Emits a forward jump whose operand links to `chain`; returns the new
+// chain head (the offset of that operand).
+uint16_t emit_forward_jump(CompileRun& run, int opcode, uint16_t chain) {
+    emit_op_word(run, opcode, chain);
+    return static_cast<uint16_t>(run.code.code_length - 2);
+}
+
+void compile_condition(CompileRun& run) {
+    parse_expression(run);
+    emit_operand(run);
+}
+
+// The loop state of the enclosing loop, kept while an inner loop is compiled.
+struct SavedLoop {
+    uint16_t loop_start;
+    uint16_t leave_chain;
+};
+
+SavedLoop enter_loop(CompileRun& run) {
+    SavedLoop saved{run.parser.loop_start, run.parser.leave_chain};
+    run.parser.leave_chain = 0;
+    return saved;
+}
+
+void leave_loop(CompileRun& run, const SavedLoop& saved) {
+    run.parser.loop_start = saved.loop_start;
+    run.parser.leave_chain = saved.leave_chain;
+}
+
+// The back edge and the exit of a loop: jump to the top, then every member
+// of the leave chain lands here.
+void close_loop_body(CompileRun& run) {
+    emit_jump_back(run, run.parser.loop_start);
+    apply_patch(run, run.parser.leave_chain);
+}
+
+// The exit test of WHILE and DO WHILE: the first member of the leave chain.
+void emit_exit_test(CompileRun& run) {
+    compile_condition(run);
+    run.parser.leave_chain = emit_forward_jump(run, OP_JUMP_IF_FALSE, run.parser.leave_chain);
+}
+
+bool is_end_of_do(const CompileRun& run) {
+    return token_code(run) == TK_END || token_code(run) == TK_ENDDO;
+}
+
+// counted_loop := IDENTIFIER '=' expression TO expression [BY expression] statement_list
+// Layout: start, limit, step; for_init var, (offset of for_next), (exit
+// displacement); for_next; body; jump to for_next; for_end.
+void compile_counted_loop(CompileRun& run) {
+    const SavedLoop saved = enter_loop(run);
+    ++run.parser.counted_loop_depth;
+    run.symbols.must_exist = false;
+    resolve_variable(run, false);  // the control variable waits on the operand stack
+    if (next_token(run) != TK_EQUAL) compile_error(run, 130);
+    next_token(run);
+    compile_condition(run);  // start value
+    if (token_code(run) != TK_TO) compile_error(run, 142);
+    next_token(run);
+    compile_condition(run);  // limit
+    if (token_code(run) == TK_BY) {
+        next_token(run);
+        compile_condition(run);  // step
+    } else {
+        emit_op_word(run, OP_PUSH_STRING, run.parser.one_text_offset);
+    }
+    const uint16_t variable = top_operand(run).ref;
+    drop_operand(run);
+    const uint16_t for_next_offset = static_cast<uint16_t>(run.code.code_length + 7);
+    emit_op_word_word(run, OP_FOR_INIT, variable, for_next_offset);
+    run.parser.leave_chain = static_cast<uint16_t>(run.code.code_length);
+    emit_word(run, 0);  // exit displacement, first link of the leave chain
+    run.parser.loop_start = run.code.code_length;
+    emit_opcode(run, OP_FOR_NEXT);
+    compile_statement_list(run);
+    close_loop_body(run);
+    emit_opcode(run, OP_FOR_END);
+    leave_loop(run, saved);
+    --run.parser.counted_loop_depth;
+}
+
+}  // namespace
+
+// if := IF expr THEN statement_list { ELSEIF expr THEN statement_list }
+//       [ELSE statement_list] ENDIF
+// The branch-end jumps form one chain that reaches the end; the word that
+// ends the last branch is read past without being compared with ENDIF.
+void compile_if(CompileRun& run) {
+    uint16_t end_chain = 0;
+    do {
+        next_token(run);
+        compile_condition(run);
+        const uint16_t false_jump = emit_forward_jump(run, OP_JUMP_IF_FALSE, 0);
+        skip_statement_ends(run);
+        if (token_code(run) != TK_THEN) compile_error(run, 85);
+        next_token(run);
+        compile_statement_list(run);
+        if (token_code(run) == TK_ELSE || token_code(run) == TK_ELSEIF)
+            end_chain = emit_forward_jump(run, OP_JUMP, end_chain);
+        patch_word(run, false_jump, static_cast<uint16_t>(run.code.code_length - false_jump));
+    } while (token_code(run) == TK_ELSEIF);
+    if (token_code(run) == TK_END_OF_FILE) compile_error(run, 88);
+    if (token_code(run) == TK_ELSE) {
+        next_token(run);
+        compile_statement_list(run);
+        // An ELSE branch that runs into the end of the input lacks its ENDIF
+        // just as much; reading past the end is not an option.
+        if (token_code(run) == TK_END_OF_FILE) compile_error(run, 88);
+    }
+    apply_patch(run, end_chain);
+    next_token(run);
+}
+
+// while := WHILE expr DO statement_list ENDWHILE
+void compile_while(CompileRun& run) {
+    const SavedLoop saved = enter_loop(run);
+    run.parser.loop_start = run.code.code_length;
+    next_token(run);
+    emit_exit_test(run);
+    skip_statement_ends(run);
+    if (token_code(run) != TK_DO) compile_error(run, 64);
+    next_token(run);
+    compile_statement_list(run);
+    close_loop_body(run);
+    if (token_code(run) != TK_ENDWHILE) compile_error(run, 67);
+    leave_loop(run, saved);
+    next_token(run);
+}
+
+// loop := LOOP statement_list ENDLOOP
+void compile_loop(CompileRun& run) {
+    const SavedLoop saved = enter_loop(run);
+    run.parser.loop_start = run.code.code_length;
+    next_token(run);
+    compile_statement_list(run);
+    close_loop_body(run);
+    if (token_code(run) != TK_ENDLOOP) compile_error(run, 72);
+    leave_loop(run, saved);
+    next_token(run);
+}
+
+// do := DO counted_loop (END | ENDDO)
+//     | DO (WHILE expr | FOREVER) statement_list (END | ENDDO)
+void compile_do(CompileRun& run) {
+    if (next_token(run) == TK_IDENTIFIER) {
+        compile_counted_loop(run);
+        if (!is_end_of_do(run)) compile_error(run, 80);
+        next_token(run);
+        return;
+    }
+    const SavedLoop saved = enter_loop(run);
+    run.parser.loop_start = run.code.code_length;
+    if (token_code(run) == TK_WHILE) {
+        next_token(run);
+        emit_exit_test(run);
+    } else if (token_code(run) == TK_FOREVER) {
+        next_token(run);
+    } else {
+        compile_error(run, 77);
+    }
+    compile_statement_list(run);
+    close_loop_body(run);
+    if (!is_end_of_do(run)) compile_error(run, 80);
+    leave_loop(run, saved);
+    next_token(run);
+}
+
+// for := FOR counted_loop ENDFOR
+void compile_for(CompileRun& run) {
+    if (next_token(run) != TK_IDENTIFIER) compile_error(run, 111);
+    compile_counted_loop(run);
+    if (token_code(run) != TK_ENDFOR) compile_error(run, 139);
+    next_token(run);
+}
+
+// iterate := ITERATE      (to the innermost loop's condition or for_next)
+void compile_iterate(CompileRun& run) {
+    if (run.parser.loop_start == 0) compile_error(run, 114);
+    emit_jump_back(run, run.parser.loop_start);
+    next_token(run);
+}
+
+// leave := LEAVE          (to the innermost loop's exit)
+void compile_leave(CompileRun& run) {
+    if (run.parser.loop_start == 0) compile_error(run, 135);
+    run.parser.leave_chain = emit_forward_jump(run, OP_JUMP, run.parser.leave_chain);
+    next_token(run);
+}
+
+}  // namespace qtav

@@ -1,0 +1,155 @@
+// DEFKEYS and DEF: keysets and the keys defined in them. A keyset is a
+// 6-byte KeysetHeader; each DEF places its KeyEntry records in front of its
+// body, and all entries of a keyset form one list in source order, linked
+// by 32-bit module offsets (-1 ends the list).
+#include "translator/codegen/instructions.h"
+#include "translator/driver/compile_run.h"
+#include "translator/parser/definitions.h"
+
+namespace qtav {
+
+namespace {
+
+constexpr uint32_t END_OF_KEY_LIST = 0xFFFFFFFF;
+constexpr uint16_t RANGE_MARK = 0xFF00;  // key word of a range: 0xFF00 + first character
+
+int token_code(const CompileRun& run) { return run.lex.token.code; }
+
+uint32_t code_dword_at(const CompileRun& run, uint32_t offset) {
+    const uint8_t* p = run.code.bytes + offset;
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+void set_code_dword(CompileRun& run, uint32_t offset, uint32_t value) {
+    uint8_t* p = run.code.bytes + offset;
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+// Writes `value` into the link the key link points at.
+void store_key_link(CompileRun& run, uint32_t value) {
+    const KeyLink& link = run.parser.key_link;
+    if (link.in_code)
+        set_code_dword(run, link.offset, value);
+    else
+        set_image_dword(run, link.offset, value);
+}
+
+// The keyset's name: a new KeysetDef, or an earlier KeysetDef/KeysetRef of
+// the name that now names this keyset.
+void register_keyset(CompileRun& run) {
+    if (Symbol* found = find_symbol(run); found && found->level == 0) {
+        if (found->kind != SymbolKind::KeysetDef && found->kind != SymbolKind::KeysetRef)
+            compile_error(run, 151);
+        found->kind = SymbolKind::KeysetDef;
+        set_link_kind(run, found->ref, LinkKind::Keyset);
+        set_link_value(run, found->ref, run.image.module_offset);
+        return;
+    }
+    create_symbol(run, SymbolKind::KeysetDef, true);
+}
+
+// Appends one KeyEntry: the link of the previous entry gets its CodeBuffer
+// offset (turned into a module offset when the DEF ends).
+void emit_key_entry(CompileRun& run, uint16_t key_word) {
+    store_key_link(run, run.code.code_length);
+    emit_word(run, key_word);
+}
+
+void emit_key_entry_end(CompileRun& run) {
+    run.parser.key_link = {run.code.code_length, true};
+    emit_dword(run, END_OF_KEY_LIST);
+}
+
+bool is_single_character(const Token& token) {
+    return token.code == TK_STRING && token.length == 1 && token.text[0] != '\0';
+}
+
+// key := KEY_NAME | STRING ['-' STRING]
+void read_key(CompileRun& run) {
+    const Token& token = run.lex.token;
+    if (token_kind(token.code) & KEY) {
+        emit_key_entry(run, reserved_names[token.code].word);
+        emit_key_entry_end(run);
+        next_token(run);
+        return;
+    }
+    if (!is_single_character(token) || token.text[0] == ' ') compile_error(run, 127);
+    const uint8_t first = static_cast<uint8_t>(token.text[0]);
+    if (next_token(run) == TK_MINUS) {
+        emit_key_entry(run, static_cast<uint16_t>(RANGE_MARK + first));
+        next_token(run);
+        if (!is_single_character(token)) compile_error(run, 127);
+        emit_word(run, static_cast<uint8_t>(token.text[0]));
+        emit_key_entry_end(run);
+        next_token(run);
+        return;
+    }
+    emit_key_entry(run, first);
+    emit_key_entry_end(run);
+}
+
+// The links between this DEF's entries hold CodeBuffer offsets; make them
+// module offsets, and move the key link into the module image with them.
+void relocate_key_entries(CompileRun& run, uint32_t first_link) {
+    const uint32_t base = run.image.module_offset;
+    uint32_t entry = image_dword(run, first_link);  // CodeBuffer offset of the first entry
+    for (;;) {
+        if ((code_word_at(run, static_cast<uint16_t>(entry)) & 0xFF00) == RANGE_MARK) entry += 2;
+        entry += 2;
+        const uint32_t next = code_dword_at(run, entry);
+        if (next == END_OF_KEY_LIST) break;
+        set_code_dword(run, entry, next + base);
+        entry = next;
+    }
+    run.parser.key_link = {base + run.parser.key_link.offset, false};
+    set_image_dword(run, first_link, base);
+}
+
+}  // namespace
+
+void begin_keyset(CompileRun& run, bool overlay, bool clear) {
+    run.parser.key_link = {run.image.module_offset + 2, false};
+    emit_word(run, static_cast<uint16_t>((overlay ? 1 : 0) | (clear ? 2 : 0)));
+    emit_dword(run, END_OF_KEY_LIST);
+}
+
+// keyset := DEFKEYS IDENTIFIER { NEW | BASE | CLEAR | OVERLAY | IDENTIFIER }
+void compile_keyset(CompileRun& run) {
+    if (next_token(run) != TK_IDENTIFIER) compile_error(run, 160);
+    register_keyset(run);
+    if (run.lex.token.view() == "EDIT_KEYS")
+        set_image_dword(run, HDR_DEFAULT_KEYSET, run.image.module_offset);
+    bool overlay = true, clear = false;
+    while (next_token(run) == TK_IDENTIFIER || token_code(run) == TK_OVERLAY) {
+        const std::string_view option = run.lex.token.view();
+        if (token_code(run) == TK_OVERLAY)
+            overlay = true;
+        else if (option == "NEW" || option == "BASE")
+            overlay = false;
+        else if (option == "CLEAR")
+            clear = true;
+        // any other identifier is ignored
+    }
+    begin_keyset(run, overlay, clear);
+    flush_definition(run);
+}
+
+// key_definition := DEF key { ',' key } ['='] body
+void compile_key_definition(CompileRun& run) {
+    run.parser.return_opcode = OP_RETURN;
+    const uint32_t first_link = run.parser.key_link.offset;  // in the module image
+    next_token(run);
+    for (;;) {
+        if (token_code(run) == TK_END_OF_STATEMENT) next_token(run);
+        read_key(run);
+        if (token_code(run) != TK_COMMA) break;
+        next_token(run);
+    }
+    if (token_code(run) == TK_EQUAL) next_token(run);
+    compile_body(run, 0);
+    emit_body_end(run);
+    relocate_key_entries(run, first_link);
+    flush_definition(run);
+}
+
+}  // namespace qtav

@@ -1,0 +1,233 @@
+// Statements: the dispatch on a statement's first token, assignments,
+// expression statements, settings, QUIET_SHELL, RETURN and KEYS. The control
+// structures are in control_flow.cpp, the built-in procedures in
+// builtin_statements.cpp.
+#include "translator/parser/statements.h"
+
+#include "translator/codegen/instructions.h"
+#include "translator/driver/compile_run.h"
+#include "translator/parser/control_flow.h"
+
+namespace qtav {
+
+namespace {
+
+int token_code(const CompileRun& run) { return run.lex.token.code; }
+
+// The lexer's position, kept for a one-token look-ahead.
+struct LexerMark {
+    Token token;
+    uint16_t line;
+    char* cursor;
+    char* line_start;
+    bool substitution_active;
+    char* substitution_cursor;  // source position behind a '$' substitution
+    char* substitution_line_start;
+};
+
+LexerMark mark_lexer(const CompileRun& run) {
+    const SourceState& source = run.source.current;
+    return {run.lex.token,     source.line,
+            source.cursor,     source.line_start,
+            run.lex.substitution_active, run.lex.saved_cursor,
+            run.lex.saved_line_start};
+}
+
+// Puts the lexer back where `mark` was taken. When the look-ahead made the
+// lexer refill the window, the bytes the mark pointed at have moved to the
+// window's start (the text behind a token up to the next line end never
+// leaves the window), so reading resumes there, with the line start there too.
+void restore_lexer(CompileRun& run, const LexerMark& mark) {
+    SourceState& source = run.source.current;
+    LexState& lex = run.lex;
+    const char* window_side_now = lex.substitution_active ? lex.saved_cursor : source.cursor;
+    const char* window_side_then = mark.substitution_active ? mark.substitution_cursor : mark.cursor;
+    const bool refilled = window_side_now < window_side_then;
+
+    lex.token = mark.token;
+    source.line = mark.line;
+    lex.substitution_active = mark.substitution_active;
+    if (mark.substitution_active) {
+        source.cursor = mark.cursor;
+        source.line_start = mark.line_start;
+        lex.saved_cursor = refilled ? run.source.window : mark.substitution_cursor;
+        lex.saved_line_start = refilled ? run.source.window : mark.substitution_line_start;
+    } else {
+        source.cursor = refilled ? run.source.window : mark.cursor;
+        source.line_start = refilled ? run.source.window : mark.line_start;
+    }
+}
+
+// expression_statement := expression      (the editor runs the value as a command)
+void compile_expression_statement(CompileRun& run) {
+    parse_expression(run);
+    emit_operand(run);
+    emit_opcode(run, OP_EXECUTE);
+}
+
+// Compiles the expression after the current token and loads its value.
+void compile_value(CompileRun& run) {
+    parse_expression(run);
+    emit_operand(run);
+}
+
+// setting_assignment := SETTING '=' expression
+void compile_setting_assignment(CompileRun& run, const Setting& setting) {
+    if (next_token(run) != TK_EQUAL) compile_error(run, 130);
+    next_token(run);
+    compile_value(run);
+    emit_opcode(run, setting.assign_code);
+}
+
+// shell_statement := (QUIET_SHELL | QUIETSHELL) expression
+void compile_shell_statement(CompileRun& run) {
+    next_token(run);
+    if (token_kind(token_code(run)) & KEY) compile_error(run, 55);
+    compile_value(run);
+    emit_opcode(run, OP_QUIET_SHELL);
+}
+
+// field_assignment := FIELD_NAME '=' expression   (the field name current)
+// Returns false, having read one token, when no '=' follows the field name.
+bool try_field_assignment(CompileRun& run, uint16_t object) {
+    const int field = token_code(run) == TK_IDENTIFIER ? field_number(run.lex.token.view()) : -1;
+    if (field < 0) compile_error(run, 163);
+    if (next_token(run) != TK_EQUAL) return false;
+    next_token(run);
+    compile_value(run);
+    emit_op_word_byte(run, OP_ASSIGN_FIELD, object, static_cast<uint8_t>(field));
+    return true;
+}
+
+// Pops the Var operand on top and returns its variable number.
+uint16_t pop_variable(CompileRun& run) {
+    const uint16_t ref = top_operand(run).ref;
+    drop_operand(run);
+    return ref;
+}
+
+// identifier_statement := IDENTIFIER '=' expression
+//                       | IDENTIFIER '.' field_assignment     (no blank before the dot)
+//                       | expression_statement
+void compile_identifier_statement(CompileRun& run) {
+    const LexerMark mark = mark_lexer(run);
+    const bool dot_follows = *run.source.current.cursor == '.';
+    // While the operator token is current, the token text still holds the name.
+    next_token(run);
+    if (token_code(run) == TK_EQUAL) {
+        run.symbols.must_exist = false;
+        resolve_variable(run, false);
+        next_token(run);
+        compile_value(run);
+        emit_op_word(run, OP_ASSIGN, pop_variable(run));
+        return;
+    }
+    if (token_code(run) == TK_DOT && dot_follows) {
+        run.symbols.must_exist = true;
+        resolve_variable(run, false);
+        next_token(run);
+        if (try_field_assignment(run, pop_variable(run))) return;
+    }
+    restore_lexer(run, mark);
+    compile_expression_statement(run);
+}
+
+// field_statement := '.' field_assignment | expression_statement
+void compile_field_statement(CompileRun& run) {
+    const LexerMark mark = mark_lexer(run);
+    next_token(run);
+    if (try_field_assignment(run, 0)) return;
+    restore_lexer(run, mark);
+    compile_expression_statement(run);
+}
+
+// return_statement := RETURN [expression]
+// Leaves every enclosing counted loop first; only command, procedure and
+// DEFLOAD bodies return a value.
+void compile_return(CompileRun& run) {
+    for (int i = 0; i < run.parser.counted_loop_depth; ++i) emit_opcode(run, OP_FOR_END);
+    next_token(run);
+    const uint16_t opcode = run.parser.return_opcode;
+    if (opcode == OP_RETURN_VALUE_PROC || opcode == OP_RETURN_VALUE_COMMAND) {
+        if (token_code(run) == TK_END_OF_STATEMENT)
+            emit_op_word(run, OP_PUSH_STRING, run.parser.empty_text_offset);
+        else
+            compile_value(run);
+        emit_opcode(run, opcode);
+    } else {
+        emit_opcode(run, OP_RETURN);
+    }
+}
+
+// keys_statement := KEYS IDENTIFIER
+// A keyset not yet defined becomes a forward reference at module level.
+void compile_keys(CompileRun& run) {
+    if (next_token(run) != TK_IDENTIFIER) compile_error(run, 160);
+    uint16_t index;
+    if (Symbol* found = find_symbol(run)) {
+        if (found->kind != SymbolKind::KeysetDef && found->kind != SymbolKind::KeysetRef)
+            compile_error(run, 151);
+        index = found->ref;
+    } else {
+        index = create_symbol(run, SymbolKind::KeysetRef, true)->ref;
+    }
+    emit_op_word(run, OP_ACTIVATE_KEYSET, index);
+    next_token(run);
+}
+
+void record_line(CompileRun& run) {
+    SourceState& source = run.source.current;
+    if (!run.driver.line_records || source.line == source.last_line_recorded) return;
+    emit_line_record(run);
+    source.last_line_recorded = source.line;
+}
+
+}  // namespace
+
+// statement_list := statement { END_OF_STATEMENT statement }
+void compile_statement_list(CompileRun& run) {
+    do {
+        compile_statement(run);
+    } while (token_code(run) == TK_END_OF_STATEMENT);
+}
+
+void compile_statement(CompileRun& run) {
+    skip_statement_ends(run);
+    const int code = token_code(run);
+    const uint8_t kind = token_kind(code);
+    if (kind & ENDS_STATEMENTS) return;
+    record_line(run);
+    if (kind & PROCEDURE) {
+        compile_builtin_statement(run);
+        return;
+    }
+    if ((kind & FUNCTION) || code == TK_STRING || code == TK_NUMBER) {
+        if (const Setting* setting = find_setting(code))
+            compile_setting_assignment(run, *setting);
+        else
+            compile_expression_statement(run);
+        return;
+    }
+    if (kind & KEY) return;
+    switch (code) {
+    case TK_QUIET_SHELL:
+    case TK_QUIETSHELL: compile_shell_statement(run); break;
+    case TK_LEAVE: compile_leave(run); break;
+    case TK_ITERATE: compile_iterate(run); break;
+    case TK_IF: compile_if(run); break;
+    case TK_WHILE: compile_while(run); break;
+    case TK_LOOP: compile_loop(run); break;
+    case TK_DO: compile_do(run); break;
+    case TK_FOR: compile_for(run); break;
+    case TK_RETURN: compile_return(run); break;
+    case TK_IDENTIFIER: compile_identifier_statement(run); break;
+    case TK_DOT: compile_field_statement(run); break;
+    case TK_PARSE: compile_parse_statement(run); break;
+    case TK_KEYS: compile_keys(run); break;
+    case TK_INCLUDE: include_directive(run, true); break;
+    case TK_TRYINCLUDE: include_directive(run, false); break;
+    default: break;  // cannot begin a statement: the list ends here
+    }
+}
+
+}  // namespace qtav
