@@ -1,0 +1,28 @@
+// hx-wbdde: hands an HTML file to the running web browser over DDE.
+//
+//   hx-wbdde file
+//
+// The exit code is 0 in every case.
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "handoff/Unit2.h"
+#include "handoff/window/surface.h"
+
+int main(int argc, char** argv) {
+  using namespace hx::forms;
+  try {
+    RegisterClasses({{"TLabel", factory_of<TLabel>()},
+                     {"TButton", factory_of<TButton>()},
+                     {"TDdeClientConv", factory_of<TDdeClientConv>()},
+                     {"TDdeClientItem", factory_of<TDdeClientItem>()},
+                     {"TTimer", factory_of<TTimer>()}});
+    TApplication application(make_surface());
+    hx::TForm1 form(application, std::vector<std::string>(argv + 1, argv + argc));
+    application.Run();
+  } catch (const std::exception&) {
+    // Nothing is reported; the program ends as it always does.
+  }
+  halt(0);
+}
