@@ -38,6 +38,9 @@ struct UniversalLinkTable {
     uint16_t count = 0;              // highest index in use
 };
 
+// The first block of LINK_INITIAL_ENTRIES entries, all zero; 255 on
+// failure. add_link_entry calls it when the table is not there yet.
+void allocate_link_table(CompileRun& run);
 uint16_t add_link_entry(CompileRun& run, LinkKind kind, std::string_view name);
 void set_link_kind(CompileRun& run, uint16_t index, LinkKind kind);
 void set_link_value(CompileRun& run, uint16_t index, uint32_t value);

@@ -29,6 +29,9 @@ struct StringPool {
     int used_in_block = POOL_NODE_BLOCK;
 };
 
+// Allocates the area (run.pool_block) for a fresh pool; 242 on failure.
+// pool_string calls it when the area is not there yet.
+void allocate_string_pool(CompileRun& run);
 uint32_t pool_hash(std::string_view text);
 uint16_t pool_string(CompileRun& run, std::string_view text);
 void dump_pool(CompileRun& run, int handle);

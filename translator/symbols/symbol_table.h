@@ -69,6 +69,8 @@ void make_rc_alias(CompileRun& run);
 // RC alias and compiles the body's UNIVERSAL lines.
 void begin_body(CompileRun& run);
 // Seeding before the prelude: the universal RC (entry 1) and "." (entry 2).
+// The current token is the prelude's first word, the identifier RC; the
+// caller has read it and reads on afterwards.
 void seed_symbols(CompileRun& run);
 
 }  // namespace qtav
