@@ -36,6 +36,11 @@ struct DriverState {
     uint16_t exit_code = 0;
     uint16_t error_line = 0;
     uint16_t error_col = 0;
+    // A file name too long for file_name, shown by messages in its place.
+    std::string unopenable_name;
+    std::string input_name;   // the main source file's name as processed
+    std::string option_text;  // the /D text being compiled: text, LF, NUL
+    std::string prelude;      // the prelude text and its NUL
 };
 
 struct CompileRun {
@@ -55,8 +60,22 @@ struct CompileRun {
     std::unique_ptr<char[]> window_block;
 };
 
+constexpr int MAX_INPUT_NAME = 263;  // longest main source file name
+constexpr std::string_view PRELUDE_TEXT =
+    "rc const argsep='/',QVERSION='6.03b',MAXCOL=1600;defkeys edit_keys";
+constexpr std::string_view INPUT_EXTENSION = ".q";
+constexpr std::string_view OUTPUT_EXTENSION = ".qx";
+
 // Runs one compilation with the given command-line words (argv[0] is the
-// program path); returns the exit status.
+// program path); returns the exit status: 0, or the number of the message
+// that ended the run.
 int compile_run(int argc, const char* const* argv);
+// The same on a given run; an error ends it by throwing CompileError.
+int compile_run(CompileRun& run, int argc, const char* const* argv);
+// Processes the words after the first: options (a /D is compiled at once),
+// file names, the banner, the output name, the buffers and the header.
+void parse_command_line(CompileRun& run, int argc, const char* const* argv);
+// The output name derived from the input name: up to its last '.', then ".qx".
+std::string default_output_name(std::string_view input_name);
 
 }  // namespace qtav

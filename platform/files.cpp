@@ -1,0 +1,165 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+namespace qtav::platform {
+
+std::string host_name(std::string_view name) {
+    std::string s(name);
+    std::replace(s.begin(), s.end(), '\\', '/');
+    return s;
+}
+
+int open_file(std::string_view name, int mode) {
+    if (name.find('\0') != std::string_view::npos) return -1;
+    std::string path = host_name(name);
+    if (path.empty()) return -1;
+    if (mode == OPEN_WRITE) {
+        int fd;
+        do fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        while (fd < 0 && errno == EINTR);
+        return fd;
+    }
+    if (mode != OPEN_READ) return -1;
+    // Non-blocking open so that a FIFO cannot stall the run; only regular
+    // files are accepted.
+    int fd;
+    do fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) return -1;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
+int read_file(int fd, void* buffer, int count) {
+    ssize_t n;
+    do n = ::read(fd, buffer, static_cast<size_t>(count));
+    while (n < 0 && errno == EINTR);
+    return n < 0 ? -1 : static_cast<int>(n);
+}
+
+int write_file(int fd, const void* bytes, int count) {
+    const char* p = static_cast<const char*>(bytes);
+    int left = count;
+    if (count == 0) {
+        // An empty write still asks the host, as the message writer expects.
+        return ::write(fd, p, 0) < 0 ? -1 : 0;
+    }
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return -1;
+        }
+        if (n == 0) return -1;
+        p += n;
+        left -= static_cast<int>(n);
+    }
+    return count;
+}
+
+bool seek_file(int fd, int64_t offset) {
+    return ::lseek(fd, static_cast<off_t>(offset), SEEK_SET) == static_cast<off_t>(offset);
+}
+
+void close_file(int fd) {
+    if (fd >= 0) ::close(fd);
+}
+
+namespace {
+
+enum class Want { Directory, RegularFile };
+
+bool has_type(const std::string& path, Want want) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return false;
+    return want == Want::Directory ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode);
+}
+
+bool exists(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+char fold(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (fold(a[i]) != fold(b[i])) return false;
+    return true;
+}
+
+// The first entry of `dir` (in byte order) whose name matches `component`
+// without regard to case.
+std::optional<std::string> match_in_directory(const std::string& dir, std::string_view component) {
+    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (!d) return std::nullopt;
+    std::vector<std::string> matches;
+    while (dirent* e = ::readdir(d)) {
+        std::string_view n = e->d_name;
+        if (same_ignoring_case(n, component)) matches.emplace_back(n);
+    }
+    ::closedir(d);
+    if (matches.empty()) return std::nullopt;
+    return *std::min_element(matches.begin(), matches.end());
+}
+
+}  // namespace
+
+std::optional<std::string> find_regular_file(std::string_view name) {
+    if (name.empty() || name.find('\0') != std::string_view::npos) return std::nullopt;
+    std::string path = host_name(name);
+    if (has_type(path, Want::RegularFile)) return std::string(name);
+
+    // Walk the components, matching each one case-blind where the exact
+    // spelling does not exist.
+    std::vector<std::string_view> parts;
+    std::string_view rest = path;
+    while (!rest.empty()) {
+        size_t slash = rest.find('/');
+        parts.push_back(rest.substr(0, slash));
+        rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+    }
+    std::string built = path[0] == '/' ? "/" : "";
+    std::string dir = path[0] == '/' ? "/" : ".";
+    for (size_t i = 0; i < parts.size(); ++i) {
+        std::string_view part = parts[i];
+        bool last = i + 1 == parts.size();
+        if (part.empty()) continue;  // a doubled or leading separator
+        std::string candidate = built + std::string(part);
+        std::string chosen;
+        if (part == "." || part == ".." || exists(candidate)) {
+            chosen = std::string(part);
+        } else {
+            auto m = match_in_directory(dir, part);
+            if (!m) return std::nullopt;
+            chosen = *m;
+        }
+        built += chosen;
+        if (!last) {
+            if (!has_type(built, Want::Directory)) return std::nullopt;
+            built += '/';
+            dir = built;
+        } else if (!has_type(built, Want::RegularFile)) {
+            return std::nullopt;
+        }
+    }
+    if (built.empty() || built.back() == '/') return std::nullopt;
+    return built;
+}
+
+}  // namespace qtav::platform

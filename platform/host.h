@@ -1,0 +1,17 @@
+// Host process services: environment, the program's own path, signals.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qtav::platform {
+
+std::optional<std::string> environment_variable(std::string_view name);
+// Full path of the running executable, or `fallback` (the first
+// command-line word) when the host cannot tell.
+std::string program_path(std::string_view fallback);
+// A write to a closed pipe must fail like any other write (and be ignored
+// by the message writer) rather than end the process.
+void ignore_broken_pipes();
+
+}  // namespace qtav::platform

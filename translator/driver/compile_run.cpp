@@ -1,0 +1,199 @@
+// The spine of a run: command line, banner, buffers, prelude, definitions,
+// module output.
+#include "translator/driver/compile_run.h"
+
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "platform/files.h"
+#include "platform/host.h"
+#include "translator/parser/definitions.h"
+
+namespace qtav {
+
+namespace {
+
+constexpr int ERROR_FILE_MESSAGE = 40;
+
+char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+
+void allocate_buffer(CompileRun& run, std::unique_ptr<uint8_t[]>& block, size_t size) {
+    block.reset(new (std::nothrow) uint8_t[size]());
+    if (!block) compile_error(run, 242);
+}
+
+// The fixed buffers of the run. They are set up before the first /D text is
+// compiled, so that compiling it never meets a missing buffer.
+void allocate_buffers(CompileRun& run) {
+    allocate_buffer(run, run.code_block, CODE_BUFFER_SIZE);
+    run.code.bytes = run.code_block.get();
+    allocate_string_pool(run);
+    allocate_buffer(run, run.image_block, MODULE_LIMIT);
+    run.image.bytes = run.image_block.get();
+    allocate_link_table(run);
+}
+
+void allocate_window(CompileRun& run) {
+    run.window_block.reset(new (std::nothrow) char[WINDOW_SIZE]());
+    if (!run.window_block) compile_error(run, 242);
+    run.source.window = run.window_block.get();
+}
+
+// Points the lexer at an in-memory text that ends with a NUL.
+void read_from_memory(CompileRun& run, std::string& text, bool option_text) {
+    SourceInput& in = run.source;
+    in.memory_start = text.data();
+    in.memory_end = text.data() + text.size();
+    in.current.cursor = in.current.line_start = text.data();
+    run.lex.reading_option_text = option_text;
+    run.lex.after_end_of_file = false;
+}
+
+// /D text: compiled at once as a CDEFINE definition; its end ends the
+// definition as the end of a file would.
+void define_option(CompileRun& run, std::string_view text) {
+    if (text.size() > MAX_OPTION_TEXT) compile_error(run, 269);
+    std::string& copy = run.driver.option_text;
+    copy.assign(text);
+    if (size_t eq = copy.find('='); eq != std::string::npos) copy[eq] = ' ';
+    copy += '\n';
+    copy += '\0';
+    read_from_memory(run, copy, true);
+    compile_option_definition(run);
+    run.lex.reading_option_text = false;
+}
+
+void open_error_file(CompileRun& run, const char* name) {
+    DriverState& d = run.driver;
+    int handle = name ? open_file(name, platform::OPEN_WRITE) : -1;
+    if (handle < 0) {
+        d.message_handle = STDOUT_HANDLE;
+        compile_error(run, ERROR_FILE_MESSAGE);
+    }
+    d.message_handle = handle;
+    write_bytes(run, handle, "", 0);
+}
+
+// A file-name word: the default extension is added when the name has no
+// '.', or its only '.' is its first character.
+std::string with_extension(std::string_view word, std::string_view extension) {
+    std::string name(word);
+    size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot == 0) name += extension;
+    return name;
+}
+
+void write_banner(CompileRun& run, bool with_compiling_line) {
+    int h = run.driver.message_handle;
+    write_message(run, 7);
+    write_text(run, h, VERSION_TEXT);
+    write_message(run, 9);
+    if (with_compiling_line) write_message(run, 11);
+}
+
+void set_input_name(CompileRun& run, std::string name) {
+    DriverState& d = run.driver;
+    d.input_name = std::move(name);
+    if (d.input_name.size() > static_cast<size_t>(MAX_INPUT_NAME) ||
+        d.input_name.find('\0') != std::string::npos) {
+        // Not held by file_name: the main file cannot be opened (206).
+        d.unopenable_name = d.input_name;
+        run.source.current.file_name[0] = '\0';
+    } else {
+        std::memcpy(run.source.current.file_name, d.input_name.c_str(), d.input_name.size() + 1);
+    }
+}
+
+}  // namespace
+
+std::string default_output_name(std::string_view input_name) {
+    size_t dot = input_name.rfind('.');
+    std::string out(input_name.substr(0, dot == std::string_view::npos ? input_name.size() : dot));
+    out += OUTPUT_EXTENSION;
+    return out;
+}
+
+void parse_command_line(CompileRun& run, int argc, const char* const* argv) {
+    DriverState& d = run.driver;
+    allocate_buffers(run);
+    int names = 0;
+    bool options_ended = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view word = argv[i];
+        if (!options_ended && word == "--") {
+            options_ended = true;
+            continue;
+        }
+        if (!options_ended && !word.empty() && word[0] == '/') {
+            char letter = word.size() > 1 ? upper(word[1]) : '\0';
+            std::string_view rest = word.size() > 2 ? word.substr(2) : std::string_view{};
+            switch (letter) {
+                case 'D': define_option(run, rest); break;
+                case 'E':
+                    open_error_file(run, i + 1 < argc ? argv[i + 1] : nullptr);
+                    ++i;
+                    break;
+                case 'P': {
+                    if (rest.size() > static_cast<size_t>(MAX_PATH_VARIABLE)) compile_error(run, 232);
+                    std::string name(rest);
+                    for (char& c : name) c = upper(c);
+                    d.path_variable = name;
+                    break;
+                }
+                case 'S': d.list_pool = true; break;
+                case 'T': d.line_records = true; break;
+                case 'V': d.verbose = true; break;
+                default: compile_error(run, 232);
+            }
+            continue;
+        }
+        if (names == 2) compile_error(run, 235);
+        if (names == 0) {
+            if (!word.empty() && word[0] == '?') compile_error(run, 13);
+            set_input_name(run, with_extension(word, INPUT_EXTENSION));
+        } else {
+            d.output_name = with_extension(word, OUTPUT_EXTENSION);
+        }
+        ++names;
+    }
+    if (names == 0) {
+        // Nothing to compile: the notice, then the usage text.
+        write_banner(run, false);
+        compile_error(run, 13);
+    }
+    write_banner(run, true);
+    if (names == 1) d.output_name = default_output_name(d.input_name);
+    allocate_window(run);
+    prepare_header(run);
+}
+
+int compile_run(CompileRun& run, int argc, const char* const* argv) {
+    DriverState& d = run.driver;
+    d.program_path = platform::program_path(argc > 0 ? argv[0] : "");
+    parse_command_line(run, argc, argv);
+    reset_conditionals(run);
+    d.prelude.assign(PRELUDE_TEXT);
+    d.prelude += '\0';
+    read_from_memory(run, d.prelude, false);
+    next_token(run);  // RC
+    seed_symbols(run);
+    run.parser.empty_text_offset = pool_string(run, "");
+    run.parser.one_text_offset = pool_string(run, "1");
+    next_token(run);
+    compile_definitions(run);
+    finish_module(run);
+    if (d.list_pool) dump_pool(run, d.message_handle);
+    return d.exit_code;
+}
+
+int compile_run(int argc, const char* const* argv) {
+    auto run = std::make_unique<CompileRun>();
+    try {
+        return compile_run(*run, argc, argv);
+    } catch (const CompileError& e) {
+        return e.number;
+    }
+}
+
+}  // namespace qtav

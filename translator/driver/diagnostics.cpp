@@ -1,0 +1,230 @@
+#include "translator/driver/diagnostics.h"
+
+#include <array>
+#include <cstring>
+
+#include "platform/files.h"
+#include "translator/driver/compile_run.h"
+
+namespace qtav {
+
+namespace {
+
+// Run-time values a message slot can name.
+enum class Place : uint8_t { FILE_NAME, OUTPUT_NAME, TOKEN_TEXT, ERROR_LINE, ERROR_COL };
+
+enum class SlotType : uint8_t { Kinds, Text, Place, Number };
+
+struct Slot {
+    SlotType type;
+    const char* text;  // Kinds and Text
+    Place place;
+    int16_t number;
+};
+
+constexpr Slot kinds_slot(const char* kinds) { return {SlotType::Kinds, kinds, Place::FILE_NAME, 0}; }
+constexpr Slot text_slot(const char* text) { return {SlotType::Text, text, Place::FILE_NAME, 0}; }
+constexpr Slot place_slot(Place p) { return {SlotType::Place, nullptr, p, 0}; }
+constexpr Slot number_slot(int16_t n) { return {SlotType::Number, nullptr, Place::FILE_NAME, n}; }
+
+#define TEXT(t) text_slot(t)
+#define PLACE(p) place_slot(Place::p)
+#define NUMBER(n) number_slot(n)
+
+constexpr Slot message_slots[] = {
+#define MESSAGE(number, kinds, ...) kinds_slot(kinds), __VA_ARGS__,
+#define UNUSED(number) kinds_slot(""),
+#include "translator/driver/messages.def"
+#undef MESSAGE
+#undef UNUSED
+};
+
+struct Declared {
+    int number;
+    const char* kinds;
+};
+constexpr Declared declared_messages[] = {
+#define MESSAGE(number, kinds, ...) {number, kinds},
+#define UNUSED(number) {number, ""},
+#include "translator/driver/messages.def"
+#undef MESSAGE
+#undef UNUSED
+};
+
+#undef TEXT
+#undef PLACE
+#undef NUMBER
+
+constexpr int SLOT_COUNT = sizeof(message_slots) / sizeof(message_slots[0]);
+
+constexpr bool takes_slot(char kind) { return kind == 's' || kind == 'p' || kind == 'l' || kind == 'i'; }
+
+// Every declared number must be the position of its kinds string, and every
+// kinds string must be followed by exactly one slot per s, p, l, i item.
+constexpr bool message_table_consistent() {
+    int position = 0;
+    for (const Declared& d : declared_messages) {
+        if (d.number != position) return false;
+        if (message_slots[position].type != SlotType::Kinds) return false;
+        ++position;
+        for (const char* k = d.kinds; *k; ++k) {
+            if (!takes_slot(*k)) {
+                if (k[1] != '\0') return false;  // x and w end a message
+                continue;
+            }
+            if (position >= SLOT_COUNT || message_slots[position].type == SlotType::Kinds) return false;
+            ++position;
+        }
+    }
+    return position == SLOT_COUNT;
+}
+static_assert(message_table_consistent(), "message numbers must be slot positions");
+
+std::string_view file_name_text(const CompileRun& run) {
+    if (!run.driver.unopenable_name.empty()) return run.driver.unopenable_name;
+    const char* name = run.source.current.file_name;
+    return {name, strnlen(name, FILE_NAME_SIZE)};
+}
+
+void write_place_text(CompileRun& run, int handle, Place place) {
+    switch (place) {
+        case Place::FILE_NAME: write_text(run, handle, file_name_text(run)); break;
+        case Place::OUTPUT_NAME: write_text(run, handle, run.driver.output_name); break;
+        case Place::TOKEN_TEXT: write_text(run, handle, run.lex.token.view()); break;
+        default: break;
+    }
+}
+
+int16_t place_number(const CompileRun& run, Place place) {
+    uint16_t v = place == Place::ERROR_LINE ? run.driver.error_line : run.driver.error_col;
+    return static_cast<int16_t>(v);
+}
+
+void write_signed(CompileRun& run, int handle, int32_t value) { write_number(run, handle, value, 0); }
+
+}  // namespace
+
+int open_file(std::string_view name, int mode) { return platform::open_file(name, mode); }
+
+int write_bytes(CompileRun& run, int handle, const void* bytes, uint16_t count) {
+    if (run.driver.first_write) {
+        run.driver.first_write = false;
+        platform::write_file(handle, bytes, 0);
+    }
+    int n = platform::write_file(handle, bytes, count);
+    return n == count ? count : -1;
+}
+
+void write_text(CompileRun& run, int handle, std::string_view text) {
+    // write_bytes takes a 16-bit count; longer texts go in pieces.
+    while (text.size() > 0xFFFF) {
+        write_bytes(run, handle, text.data(), 0xFFFF);
+        text.remove_prefix(0xFFFF);
+    }
+    write_bytes(run, handle, text.data(), static_cast<uint16_t>(text.size()));
+}
+
+void write_number(CompileRun& run, int handle, int32_t value, int width) {
+    if (width > MAX_NUMBER_FIELD) return;
+    char digits[16];
+    int n = 0;
+    int64_t v = value;
+    bool negative = v < 0;
+    if (negative) v = -v;
+    do {
+        digits[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v > 0);
+    if (negative) digits[n++] = '-';
+    char field[32];
+    int len = 0;
+    for (int pad = width - n; pad > 0; --pad) field[len++] = ' ';
+    while (n > 0) field[len++] = digits[--n];
+    write_bytes(run, handle, field, static_cast<uint16_t>(len));
+}
+
+void back_up_line(CompileRun& run, char first) {
+    SourceState& s = run.source.current;
+    TextBounds bounds = text_bounds(run, s.line_start);
+    char* start = bounds.start;
+    if (s.line_start <= start) return;  // no earlier line in this text
+    // The line feed before the line start ends the previous line; a carriage
+    // return before it belongs to the same line end (PLATFORM 9: a line feed
+    // alone counts as the carriage return of a CR LF pair).
+    char* end = s.line_start - 1;
+    if (end > start && end[-1] == '\r') --end;
+    if (first == 26 && end > start) --end;
+    s.cursor = end;
+    char* p = end;
+    while (p > start && p[-1] != '\n') --p;
+    s.line_start = p;
+    if (first != '\r') --s.line;
+}
+
+void write_excerpt(CompileRun& run) {
+    SourceState& s = run.source.current;
+    DriverState& d = run.driver;
+    const int h = d.message_handle;
+    if (run.source.main_opened && run.source.include_depth >= 0 &&
+        run.lex.token.code == TK_END_OF_STATEMENT && s.cursor <= s.line_start)
+        back_up_line(run, '\n');
+    long column = s.cursor - s.line_start;
+    d.error_line = s.line;
+    char first = *s.line_start;
+    if (first == 26 || first == '\r' || first == '\n' || column <= 0)
+        back_up_line(run, first == '\n' ? '\r' : first);
+    column = s.cursor - s.line_start;
+    d.error_col = static_cast<uint16_t>(column);
+    if (column > MAX_CARET_COLUMN) {
+        write_text(run, h, "?");
+        return;
+    }
+    write_text(run, h, "\r\n");
+    TextBounds bounds = text_bounds(run, s.line_start);
+    const char* line = s.line_start;
+    long limit = std::min<long>(MAX_EXCERPT, bounds.end - line);
+    long n = 0;
+    while (n < limit && line[n] != '\r' && line[n] != '\n' && line[n] != '\0') ++n;
+    write_bytes(run, h, line, static_cast<uint16_t>(n));
+    write_text(run, h, "\r\n");
+    if (column > 0) {
+        char caret[MAX_CARET_COLUMN + 1];
+        for (long i = 0; i < column - 1; ++i) caret[i] = line[i] == '\t' ? '\t' : ' ';
+        caret[column - 1] = '^';
+        write_bytes(run, h, caret, static_cast<uint16_t>(column));
+    }
+    write_message(run, 0);
+}
+
+void write_message(CompileRun& run, int number) {
+    if (number < 0 || number >= SLOT_COUNT || message_slots[number].type != SlotType::Kinds) return;
+    const int h = run.driver.message_handle;
+    const Slot* slot = &message_slots[number + 1];
+    for (const char* k = message_slots[number].text; *k; ++k) {
+        switch (*k) {
+            case 's':
+            case 'p':
+            case 'l':
+                if (slot->type == SlotType::Text) write_text(run, h, slot->text);
+                else write_place_text(run, h, slot->place);
+                ++slot;
+                break;
+            case 'i':
+                write_signed(run, h, slot->type == SlotType::Number ? slot->number : place_number(run, slot->place));
+                ++slot;
+                break;
+            case 'x': write_excerpt(run); break;
+            case 'w': write_message(run, 0); break;
+            default: break;
+        }
+    }
+}
+
+void compile_error(CompileRun& run, int number) {
+    write_message(run, number);
+    write_text(run, run.driver.message_handle, "\r\n");
+    run.driver.exit_code = static_cast<uint16_t>(number);
+    throw CompileError{number};
+}
+
+}  // namespace qtav
