@@ -10,7 +10,6 @@ namespace qtav {
 
 struct CompileRun;
 
-constexpr int SYMBOL_BUCKET_COUNT = 201;  // identifier hash buckets
 constexpr int SUBSTITUTION_SIZE = 512;    // '$' substitution buffer
 
 struct Token {
@@ -35,7 +34,8 @@ struct LexState {
     bool substitution_active = false;
     char* saved_cursor = nullptr;
     char* saved_line_start = nullptr;
-    char substitution[SUBSTITUTION_SIZE];
+    // The substituted text, its closing '$' and a NUL that ends it.
+    char substitution[SUBSTITUTION_SIZE + 1];
 };
 
 // Reads the next token into run.lex.token and returns its code.
@@ -48,5 +48,7 @@ void int32_to_text(CountedText& out, int32_t value);
 void int16_to_text(CountedText& out, int16_t value);
 // Digits only, at most 65535; anything else is error 102.
 uint16_t text_to_uint16(CompileRun& run, std::string_view text);
+// Writes value as decimal text into out (at least 12 bytes); returns the length.
+int format_int32(char* out, int32_t value);
 
 }  // namespace qtav

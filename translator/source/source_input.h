@@ -32,7 +32,25 @@ struct SourceInput {
     std::vector<int16_t> include_cif_levels;
     bool main_opened = false;
     bool file_complete = false;
+    // The NUL that ends the data of the window (after the last newline of a
+    // full read, after the data of a final read); any other NUL in the last
+    // window is a NUL of the text and counts as a line end.
+    char* data_end = nullptr;
+    // Counts every time the window's contents move or are read anew.
+    uint32_t refills = 0;
+    // The driver's in-memory text (prelude or /D option) being read.
+    char* memory_start = nullptr;
+    char* memory_end = nullptr;
 };
+
+// Which buffer a pointer into the text being read lies in.
+enum class TextRegion { Window, Substitution, Memory };
+struct TextBounds {
+    char* start;
+    char* end;  // one past the last byte
+};
+TextRegion text_region(CompileRun& run, const char* p);
+TextBounds text_bounds(CompileRun& run, const char* p);
 
 bool refill_source(CompileRun& run);
 bool open_source(CompileRun& run);

@@ -1,0 +1,563 @@
+// The lexer: a table of 256 handlers indexed by the first byte of a token.
+// A handler either sets the token code and returns it, or returns CONTINUE
+// when it consumed no token (blanks, comments, a refilled window, the start
+// or end of a substitution); next_token then dispatches the next byte. The
+// loop instead of a recursive call keeps long runs of comments from
+// deepening the stack.
+#include "translator/source/lexer.h"
+
+#include <array>
+#include <cstring>
+
+#include "translator/driver/compile_run.h"
+#include "translator/source/conditionals.h"
+#include "translator/source/source_input.h"
+#include "translator/symbols/symbol_table.h"
+
+namespace qtav {
+
+namespace {
+
+constexpr int CONTINUE = -1;
+constexpr uint8_t CTRL_Z = 26;
+constexpr uint32_t HEX_LIMIT = 0xFFFFFFFFu;
+constexpr int MAX_ESCAPE_VALUE = 255;
+
+using Handler = int (*)(CompileRun&);
+
+bool is_letter(uint8_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool is_digit(uint8_t c) { return c >= '0' && c <= '9'; }
+bool is_hex(uint8_t c) { return is_digit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+uint8_t upper(uint8_t c) { return (c >= 'a' && c <= 'z') ? static_cast<uint8_t>(c - 32) : c; }
+int hex_value(uint8_t c) { return is_digit(c) ? c - '0' : upper(c) - 'A' + 10; }
+// A byte that ends a line-bound item without being consumed.
+bool ends_line(uint8_t c) { return c == '\n' || c == '\0'; }
+
+SourceState& src(CompileRun& run) { return run.source.current; }
+uint8_t peek(CompileRun& run) { return static_cast<uint8_t>(*run.source.current.cursor); }
+uint8_t take(CompileRun& run) { return static_cast<uint8_t>(*run.source.current.cursor++); }
+
+int set_token(CompileRun& run, int code) {
+    run.lex.token.code = static_cast<uint16_t>(code);
+    return code;
+}
+
+int end_of_input(CompileRun& run) {
+    run.lex.after_end_of_file = true;
+    return set_token(run, TK_END_OF_FILE);
+}
+
+// Appends a byte to a string's text; over the limit it is error 15, or
+// dropped while skipping.
+void append_text(CompileRun& run, uint8_t b) {
+    Token& t = run.lex.token;
+    if (t.length < MAX_TEXT) t.text[t.length++] = static_cast<char>(b);
+    else if (!run.lex.skipping) compile_error(run, 15);
+}
+
+void end_substitution(CompileRun& run) {
+    LexState& lx = run.lex;
+    lx.substitution_active = false;
+    src(run).cursor = lx.saved_cursor;
+    src(run).line_start = lx.saved_line_start;
+}
+
+// ---- blanks, line ends, window ends
+
+// blank: tab, CR, Ctrl-Z or blank; further blanks and tabs are skipped.
+int blank(CompileRun& run) {
+    while (peek(run) == ' ' || peek(run) == '\t') ++src(run).cursor;
+    return CONTINUE;
+}
+
+// line end: the LF is consumed and the cursor is on the next line's first byte.
+int line_end(CompileRun& run) {
+    SourceState& s = src(run);
+    s.line_start = s.cursor;
+    if (*s.cursor == ';') {
+        // A comment line: up to, not including, the next CR, LF or NUL.
+        char* p = s.cursor + 1;
+        while (*p != '\r' && *p != '\n' && *p != '\0') ++p;
+        bool too_long = p - (s.cursor + 1) > MAX_LINE;
+        s.cursor = p;
+        if (too_long) compile_error(run, 18);
+    }
+    ++s.line;
+    if (static_cast<uint8_t>(*s.cursor) == CTRL_Z) {
+        // Ctrl-Z at a line start ends the file; the rest is not read.
+        if (!end_current_file(run)) return end_of_input(run);
+    }
+    return set_token(run, TK_END_OF_STATEMENT);
+}
+
+// NUL: the end of the window, of a driver text or of a substitution.
+int end_of_window(CompileRun& run) {
+    switch (text_region(run, src(run).cursor - 1)) {
+        case TextRegion::Substitution:
+            // The substituted text ends here even without its closing '$'.
+            end_substitution(run);
+            return CONTINUE;
+        case TextRegion::Memory:
+            if (run.lex.reading_option_text) return end_of_input(run);
+            break;
+        case TextRegion::Window:
+            break;
+    }
+    if (refill_source(run)) return CONTINUE;
+    return end_of_input(run);
+}
+
+// ---- operators
+
+int plus(CompileRun& run) { return set_token(run, TK_PLUS); }
+int ampersand(CompileRun& run) { return set_token(run, TK_AMPERSAND); }
+int percent(CompileRun& run) { return set_token(run, TK_PERCENT); }
+int left_paren(CompileRun& run) { return set_token(run, TK_LEFT_PAREN); }
+int right_paren(CompileRun& run) { return set_token(run, TK_RIGHT_PAREN); }
+int comma(CompileRun& run) { return set_token(run, TK_COMMA); }
+int semicolon(CompileRun& run) { return set_token(run, TK_END_OF_STATEMENT); }
+
+bool followed_by(CompileRun& run, char c) {
+    if (*src(run).cursor != c) return false;
+    ++src(run).cursor;
+    return true;
+}
+
+int bar(CompileRun& run) { return set_token(run, followed_by(run, '|') ? TK_BAR_BAR : TK_BAR); }
+int star(CompileRun& run) { return set_token(run, followed_by(run, '*') ? TK_STAR_STAR : TK_STAR); }
+int equal(CompileRun& run) { return set_token(run, followed_by(run, '=') ? TK_EQUAL_EQUAL : TK_EQUAL); }
+
+int greater(CompileRun& run) {
+    if (followed_by(run, '=')) return set_token(run, TK_GREATER_EQUAL);
+    if (followed_by(run, '>'))
+        return set_token(run, followed_by(run, '=') ? TK_GREATER_GREATER_EQUAL : TK_GREATER_GREATER);
+    return set_token(run, TK_GREATER);
+}
+
+int less(CompileRun& run) {
+    if (followed_by(run, '=')) return set_token(run, TK_LESS_EQUAL);
+    if (followed_by(run, '>')) return set_token(run, TK_LESS_GREATER);
+    if (followed_by(run, '<')) return set_token(run, followed_by(run, '=') ? TK_LESS_LESS_EQUAL : TK_LESS_LESS);
+    return set_token(run, TK_LESS);
+}
+
+// "--" comments out the rest of the line; the LF or NUL is left to be read.
+int minus(CompileRun& run) {
+    if (!followed_by(run, '-')) return set_token(run, TK_MINUS);
+    char* p = src(run).cursor;
+    while (*p != '\n' && *p != '\0') ++p;
+    src(run).cursor = p;
+    return CONTINUE;
+}
+
+// block comment, entered with the cursor on the star after the slash:
+//   '/*' { any byte | nested comment } '*/'
+// The first byte examined is the one after that star; at a star the closing
+// pair is tested before a nested opening, so "/*/" inside closes.
+int block_comment(CompileRun& run) {
+    SourceState& s = src(run);
+    run.driver.error_line = s.line;
+    run.driver.error_col = static_cast<uint16_t>(s.cursor - s.line_start);
+    int depth = 1;
+    char* p = s.cursor + 1;
+    for (;;) {
+        uint8_t c = static_cast<uint8_t>(*p);
+        if (c == '*') {
+            if (p[1] == '/') {
+                p += 2;
+                if (--depth == 0) {
+                    s.cursor = p;
+                    return CONTINUE;
+                }
+                continue;
+            }
+            if (p > text_bounds(run, p).start && p[-1] == '/') ++depth;
+            ++p;
+        } else if (c == '\n') {
+            ++s.line;
+            s.line_start = ++p;
+        } else if (c == '\0') {
+            s.cursor = p + 1;
+            switch (text_region(run, p)) {
+                case TextRegion::Substitution:
+                    end_substitution(run);
+                    p = s.cursor;
+                    continue;
+                case TextRegion::Memory:
+                    if (run.lex.reading_option_text) {
+                        if (!run.lex.skipping) compile_error(run, 239);
+                        return end_of_input(run);
+                    }
+                    break;
+                case TextRegion::Window:
+                    if (run.source.file_complete && p != run.source.data_end) {
+                        // A NUL of the text in the last window: a line end.
+                        ++s.line;
+                        s.line_start = ++p;
+                        continue;
+                    }
+                    if (run.source.file_complete && !run.lex.skipping) compile_error(run, 239);
+                    break;
+            }
+            // The NUL stands for the newline it replaced.
+            ++s.line;
+            if (!refill_source(run)) return end_of_input(run);
+            p = s.cursor + 1;
+            s.line_start = p;
+        } else {
+            ++p;
+        }
+    }
+}
+
+int slash(CompileRun& run) {
+    SourceState& s = src(run);
+    if (*s.cursor == '*') return block_comment(run);
+    if (followed_by(run, '=')) {
+        // "/=" must be "/=="; the byte after the '=' is consumed whatever it is.
+        uint8_t b = peek(run);
+        if (!ends_line(b)) ++s.cursor;
+        if (b != '=' && !run.lex.skipping) compile_error(run, 21);
+        return set_token(run, TK_SLASH_EQUAL_EQUAL);
+    }
+    return set_token(run, followed_by(run, '/') ? TK_SLASH_SLASH : TK_SLASH);
+}
+
+int number(CompileRun& run);
+
+int dot(CompileRun& run) {
+    SourceState& s = src(run);
+    char* dot_at = s.cursor - 1;
+    bool after_letter = dot_at > text_bounds(run, dot_at).start && is_letter(static_cast<uint8_t>(dot_at[-1]));
+    if (is_digit(peek(run)) && !after_letter) return number(run);
+    return set_token(run, TK_DOT);
+}
+
+// ---- numbers
+
+// 0x...: strtoul-like, base 16: blanks, a sign, a further 0x, digits.
+void hex_number(CompileRun& run) {
+    SourceState& s = src(run);
+    char* after_x = s.cursor;
+    const uint8_t* p = reinterpret_cast<const uint8_t*>(after_x);
+    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\v' || *p == '\f' || *p == '\r') ++p;
+    bool negative = false;
+    if (*p == '-' || *p == '+') negative = *p++ == '-';
+    if (p[0] == '0' && upper(p[1]) == 'X' && is_hex(p[2])) p += 2;
+    uint32_t value = 0;
+    if (!is_hex(*p)) {
+        s.cursor = after_x;
+    } else {
+        uint64_t v = 0;
+        bool overflow = false;
+        for (; is_hex(*p); ++p) {
+            v = v * 16 + static_cast<uint64_t>(hex_value(*p));
+            if (v > HEX_LIMIT) {
+                overflow = true;
+                v = HEX_LIMIT;
+            }
+        }
+        s.cursor = reinterpret_cast<char*>(const_cast<uint8_t*>(p));
+        if (overflow && !run.lex.skipping) compile_error(run, 29);
+        value = static_cast<uint32_t>(v);
+        if (negative && !overflow) value = 0u - value;
+    }
+    Token& t = run.lex.token;
+    t.length = static_cast<uint16_t>(format_int32(t.text, static_cast<int32_t>(value)));
+}
+
+// number: digits [ '.' digits ] [ exponent [ sign ] digit digits ], or 0x hex.
+int number(CompileRun& run) {
+    LexState& lx = run.lex;
+    SourceState& s = src(run);
+    Token& t = lx.token;
+    if (lx.ch == '0' && upper(peek(run)) == 'X') {
+        ++s.cursor;
+        hex_number(run);
+    } else {
+        t.length = 0;
+        auto store = [&](uint8_t b) {
+            if (t.length < MAX_TEXT) t.text[t.length++] = static_cast<char>(b);
+            else if (!lx.skipping) compile_error(run, 18);
+        };
+        store(static_cast<uint8_t>(lx.ch));
+        while (is_digit(peek(run))) store(take(run));
+        if (peek(run) == '.') {
+            store(take(run));
+            if (!is_digit(peek(run)) && !lx.skipping) compile_error(run, 250);
+            while (is_digit(peek(run))) store(take(run));
+        }
+        if (upper(peek(run)) == 'E') {
+            store(take(run));
+            if (peek(run) == '-' || peek(run) == '+') store(take(run));
+            uint8_t b = peek(run);
+            if (!ends_line(b)) store(take(run));
+            if (!is_digit(b) && !lx.skipping) compile_error(run, 24);
+            while (is_digit(peek(run))) store(take(run));
+        }
+    }
+    if (lx.long_suffix_mode && upper(peek(run)) == 'L') ++s.cursor;
+    return set_token(run, TK_NUMBER);
+}
+
+// ---- strings
+
+// Escape sequences, each '\' followed by decimal digits, n t b r f, or x and
+// one or two hexadecimal digits; they may follow one another directly.
+void read_escapes(CompileRun& run) {
+    SourceState& s = src(run);
+    const bool skipping = run.lex.skipping;
+    while (peek(run) == '\\') {
+        ++s.cursor;
+        uint8_t b = peek(run);
+        if (is_digit(b)) {
+            uint32_t v = 0;
+            bool too_large = false;
+            while (is_digit(peek(run))) {
+                v = v * 10 + (take(run) - '0');
+                if (v > MAX_ESCAPE_VALUE) {
+                    too_large = true;
+                    v = MAX_ESCAPE_VALUE + 1;
+                }
+            }
+            if (too_large && !skipping) compile_error(run, 29);
+            append_text(run, static_cast<uint8_t>(v));
+            continue;
+        }
+        switch (upper(b)) {
+            case 'N': ++s.cursor; append_text(run, 10); continue;
+            case 'T': ++s.cursor; append_text(run, 9); continue;
+            case 'B': ++s.cursor; append_text(run, 8); continue;
+            case 'R': ++s.cursor; append_text(run, 13); continue;
+            case 'F': ++s.cursor; append_text(run, 12); continue;
+            case 'X':
+                ++s.cursor;
+                if (is_hex(peek(run))) {
+                    int v = hex_value(take(run));
+                    if (is_hex(peek(run))) v = v * 16 + hex_value(take(run));
+                    append_text(run, static_cast<uint8_t>(v));
+                } else if (!skipping) {
+                    compile_error(run, 24);
+                }
+                continue;
+            default:
+                if (!ends_line(b)) ++s.cursor;
+                if (!skipping) compile_error(run, 24);
+                continue;
+        }
+    }
+}
+
+// The quoted part of a string; lx.ch holds its quote and the cursor stands
+// after it. A doubled quote stands for one; a quote followed by escape
+// sequences and a quote opens a further part of the same string.
+int quoted_part(CompileRun& run) {
+    LexState& lx = run.lex;
+    SourceState& s = src(run);
+    for (;;) {
+        uint8_t b = peek(run);
+        if (b == '\r' || b == '\n' || b == '\0') {
+            if (!lx.skipping) compile_error(run, 197);
+            return set_token(run, TK_STRING);
+        }
+        ++s.cursor;
+        if (b != lx.ch) {
+            append_text(run, b);
+            continue;
+        }
+        bool escapes = peek(run) == '\\';
+        if (escapes) read_escapes(run);
+        if (peek(run) != lx.ch) return set_token(run, TK_STRING);
+        ++s.cursor;
+        if (!escapes) append_text(run, b);
+    }
+}
+
+int quoted_string(CompileRun& run) {
+    run.lex.token.length = 0;
+    return quoted_part(run);
+}
+
+int escape_string(CompileRun& run) {
+    run.lex.token.length = 0;
+    --src(run).cursor;  // read_escapes starts at the backslash
+    read_escapes(run);
+    uint8_t b = peek(run);
+    if (b == '"' || b == '\'') {
+        run.lex.ch = b;
+        ++src(run).cursor;
+        return quoted_part(run);
+    }
+    return set_token(run, TK_STRING);
+}
+
+// ---- names
+
+// identifier: letter { letter | digit | '_' }  (and '?' '*' in DEFC names)
+int identifier(CompileRun& run) {
+    LexState& lx = run.lex;
+    SourceState& s = src(run);
+    Token& t = lx.token;
+    uint8_t first = upper(static_cast<uint8_t>(lx.ch));
+    t.text[0] = static_cast<char>(first);
+    uint16_t hash = first;
+    int n = 1;
+    for (;;) {
+        uint8_t b = peek(run);
+        bool continues = is_letter(b) || is_digit(b) || b == '_' || (lx.defc_name_mode && (b == '?' || b == '*'));
+        if (!continues) break;
+        ++s.cursor;
+        if (n < MAX_TEXT) {
+            b = upper(b);
+            t.text[n++] = static_cast<char>(b);
+            hash = static_cast<uint16_t>(hash + b);
+        } else if (!lx.skipping) {
+            t.length = static_cast<uint16_t>(n);
+            compile_error(run, 15);
+        }
+    }
+    t.length = static_cast<uint16_t>(n);
+    t.hash = hash;
+    t.bucket = static_cast<uint16_t>(hash % SYMBOL_BUCKET_COUNT);
+    int code = lookup_reserved(t.view(), t.bucket);
+    set_token(run, code);
+    if (code == TK_COMPILER_MSG) return compiler_msg(run);
+    if (code == TK_COMPILE) {
+        if (lx.compile_keyword_active) return compile_directive(run);
+        if (!lx.skipping) compile_error(run, 187);
+    }
+    return code;
+}
+
+// '#' DEFINE, in any case and with blanks between, is CDEFINE.
+int hash_sign(CompileRun& run) {
+    SourceState& s = src(run);
+    char* after = s.cursor;
+    char* line_start = s.line_start;
+    uint16_t line = s.line;
+    uint32_t refills = run.source.refills;
+    if (next_token(run) == TK_DEFINE) return set_token(run, TK_CDEFINE);
+    s.line = line;
+    if (run.source.refills != refills) {
+        s.cursor = s.line_start = run.source.window;
+    } else {
+        s.cursor = after;
+        s.line_start = line_start;
+    }
+    compile_error(run, 24);
+}
+
+// '$' NAME substitutes the text of the constant NAME; the '$' that ends the
+// substituted text switches back to the source.
+int substitution(CompileRun& run) {
+    LexState& lx = run.lex;
+    SourceState& s = src(run);
+    if (lx.substitution_active) {
+        end_substitution(run);
+        return CONTINUE;
+    }
+    lx.substitution_active = true;
+    // Saved now too, so that a '$' read as the name switches back safely.
+    lx.saved_cursor = s.cursor;
+    lx.saved_line_start = s.line_start;
+    Symbol* symbol = next_token(run) == TK_IDENTIFIER ? find_symbol(run) : nullptr;
+    if (!symbol || symbol->kind != SymbolKind::Constant || symbol->value.empty()) compile_error(run, 160);
+    const std::string& value = symbol->value;
+    if (value.size() > SUBSTITUTION_SIZE - 1) compile_error(run, 18);
+    lx.saved_cursor = s.cursor;
+    lx.saved_line_start = s.line_start;
+    std::memcpy(lx.substitution, value.data(), value.size());
+    lx.substitution[value.size()] = '$';
+    lx.substitution[value.size() + 1] = '\0';
+    s.cursor = s.line_start = lx.substitution;
+    return CONTINUE;
+}
+
+int illegal(CompileRun& run) {
+    if (run.lex.defc_name_mode && run.lex.ch == '?') return identifier(run);
+    if (run.lex.skipping) return set_token(run, TK_OTHER);
+    compile_error(run, 24);
+}
+
+constexpr std::array<Handler, 256> make_dispatch() {
+    std::array<Handler, 256> table{};
+    for (auto& h : table) h = illegal;
+    table[0] = end_of_window;
+    table['\t'] = table['\r'] = table[CTRL_Z] = table[' '] = blank;
+    table['\n'] = line_end;
+    table['"'] = table['\''] = quoted_string;
+    table['\\'] = escape_string;
+    table['#'] = hash_sign;
+    table['$'] = substitution;
+    for (int c = '0'; c <= '9'; ++c) table[c] = number;
+    for (int c = 'A'; c <= 'Z'; ++c) table[c] = table[c + 32] = identifier;
+    table['%'] = percent;
+    table['&'] = ampersand;
+    table['('] = left_paren;
+    table[')'] = right_paren;
+    table['*'] = star;
+    table['+'] = plus;
+    table[','] = comma;
+    table['-'] = minus;
+    table['.'] = dot;
+    table['/'] = slash;
+    table[';'] = semicolon;
+    table['<'] = less;
+    table['='] = equal;
+    table['>'] = greater;
+    table['|'] = bar;
+    return table;
+}
+
+constexpr std::array<Handler, 256> dispatch = make_dispatch();
+
+}  // namespace
+
+int next_token(CompileRun& run) {
+    LexState& lx = run.lex;
+    if (lx.after_end_of_file) return set_token(run, TK_END_OF_FILE);
+    for (;;) {
+        uint8_t c = take(run);
+        lx.ch = c;
+        int code = dispatch[c](run);
+        if (code != CONTINUE) return code;
+    }
+}
+
+void skip_statement_ends(CompileRun& run) {
+    while (run.lex.token.code == TK_END_OF_STATEMENT) next_token(run);
+}
+
+int format_int32(char* out, int32_t value) {
+    char digits[12];
+    int n = 0;
+    int64_t v = value;
+    bool negative = v < 0;
+    if (negative) v = -v;
+    do {
+        digits[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v > 0);
+    int len = 0;
+    if (negative) out[len++] = '-';
+    while (n > 0) out[len++] = digits[--n];
+    return len;
+}
+
+void int32_to_text(CountedText& out, int32_t value) {
+    out.length = static_cast<uint16_t>(format_int32(out.text, value));
+}
+
+void int16_to_text(CountedText& out, int16_t value) { int32_to_text(out, value); }
+
+uint16_t text_to_uint16(CompileRun& run, std::string_view text) {
+    uint32_t v = 0;
+    for (char c : text) {
+        if (!is_digit(static_cast<uint8_t>(c))) compile_error(run, 102);
+        v = v * 10 + static_cast<uint32_t>(c - '0');
+        if (v > 0xFFFF) compile_error(run, 102);
+    }
+    return static_cast<uint16_t>(v);
+}
+
+}  // namespace qtav

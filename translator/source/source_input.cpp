@@ -1,0 +1,275 @@
+// Source files read through one window, the include stack and the path
+// search. Every window starts with a newline; the last newline of a full
+// read is replaced by a NUL, so the lexer calls refill_source exactly where
+// a line ends.
+#include "translator/source/source_input.h"
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "platform/files.h"
+#include "platform/host.h"
+#include "translator/codegen/code_buffer.h"
+#include "translator/codegen/instructions.h"
+#include "translator/driver/compile_run.h"
+#include "translator/parser/expressions.h"
+#include "translator/symbols/string_pool.h"
+
+namespace qtav {
+
+namespace {
+
+constexpr int MAX_PATH_PIECE = 260;  // a longer piece of a search list is split
+constexpr char CTRL_Z = 26;
+
+bool within(const char* p, const char* start, size_t size) {
+    if (!start) return false;
+    std::less_equal<const char*> le;
+    return le(start, p) && le(p, start + size);
+}
+
+bool fits_file_name(std::string_view name) {
+    return name.size() < static_cast<size_t>(FILE_NAME_SIZE) && name.find('\0') == std::string_view::npos;
+}
+
+void set_file_name(char* field, std::string_view name) {
+    std::memcpy(field, name.data(), name.size());
+    field[name.size()] = '\0';
+}
+
+// The directory search of one candidate name; the result must fit file_name.
+bool try_candidate(char* result, std::string_view candidate) {
+    if (!fits_file_name(candidate)) return false;
+    auto found = platform::find_regular_file(candidate);
+    if (!found || !fits_file_name(*found)) return false;
+    set_file_name(result, *found);
+    return true;
+}
+
+// Each piece of a ';'-separated list (':' too on this host; pieces longer
+// than 260 characters are split after the 260th) is a directory to try.
+bool search_list(char* result, std::string_view list, std::string_view name) {
+    std::string piece;
+    auto try_piece = [&]() {
+        if (piece.empty()) return false;
+        std::string candidate = piece;
+        if (!platform::is_separator(candidate.back())) candidate += '\\';
+        candidate += name;
+        piece.clear();
+        return try_candidate(result, candidate);
+    };
+    for (char c : list) {
+        if (c == ';' || c == ':') {
+            if (try_piece()) return true;
+            continue;
+        }
+        piece += c;
+        if (piece.size() == MAX_PATH_PIECE && try_piece()) return true;
+    }
+    return try_piece();
+}
+
+bool has_separator(std::string_view name) { return name.find_first_of("\\/") != std::string_view::npos; }
+
+}  // namespace
+
+TextRegion text_region(CompileRun& run, const char* p) {
+    if (within(p, run.source.window, WINDOW_SIZE)) return TextRegion::Window;
+    if (within(p, run.lex.substitution, sizeof run.lex.substitution)) return TextRegion::Substitution;
+    return TextRegion::Memory;
+}
+
+TextBounds text_bounds(CompileRun& run, const char* p) {
+    switch (text_region(run, p)) {
+        case TextRegion::Window: return {run.source.window, run.source.window + WINDOW_SIZE};
+        case TextRegion::Substitution:
+            return {run.lex.substitution, run.lex.substitution + sizeof run.lex.substitution};
+        case TextRegion::Memory: break;
+    }
+    SourceInput& in = run.source;
+    if (in.memory_start && within(p, in.memory_start, static_cast<size_t>(in.memory_end - in.memory_start)))
+        return {in.memory_start, in.memory_end};
+    char* q = const_cast<char*>(p);
+    return {q, q};
+}
+
+bool find_source(CompileRun& run, char* result, const char* name) {
+    std::string_view n = name;
+    if (try_candidate(result, n)) return true;
+    if (has_separator(n)) return false;
+    if (auto list = platform::environment_variable(run.driver.path_variable); list && search_list(result, *list, n))
+        return true;
+    if (auto list = platform::environment_variable("DPATH"); list && search_list(result, *list, n)) return true;
+    return false;
+}
+
+bool open_source(CompileRun& run) {
+    SourceInput& in = run.source;
+    SourceState& s = in.current;
+    int handle = open_file(s.file_name, platform::OPEN_READ);
+    if (handle < 0) {
+        char found[FILE_NAME_SIZE];
+        if (!find_source(run, found, s.file_name)) {
+            // Last, the directory the translator itself was started from.
+            const std::string& program = run.driver.program_path;
+            size_t cut = program.find_last_of("\\/");
+            if (cut == std::string::npos) return false;
+            std::string joined = program.substr(0, cut + 1) + s.file_name;
+            if (!fits_file_name(joined) || !find_source(run, found, joined.c_str())) return false;
+        }
+        handle = open_file(found, platform::OPEN_READ);
+        if (handle < 0) return false;
+        std::strcpy(s.file_name, found);
+    }
+    s.handle = handle;
+    if (run.driver.verbose) {
+        int h = run.driver.message_handle;
+        write_text(run, h, "compiling ");
+        write_text(run, h, s.file_name);
+        write_text(run, h, "\r\n");
+    }
+    in.file_complete = false;
+    in.window[WINDOW_SIZE - 1] = '\0';
+    in.data_end = in.window + WINDOW_SIZE - 1;
+    s.cursor = s.line_start = in.window + WINDOW_SIZE - 1;
+    s.line = 0;
+    s.window_offset = -WINDOW_SIZE;
+    s.last_line_recorded = 0;
+    return true;
+}
+
+void read_chunk(CompileRun& run, int count) {
+    SourceInput& in = run.source;
+    char* data = in.window + WINDOW_SIZE - count;
+    int n = platform::read_file(in.current.handle, data, count);
+    if (n < 0) compile_error(run, 200);
+    if (n == 0) {
+        data[0] = ' ';
+        n = 1;
+    } else if (data[n - 1] == CTRL_Z) {
+        data[n - 1] = ' ';
+    }
+    if (n < count) {
+        // The end of the file: a newline is added when there is room.
+        if (count - n >= 2) {
+            data[n++] = '\n';
+            in.file_complete = true;
+        }
+        data[n] = '\0';
+        in.data_end = data + n;
+        return;
+    }
+    // A full read: the last line end becomes the NUL where the lexer asks
+    // for more. A NUL already in the window is a line end too.
+    char* last = data + n - 1;
+    char* p = last;
+    while (p > in.window && *p != '\n' && *p != '\0') --p;
+    if (*p == '\n') *p = '\0';
+    in.data_end = p;
+    if (last - p > MAX_LINE) compile_error(run, 18);
+}
+
+bool end_current_file(CompileRun& run) {
+    SourceInput& in = run.source;
+    SourceState& s = in.current;
+    int16_t included_at = 0;
+    if (!in.include_cif_levels.empty()) {
+        included_at = in.include_cif_levels.back();
+        in.include_cif_levels.pop_back();
+    }
+    const CifState& cif = run.cif;
+    int16_t open_level = cif.top >= 0 && cif.top <= MAX_OPEN_CONDITIONALS ? cif.if_stack[cif.top].level : 0;
+    if (included_at != open_level || run.lex.skipping) compile_error(run, 133);
+    platform::close_file(s.handle);
+    s.handle = -1;
+    in.file_complete = false;
+    if (in.include_depth == 0) return false;
+    --in.include_depth;
+    s = in.include_stack[in.include_depth];
+    if (s.handle < 0) return false;  // the including file had ended before the directive's end
+    // Read the including file's window again: the same bytes to the same
+    // places, so the restored cursor and line start are valid.
+    ++in.refills;
+    if (s.window_offset < 0) {
+        if (!platform::seek_file(s.handle, 0)) compile_error(run, 200);
+        read_chunk(run, WINDOW_SIZE - 1);
+    } else {
+        if (!platform::seek_file(s.handle, s.window_offset)) compile_error(run, 200);
+        read_chunk(run, WINDOW_SIZE);
+    }
+    in.window[0] = '\n';
+    return true;
+}
+
+bool refill_source(CompileRun& run) {
+    SourceInput& in = run.source;
+    SourceState& s = in.current;
+    if (!in.main_opened) {
+        in.main_opened = true;
+        if (!run.driver.unopenable_name.empty() || !open_source(run)) compile_error(run, 206);
+        ++s.cursor;
+    } else if (text_region(run, s.cursor - 1) != TextRegion::Window) {
+        return false;
+    }
+    if (!in.file_complete) {
+        --s.cursor;
+        *s.cursor = '\n';
+        int consumed = static_cast<int>(s.cursor - in.window);
+        if (consumed <= 0) compile_error(run, 18);
+        std::memmove(in.window, s.cursor, static_cast<size_t>(WINDOW_SIZE - consumed));
+        s.cursor = s.line_start = in.window;
+        ++in.refills;
+        read_chunk(run, consumed);
+        s.window_offset += consumed;
+        return true;
+    }
+    if (s.cursor - 1 != in.data_end) {
+        // A NUL of the text in the last window ends a line like a newline.
+        --s.cursor;
+        *s.cursor = '\n';
+        return true;
+    }
+    return end_current_file(run);
+}
+
+// include_directive:  (INCLUDE | TRYINCLUDE) constant_expression (';' | line end)
+void include_directive(CompileRun& run, bool required) {
+    SourceInput& in = run.source;
+    next_token(run);
+    run.symbols.must_exist = true;
+    parse_expression(run);
+    Operand& name_operand = top_operand(run);
+    if (name_operand.kind != OperandKind::Const) compile_error(run, 61);
+    int code = run.lex.token.code;
+    if (code != TK_END_OF_STATEMENT && code != TK_END_OF_FILE) compile_error(run, 108);
+    if (in.include_depth == MAX_INCLUDE_DEPTH) compile_error(run, 124);
+    in.include_stack[in.include_depth++] = in.current;
+    std::string name(name_operand.text.view());
+    drop_operand(run);
+    bool fits = fits_file_name(name);
+    if (fits) set_file_name(in.current.file_name, name);
+    if (!fits || !open_source(run)) {
+        if (required) {
+            // A name that cannot be held is reported as given.
+            if (!fits) run.driver.unopenable_name = name;
+            compile_error(run, 206);
+        }
+        in.current = in.include_stack[--in.include_depth];
+        return;
+    }
+    in.include_cif_levels.push_back(run.cif.cif_level);
+    if (code == TK_END_OF_FILE) {
+        run.lex.after_end_of_file = false;
+        next_token(run);
+    }
+}
+
+void emit_line_record(CompileRun& run) {
+    SourceState& s = run.source.current;
+    if (s.last_line_recorded == 0)
+        s.file_name_offset = pool_string(run, std::string_view(s.file_name, strnlen(s.file_name, FILE_NAME_SIZE)));
+    emit_op_word_word(run, OP_SOURCE_LINE, s.file_name_offset, s.line);
+}
+
+}  // namespace qtav
