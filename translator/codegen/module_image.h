@@ -58,6 +58,9 @@ constexpr std::string_view TYPE_ATTRIBUTE_NAME = ".TYPE";
 constexpr std::string_view TYPE_ATTRIBUTE_TEXT = "QX File";
 constexpr std::string_view COMMENTS_ATTRIBUTE_NAME = ".COMMENTS";
 std::vector<uint8_t> build_type_list();
+// Sizes of the writes of a module of `total` bytes: pieces of WRITE_PIECE
+// while more than that remains, then the rest.
+std::vector<uint32_t> module_pieces(uint32_t total);
 std::vector<uint8_t> build_comments_list(std::string_view comment);
 
 }  // namespace qtav

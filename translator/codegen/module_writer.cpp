@@ -96,13 +96,10 @@ void write_module(CompileRun& run, uint32_t total) {
     if (!create_module_file(file, run.driver.output_name))
         compile_error(run, MSG_CANNOT_CREATE_OUTPUT);
     const uint8_t* bytes = run.image.bytes;
-    uint32_t left = total;
-    while (left > static_cast<uint32_t>(WRITE_PIECE)) {
-        if (!write_module_file(file, bytes, WRITE_PIECE)) compile_error(run, MSG_CANNOT_WRITE_OUTPUT);
-        bytes += WRITE_PIECE;
-        left -= WRITE_PIECE;
+    for (uint32_t piece : module_pieces(total)) {
+        if (!write_module_file(file, bytes, piece)) compile_error(run, MSG_CANNOT_WRITE_OUTPUT);
+        bytes += piece;
     }
-    if (!write_module_file(file, bytes, left)) compile_error(run, MSG_CANNOT_WRITE_OUTPUT);
     try {
         set_attribute_list(file, build_type_list());
         if (run.image.comment) {
@@ -117,6 +114,13 @@ void write_module(CompileRun& run, uint32_t total) {
 }
 
 }  // namespace
+
+std::vector<uint32_t> module_pieces(uint32_t total) {
+    std::vector<uint32_t> pieces;
+    for (; total > static_cast<uint32_t>(WRITE_PIECE); total -= WRITE_PIECE) pieces.push_back(WRITE_PIECE);
+    pieces.push_back(total);
+    return pieces;
+}
 
 std::vector<uint8_t> build_type_list() {
     return build_fea2_list(TYPE_ATTRIBUTE_NAME, TYPE_ATTRIBUTE_TEXT, TYPE_LIST_SIZE);

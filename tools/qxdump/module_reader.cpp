@@ -1,0 +1,382 @@
+#include "tools/qxdump/module_reader.h"
+
+#include <sys/xattr.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "translator/codegen/module_image.h"
+#include "translator/symbols/link_table.h"
+#include "translator/symbols/string_pool.h"
+
+namespace qxdump {
+
+using namespace qtav;
+
+namespace {
+
+constexpr uint32_t NO_KEY = 0xFFFFFFFF;
+constexpr uint32_t COMMAND_ENTRY_SIZE = 8;
+constexpr uint32_t KEYSET_HEADER_SIZE = 6;
+constexpr uint32_t BODY_HEADER_SIZE = 4;
+constexpr uint32_t STUB_CALL_SIZE = 4;   // call_link, count, link index
+constexpr uint32_t STUB_CLOSE_SIZE = 5;  // return or chain_jump, and a dword
+constexpr uint32_t LINK_ENTRY_SIZE = 8;
+constexpr uint16_t RANGE_PREFIX = 0xFF00;
+
+std::string hex(uint32_t value) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "0x%06x", value);
+    return buf;
+}
+
+[[noreturn]] void fail(const std::string& message) { throw ReadError{message}; }
+
+class Reader {
+public:
+    explicit Reader(Module& m) : m_(m) {}
+
+    void read() {
+        read_header();
+        read_string_area();
+        read_link_table();
+        read_commands();
+        read_event_chains();
+        read_keysets();
+        collect_bodies();
+        read_bodies();
+        find_unreferenced();
+    }
+
+private:
+    Module& m_;
+    // First byte of every piece of the code area and, for the records of
+    // fixed size, its end (bodies run to the next piece).
+    std::map<uint32_t, uint32_t> starts_;
+
+    void add_piece(uint32_t at, uint32_t end) {
+        uint32_t& e = starts_[at];
+        e = std::max(e, end);
+    }
+
+    uint32_t size() const { return static_cast<uint32_t>(m_.bytes.size()); }
+    uint8_t u8(uint32_t at) const { return m_.bytes[at]; }
+    uint16_t u16(uint32_t at) const { return static_cast<uint16_t>(u8(at) | u8(at + 1) << 8); }
+    uint32_t u32(uint32_t at) const {
+        return static_cast<uint32_t>(u16(at)) | static_cast<uint32_t>(u16(at + 2)) << 16;
+    }
+
+    // A record of n bytes at `at` must lie inside the code area.
+    void need_code(uint32_t at, uint32_t n, const std::string& what) const {
+        if (at < HEADER_SIZE || at >= m_.string_area_offset || m_.string_area_offset - at < n)
+            fail(what + " at " + hex(at) + " lies outside the code area");
+    }
+
+    std::string text_name(uint16_t offset) const {
+        auto it = m_.texts.find(offset);
+        return it == m_.texts.end() ? std::string() : it->second;
+    }
+
+    void read_header() {
+        if (size() < HEADER_SIZE)
+            fail("file of " + std::to_string(size()) + " bytes is too short for a module header");
+        m_.module_magic = u16(HDR_MODULE_MAGIC);
+        if (m_.module_magic != MODULE_MAGIC)
+            fail("bad magic number " + std::to_string(m_.module_magic) + " (a module has " +
+                 std::to_string(MODULE_MAGIC) + ")");
+        m_.main_entry = u32(HDR_MAIN_ENTRY);
+        m_.string_area_offset = u32(HDR_STRING_AREA_OFFSET);
+        m_.string_base = u16(HDR_STRING_BASE);
+        for (int i = 0; i < COMMAND_BUCKET_COUNT; ++i) m_.command_buckets[i] = u32(HDR_COMMAND_BUCKETS + 4 * i);
+        m_.link_table_offset = u32(HDR_LINK_TABLE_OFFSET);
+        m_.link_count = u16(HDR_LINK_COUNT);
+        m_.options_offset = u16(HDR_OPTIONS_OFFSET);
+        m_.default_keyset = u32(HDR_DEFAULT_KEYSET);
+        m_.universal_count = u16(HDR_UNIVERSAL_COUNT);
+        m_.set_options = u16(HDR_SET_OPTIONS);
+        for (uint32_t at : {10u, 11u, 330u, 331u, 338u, 339u, 350u, 351u, 370u, 371u, 374u, 375u})
+            if (u8(at)) m_.nonzero_reserved.push_back(at);
+
+        if (m_.options_offset != HDR_SET_OPTIONS)
+            fail("options_offset is " + std::to_string(m_.options_offset) + ", not " +
+                 std::to_string(HDR_SET_OPTIONS));
+        if (m_.string_area_offset < HEADER_SIZE || m_.string_area_offset > size())
+            fail("string_area_offset " + hex(m_.string_area_offset) + " lies outside the file");
+        if (m_.link_table_offset < m_.string_area_offset || m_.link_table_offset > size())
+            fail("link_table_offset " + hex(m_.link_table_offset) + " lies outside the file");
+        uint64_t end = m_.link_table_offset + uint64_t{LINK_ENTRY_SIZE} * m_.link_count;
+        if (end > size())
+            fail("file ends inside the link table (" + std::to_string(size()) + " bytes, the header asks for " +
+                 std::to_string(end) + ")");
+        if (end < size())
+            fail(std::to_string(size() - end) + " bytes follow the link table");
+    }
+
+    // The texts lie back to back from string_base up to the top of the
+    // pool, each a 16-bit length and its bytes.
+    void read_string_area() {
+        uint32_t area = m_.link_table_offset - m_.string_area_offset;
+        if (area > static_cast<uint32_t>(POOL_SIZE) || m_.string_base != POOL_SIZE - area)
+            fail("string_base " + std::to_string(m_.string_base) + " does not fit a string area of " +
+                 std::to_string(area) + " bytes");
+        uint32_t r = m_.string_base;
+        while (r < static_cast<uint32_t>(POOL_SIZE)) {
+            uint32_t at = m_.string_area_offset + (r - m_.string_base);
+            if (POOL_SIZE - r < 2) fail("text at pool offset " + std::to_string(r) + " is cut off");
+            uint16_t length = u16(at);
+            if (POOL_SIZE - r - 2 < length)
+                fail("text at pool offset " + std::to_string(r) + " runs past the string area");
+            m_.texts[static_cast<uint16_t>(r)] =
+                std::string(reinterpret_cast<const char*>(m_.bytes.data() + at + 2), length);
+            r += 2 + length;
+        }
+    }
+
+    void read_link_table() {
+        for (uint16_t i = 0; i < m_.link_count; ++i) {
+            uint32_t at = m_.link_table_offset + LINK_ENTRY_SIZE * i;
+            Link link{i, u32(at), u16(at + 4), u8(at + 6), u8(at + 7)};
+            m_.links.push_back(link);
+            if (i == 0) continue;
+            if (!m_.texts.count(link.name))
+                fail("link entry " + std::to_string(i) + " names no text (pool offset " +
+                     std::to_string(link.name) + ")");
+            switch (static_cast<LinkKind>(link.kind)) {
+            case LinkKind::Proc: case LinkKind::Keyset: case LinkKind::Init: case LinkKind::Exit:
+            case LinkKind::Load: case LinkKind::Select: case LinkKind::Modify:
+                need_code(link.value, 1, "link entry " + std::to_string(i) + " points to code that");
+                break;
+            case LinkKind::ProcRef: case LinkKind::KeysetRef: case LinkKind::Universal:
+                break;
+            default:
+                fail("link entry " + std::to_string(i) + " has the unknown kind " + std::to_string(link.kind));
+            }
+        }
+    }
+
+    void read_commands() {
+        std::set<uint32_t> seen;
+        for (int bucket = 0; bucket < COMMAND_BUCKET_COUNT; ++bucket) {
+            for (uint32_t at = m_.command_buckets[bucket]; at != 0;) {
+                need_code(at, COMMAND_ENTRY_SIZE, "command entry");
+                if (!seen.insert(at).second)
+                    fail("command chain of bucket " + std::to_string(bucket) + " reaches the entry at " + hex(at) +
+                         " again");
+                CommandEntry e;
+                e.offset = at;
+                e.bucket = bucket;
+                e.next = u32(at);
+                e.name = u16(at + 4);
+                e.distance = u16(at + 6);
+                e.body = at + 6 + e.distance;
+                if (!m_.texts.count(e.name))
+                    fail("command entry at " + hex(at) + " names no text (pool offset " + std::to_string(e.name) + ")");
+                need_code(e.body, 1, "body of command entry " + hex(at) + ",");
+                m_.commands.push_back(e);
+                add_piece(at, at + COMMAND_ENTRY_SIZE);
+                at = e.next;
+            }
+        }
+    }
+
+    void read_event_chains() {
+        struct Row { std::string_view name; uint32_t field; LinkKind kind; };
+        static constexpr Row rows[] = {
+            {"init", HDR_INIT_CHAIN, LinkKind::Init},       {"exit", HDR_EXIT_CHAIN, LinkKind::Exit},
+            {"load", HDR_LOAD_CHAIN, LinkKind::Load},       {"select", HDR_SELECT_CHAIN, LinkKind::Select},
+            {"modify", HDR_MODIFY_CHAIN, LinkKind::Modify},
+        };
+        std::set<uint32_t> seen;
+        for (const Row& row : rows) {
+            EventChain chain{row.name, row.field, static_cast<uint8_t>(row.kind), {}};
+            uint32_t at = u32(row.field);
+            for (bool first = true; at != 0; first = false) {
+                EntryStub stub = read_stub(at, first, row.kind);
+                if (!seen.insert(at).second) fail(std::string(row.name) + " chain reaches the stub at " + hex(at) + " again");
+                chain.stubs.push_back(stub);
+                at = stub.chains ? stub.next : 0;
+            }
+            m_.chains.push_back(std::move(chain));
+        }
+    }
+
+    EntryStub read_stub(uint32_t at, bool first, LinkKind kind) {
+        EntryStub s;
+        s.offset = at;
+        s.has_header = first;
+        uint32_t size = (first ? BODY_HEADER_SIZE : 0) + STUB_CALL_SIZE + STUB_CLOSE_SIZE;
+        need_code(at, size, "entry stub");
+        add_piece(at, at + size);
+        uint32_t p = at;
+        if (first) {
+            s.header = {u8(p), u8(p + 1), u16(p + 2)};
+            p += BODY_HEADER_SIZE;
+        }
+        if (u8(p) != OP_CALL_LINK) fail("entry stub at " + hex(at) + " does not begin with call_link");
+        s.argc = u8(p + 1);
+        s.link = u16(p + 2);
+        p += STUB_CALL_SIZE;
+        if (s.link == 0 || s.link >= m_.link_count || m_.links[s.link].kind != static_cast<uint8_t>(kind))
+            fail("entry stub at " + hex(at) + " calls link entry " + std::to_string(s.link) +
+                 ", which is no entry of its kind");
+        s.body = m_.links[s.link].value;
+        uint8_t close = u8(p);
+        s.next = u32(p + 1);
+        if (close == OP_CHAIN_JUMP) {
+            s.chains = true;
+            need_code(s.next, 1, "next stub of the stub " + hex(at) + ",");
+        } else if (close != OP_RETURN || s.next != 0) {
+            fail("entry stub at " + hex(at) + " ends in neither return nor chain_jump");
+        }
+        return s;
+    }
+
+    void read_keysets() {
+        std::map<uint32_t, std::vector<std::string>> found;
+        if (m_.default_keyset) found[m_.default_keyset].push_back("default");
+        for (const Link& link : m_.links)
+            if (link.index && link.kind == static_cast<uint8_t>(LinkKind::Keyset))
+                found[link.value].push_back(text_name(link.name));
+        std::set<uint32_t> seen;
+        for (auto& [offset, names] : found) {
+            need_code(offset, KEYSET_HEADER_SIZE, "keyset header");
+            add_piece(offset, offset + KEYSET_HEADER_SIZE);
+            Keyset k;
+            k.offset = offset;
+            k.flags = u16(offset);
+            k.first = u32(offset + 2);
+            k.names = names;
+            for (uint32_t at = k.first; at != NO_KEY;) {
+                need_code(at, 6, "key entry");
+                if (!seen.insert(at).second) fail("key list of the keyset at " + hex(offset) + " reaches " + hex(at) + " again");
+                KeyEntry e;
+                e.offset = at;
+                e.word = u16(at);
+                uint32_t p = at + 2;
+                if ((e.word & 0xFF00) == RANGE_PREFIX) {
+                    need_code(at, 8, "key entry");
+                    e.last = u16(p);
+                    p += 2;
+                }
+                e.next = u32(p);
+                uint32_t end = p + 4;
+                // The entries of one definition lie side by side and its
+                // body follows the last of them.
+                if (e.next != end) {
+                    e.body = end;
+                    need_code(end, 1, "body of key entry " + hex(at) + ",");
+                }
+                if (e.next != NO_KEY) need_code(e.next, 1, "next key of the entry " + hex(at) + ",");
+                add_piece(at, end);
+                k.keys.push_back(e);
+                at = e.next;
+            }
+            m_.keysets.push_back(std::move(k));
+        }
+    }
+
+    void add_body(uint32_t offset, std::string owner) {
+        m_.bodies[offset].owners.push_back(std::move(owner));
+    }
+
+    void collect_bodies() {
+        if (m_.main_entry) {
+            need_code(m_.main_entry, 1, "main entry body");
+            add_body(m_.main_entry, "main entry");
+        }
+        for (const CommandEntry& e : m_.commands) add_body(e.body, "command " + text_name(e.name));
+        for (const Keyset& k : m_.keysets)
+            for (const KeyEntry& e : k.keys)
+                if (e.body) add_body(e.body, "key definition in keyset at " + hex(k.offset));
+        for (const Link& link : m_.links) {
+            if (!link.index) continue;
+            switch (static_cast<LinkKind>(link.kind)) {
+            case LinkKind::Proc:
+                add_body(link.value, "procedure " + text_name(link.name));
+                break;
+            case LinkKind::Init: case LinkKind::Exit: case LinkKind::Load: case LinkKind::Select:
+            case LinkKind::Modify:
+                add_body(link.value, "link entry " + std::to_string(link.index) + " " + text_name(link.name));
+                break;
+            default:
+                break;
+            }
+        }
+        for (auto& [offset, body] : m_.bodies) add_piece(offset, offset);
+        add_piece(m_.string_area_offset, m_.string_area_offset);
+    }
+
+    // A body runs to the next piece of the code area: its instructions are
+    // decoded one by one; bytes that decode to no instruction are kept.
+    void read_bodies() {
+        for (auto& [offset, body] : m_.bodies) {
+            body.offset = offset;
+            body.end = starts_.upper_bound(offset)->first;
+            add_piece(offset, body.end);
+            if (body.end - offset < BODY_HEADER_SIZE) fail("body at " + hex(offset) + " is shorter than its header");
+            body.header = {u8(offset), u8(offset + 1), u16(offset + 2)};
+            uint32_t pos = offset + BODY_HEADER_SIZE;
+            DecodedInstruction instruction;
+            while (pos < body.end && decode_instruction(m_.bytes.data(), pos, body.end, instruction)) {
+                body.code.push_back(instruction);
+                pos += instruction.length;
+            }
+            body.undecoded = pos;
+        }
+    }
+
+    void find_unreferenced() {
+        uint32_t covered = HEADER_SIZE;
+        for (auto [start, end] : starts_) {
+            if (start > covered) m_.unreferenced.emplace_back(covered, start);
+            covered = std::max(covered, end);
+        }
+    }
+};
+
+}  // namespace
+
+Module read_module(std::vector<uint8_t> bytes) {
+    Module m;
+    m.bytes = std::move(bytes);
+    Reader(m).read();
+    return m;
+}
+
+std::vector<uint8_t> read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) fail("cannot open: " + std::string(std::strerror(errno)));
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) fail("cannot read the file");
+    return bytes;
+}
+
+std::vector<Attribute> read_attributes(const std::string& path) {
+    std::vector<Attribute> attributes;
+    for (std::string_view name : {TYPE_ATTRIBUTE_NAME, COMMENTS_ATTRIBUTE_NAME}) {
+        std::string host = "user." + std::string(name);
+        ssize_t n = getxattr(path.c_str(), host.c_str(), nullptr, 0);
+        if (n < 0) continue;
+        std::vector<uint8_t> value(static_cast<size_t>(n));
+        n = getxattr(path.c_str(), host.c_str(), value.data(), value.size());
+        if (n < 0) continue;
+        value.resize(static_cast<size_t>(n));
+        attributes.push_back({std::string(name), std::move(value)});
+    }
+    return attributes;
+}
+
+std::vector<uint8_t> encode_body(const Body& body) {
+    std::vector<uint8_t> out = {body.header.locals, body.header.args,
+                                static_cast<uint8_t>(body.header.mask),
+                                static_cast<uint8_t>(body.header.mask >> 8)};
+    for (const DecodedInstruction& instruction : body.code) encode_instruction(instruction, out);
+    return out;
+}
+
+}  // namespace qxdump
