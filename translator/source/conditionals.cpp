@@ -138,9 +138,12 @@ void skip_conditional_block(CompileRun& run) {
 bool evaluate_compile_condition(CompileRun& run) {
     next_token(run);
     run.symbols.must_exist = true;
+    // Kept rather than cleared: a directive can be met inside another
+    // condition that continues on the next line.
+    bool saved_mode = run.expr.condition_mode;
     run.expr.condition_mode = true;
     parse_expression(run);
-    run.expr.condition_mode = false;
+    run.expr.condition_mode = saved_mode;
     const Operand& value = top_operand(run);
     if (value.kind != OperandKind::Const) compile_error(run, ERR_CONDITION_NOT_CONSTANT);
     bool is_false = !is_true(value.text.view());
