@@ -158,6 +158,11 @@ TEST(Expressions, Errors) {
         return s + "a" + std::string(static_cast<size_t>(operands - 1), ')');
     };
     const std::string nested_39 = nested(38), nested_40 = nested(39);
+    auto many_arguments = [](int n) {
+        std::string s = "q(1";
+        for (int i = 1; i < n; ++i) s += i % 50 ? ",1" : ",\r\n    1";
+        return s + ")";
+    };
     const ErrorCase cases[] = {
         {"-'abc'", 250},
         {"bitcomp 'x'", 250},
@@ -184,6 +189,8 @@ TEST(Expressions, Errors) {
         {"then", 55},
         {"length(zz)", 257},
         {"q(1) q", 151},
+        {many_arguments(255), 0},
+        {many_arguments(256), 49},                                      // the count is one byte
         {nested_39, 0},
         {nested_40, 35},
         {std::string(99, '(') + "1" + std::string(99, ')'), 35},
