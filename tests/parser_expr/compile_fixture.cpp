@@ -80,9 +80,9 @@ Compiled compile_source(const std::string& source, const std::vector<std::string
     return compile_files({{"a.q", source}}, args);
 }
 
-std::vector<uint8_t> bytes(const std::string& spec) {
+std::vector<uint8_t> bytes(const std::string& items) {
     std::vector<uint8_t> out;
-    std::istringstream in(spec);
+    std::istringstream in(items);
     std::string item;
     while (in >> item) {
         if (item.rfind("w:", 0) == 0) {

@@ -26,7 +26,7 @@ Compiled compile_source(const std::string& source, const std::vector<std::string
 // Bytes written as blank-separated items: N (a byte), w:N (16-bit little
 // endian, N may be negative), op:N (instruction code, two bytes high first
 // from 256).
-std::vector<uint8_t> bytes(const std::string& spec);
+std::vector<uint8_t> bytes(const std::string& items);
 
 // Where the first definition body of a module starts, after the prelude.
 constexpr size_t FIRST_BODY = 382;

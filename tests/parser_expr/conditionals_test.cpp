@@ -13,8 +13,8 @@ namespace {
 
 const std::string MAIN = "defmain\r\n  sayerror R\r\n";
 
-bool body_is(const Compiled& r, const std::string& spec) {
-    std::vector<uint8_t> want = bytes(spec);
+bool body_is(const Compiled& r, const std::string& items) {
+    std::vector<uint8_t> want = bytes(items);
     return r.at(FIRST_BODY, want.size()) == want;
 }
 
