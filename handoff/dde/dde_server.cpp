@@ -146,6 +146,10 @@ void DdeServer::serve() {
           break;
         }
         case FrameKind::Terminate:
+          // The hook runs before the answer, so a client that has its
+          // answer knows the server has seen the end.
+          if (c.open && hooks_.terminate) hooks_.terminate(c.topic);
+          c.open = false;
           send_all(c.fd, encode_frame(FrameKind::Terminate));
           return false;
         default:
