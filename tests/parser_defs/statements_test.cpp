@@ -175,6 +175,26 @@ TEST(Statements, LookAheadAcrossWindowRefill) {
     expect_body(source, "1 1 w:0 105 w:65488 16 w:8201 106 w:8201 128 245 36");
 }
 
+// A Ctrl-Z at the start of a line ends an included file there, so the
+// look-ahead after a lone name or field read closes the file: the statement
+// is compiled from what was read and the including file goes on.
+TEST(Statements, LookAheadAtCtrlZEndOfIncludedFile) {
+    const struct {
+        const char* included;
+        const char* statement;
+    } rows[] = {{"  x\r\n\x1a" "rest\r\n", "106 w:8201 128"},
+                {"  x.col\r\n\x1a" "rest\r\n", "45 w:8201 1 128"},
+                {"  .col\r\n\x1a" "rest\r\n", "45 w:0 1 128"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.included);
+        const Compiled r = compile_files(
+            {{"a.q", "defmain\r\n  x = 1\r\n  include 'c.q'\r\n  y = 2\r\n"}, {"c.q", row.included}});
+        ASSERT_EQ(r.exit, 0) << r.output;
+        EXPECT_EQ(r.code_from(FIRST_BODY), bytes(std::string("2 1 w:0 105 w:65488 16 w:8201 ") + row.statement +
+                                                 " 105 w:65474 16 w:8202 36"));
+    }
+}
+
 // Under /T a statement line gets one source_line (256) with the pooled file
 // name (a.q, 65472); the END_OF_FILE that ends the list is recorded too,
 // with the line the lexer reached (2 lines + the added newline: 4).

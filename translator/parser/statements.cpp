@@ -23,6 +23,7 @@ struct LexerMark {
     bool substitution_active;
     char* substitution_cursor;  // source position behind a '$' substitution
     char* substitution_line_start;
+    int16_t include_depth;
 };
 
 LexerMark mark_lexer(const CompileRun& run) {
@@ -30,7 +31,15 @@ LexerMark mark_lexer(const CompileRun& run) {
     return {run.lex.token,     source.line,
             source.cursor,     source.line_start,
             run.lex.substitution_active, run.lex.saved_cursor,
-            run.lex.saved_line_start};
+            run.lex.saved_line_start, run.source.include_depth};
+}
+
+// A Ctrl-Z at the start of the line after the statement ends an included
+// file at once, so the look-ahead may have closed the file the statement
+// stands in; the lexer cannot go back into it. The tokens read are then
+// the whole statement.
+bool look_ahead_left_file(const CompileRun& run, const LexerMark& mark) {
+    return run.source.include_depth != mark.include_depth;
 }
 
 // Puts the lexer back where `mark` was taken. When the look-ahead made the
@@ -88,15 +97,32 @@ void compile_shell_statement(CompileRun& run) {
 }
 
 // field_assignment := FIELD_NAME '=' expression   (the field name current)
-// Returns false, having read one token, when no '=' follows the field name.
-bool try_field_assignment(CompileRun& run, uint16_t object) {
-    const int field = token_code(run) == TK_IDENTIFIER ? field_number(run.lex.token.view()) : -1;
+// Returns false, having read one token, when no '=' follows the field name;
+// `field` is then the field's number.
+bool try_field_assignment(CompileRun& run, uint16_t object, int& field) {
+    field = token_code(run) == TK_IDENTIFIER ? field_number(run.lex.token.view()) : -1;
     if (field < 0) compile_error(run, 163);
     if (next_token(run) != TK_EQUAL) return false;
     next_token(run);
     compile_value(run);
     emit_op_word_byte(run, OP_ASSIGN_FIELD, object, static_cast<uint8_t>(field));
     return true;
+}
+
+// The expression statement `object.FIELD` (or `.FIELD`), already read.
+void execute_field_value(CompileRun& run, uint16_t object, int field) {
+    emit_op_word_byte(run, OP_PUSH_FIELD, object, static_cast<uint8_t>(field));
+    emit_opcode(run, OP_EXECUTE);
+}
+
+// The expression statement that is the name `name` alone, already read.
+void execute_lone_name(CompileRun& run, const Token& name) {
+    const Token after = run.lex.token;
+    run.lex.token = name;
+    resolve_variable(run, true);
+    run.lex.token = after;
+    emit_operand(run);
+    emit_opcode(run, OP_EXECUTE);
 }
 
 // Pops the Var operand on top and returns its variable number.
@@ -126,7 +152,12 @@ void compile_identifier_statement(CompileRun& run) {
         run.symbols.must_exist = true;
         resolve_variable(run, false);
         next_token(run);
-        if (try_field_assignment(run, pop_variable(run))) return;
+        const uint16_t object = pop_variable(run);
+        int field;
+        if (try_field_assignment(run, object, field)) return;
+        if (look_ahead_left_file(run, mark)) return execute_field_value(run, object, field);
+    } else if (look_ahead_left_file(run, mark)) {
+        return execute_lone_name(run, mark.token);
     }
     restore_lexer(run, mark);
     compile_expression_statement(run);
@@ -136,7 +167,9 @@ void compile_identifier_statement(CompileRun& run) {
 void compile_field_statement(CompileRun& run) {
     const LexerMark mark = mark_lexer(run);
     next_token(run);
-    if (try_field_assignment(run, 0)) return;
+    int field;
+    if (try_field_assignment(run, 0, field)) return;
+    if (look_ahead_left_file(run, mark)) return execute_field_value(run, 0, field);
     restore_lexer(run, mark);
     compile_expression_statement(run);
 }
