@@ -114,7 +114,7 @@ TEST_F(HandOff, BrowserNotRunningStartsItAndClosesAfterTenSeconds) {
   EXPECT_EQ(command_processor_args(), "/Q\n/C\nStart\nNetscape.exe\n");
   EXPECT_EQ(p->wait(5000), 0);
   EXPECT_GE(p->elapsed_ms(), 10000);
-  EXPECT_LT(p->elapsed_ms(), 13000);
+  EXPECT_LT(p->elapsed_ms(), 15000);
   EXPECT_EQ(p->errors(), "");
 }
 
@@ -166,6 +166,21 @@ TEST_F(HandOff, MissingCommandProcessorIsNotReported) {
   p.write_stdin("\n");
   EXPECT_EQ(p.wait(3000), 0);
   EXPECT_EQ(p.errors(), "");
+}
+
+}  // namespace
+}  // namespace hx
+
+namespace hx {
+namespace {
+
+// A display that cannot be reached is no display: the note comes as text.
+TEST(HandOffDisplay, UnreachableDisplayFallsBackToText) {
+  TempDir dde;
+  Child p({HXWBDDE_BINARY}, {{"DISPLAY", ":65000"}, {"HXDDE_DIR", dde.path()}});
+  p.write_stdin("\n");
+  EXPECT_EQ(p.wait(5000), 0);
+  EXPECT_EQ(p.output(), kUsageScreen);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <sys/types.h>
 #include <string>
 #include <vector>
 
@@ -86,5 +87,11 @@ std::string recording_command_processor(const std::string& record);
 std::vector<std::string> lines_of(const std::string& text);
 
 long now_ms();
+
+// Starts a process that dies with the test process (so a test that aborts
+// leaves nothing running), with standard streams on the given descriptors
+// (-1 keeps the test's own). An empty `envp` keeps the environment and
+// searches PATH. -1 when fork fails; a failed exec ends the child with 127.
+pid_t spawn_tied(const std::vector<char*>& argv, const std::vector<char*>& envp, int in, int out, int err);
 
 }  // namespace hx::test

@@ -9,7 +9,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,8 +16,6 @@
 #include <set>
 
 #include "support.h"
-
-extern char** environ;
 
 namespace hx {
 namespace {
@@ -53,15 +50,12 @@ class Xvfb {
     std::string screen = std::to_string(kScreenW) + "x" + std::to_string(kScreenH) + "x24";
     const char* argv[] = {"Xvfb", "-displayfd", fd_text.c_str(), "-screen", "0", screen.c_str(),
                           "-nolisten", "tcp", "-noreset", nullptr};
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-    int rc = ::posix_spawnp(&pid_, "Xvfb", &fa, nullptr, const_cast<char**>(argv), environ);
-    posix_spawn_file_actions_destroy(&fa);
+    int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    pid_ = test::spawn_tied(std::vector<char*>(const_cast<char**>(argv), const_cast<char**>(argv) + 10), {},
+                            -1, null, null);
+    ::close(null);
     ::close(fds[1]);
-    if (rc != 0) {
-      pid_ = -1;
+    if (pid_ < 0) {
       ::close(fds[0]);
       return;
     }
