@@ -20,6 +20,7 @@ import json
 import os
 import random
 import re
+import shutil
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RESERVED_DEF = os.path.join(HERE, "..", "translator", "source", "reserved_names.def")
@@ -599,6 +600,7 @@ def pad_to(text, size, comment_line):
 
 
 def write(dirname, files, manifest):
+    shutil.rmtree(dirname, ignore_errors=True)
     os.makedirs(dirname, exist_ok=True)
     for name in manifest["q_files"]:
         longest = max(len(x) for x in files[name].split("\n"))
@@ -689,7 +691,7 @@ def gen_comments(rng, size):
             manifest_for(["main.q"], ["main.lua"], "main.c"))
 
 
-def gen_includes(rng, budget_limit, fanout=3, depth=5):
+def gen_includes(rng, budget_limit, fanout=2, depth=5):
     """main.q includes `fanout` files, each of which includes `fanout` more,
     down to five levels. Every file holds a few definitions."""
     nodes = []  # (path, level, children)
@@ -718,7 +720,8 @@ def gen_includes(rng, budget_limit, fanout=3, depth=5):
         k = len(includes)
         for i in range(k + 1):
             target = start + per_file * (i + 1) // (k + 1)
-            gen.definition(out)
+            if i == 0:
+                gen.definition(out)
             while budget.total() < target:
                 gen.definition(out)
             if i < k:

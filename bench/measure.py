@@ -35,7 +35,18 @@ def sizes(d, names):
 
 
 def peak_rss_kb(cmd, cwd):
-    """Runs cmd once; returns (exit status, peak resident set in KB)."""
+    """Runs cmd once; returns (exit status, peak resident set in KB). GNU
+    time is used where it is installed: a child forked from this Python
+    process would count the parent's pages in its peak."""
+    if os.path.exists("/usr/bin/time"):
+        with tempfile.NamedTemporaryFile(suffix=".rss", delete=False) as tf:
+            out = tf.name
+        r = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", out] + cmd, cwd=cwd,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        with open(out) as f:
+            kb = int(f.read().split()[-1])
+        os.unlink(out)
+        return r.returncode, kb
     with open(os.devnull, "wb") as null:
         p = subprocess.Popen(cmd, cwd=cwd, stdout=null, stderr=null)
         _, status, usage = os.wait4(p.pid, 0)
@@ -117,6 +128,7 @@ def main():
     ap.add_argument("--top", type=int, default=8, help="callgrind entries shown per shape")
     args = ap.parse_args()
     qtav = os.path.abspath(args.qtav)
+    args.work = os.path.abspath(args.work)
     have_cg = shutil.which("valgrind") and not args.no_callgrind
     src = os.path.join(args.work, "sources")
     shapes = args.shapes.split(",")

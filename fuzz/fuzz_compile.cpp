@@ -1,0 +1,131 @@
+// Fuzz target: the whole compile of one input as a source file, in process,
+// one compile run per input. Every run must end with exit status 0 or the
+// number of a message of the table; a failed run leaves no module file (and
+// no stray file) behind; a written module is readable by qxdump; compiling
+// the same input twice gives the same status and the same bytes.
+//
+// The runs take place in a private temporary directory (the translator's
+// working directory, so relative includes resolve there), with standard
+// input and output on /dev/null (set QTAV_FUZZ_VERBOSE=1 to see the
+// messages) and without the include path variables.
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tools/qxdump/module_reader.h"
+#include "translator/driver/compile_run.h"
+#include "translator/driver/diagnostics.h"
+
+namespace {
+
+// The message numbers a run may end with (38, "Internal error in POPS",
+// reports a fault of the translator itself and counts as a finding).
+const std::set<int> MESSAGE_NUMBERS = {
+    13,  15,  18,  21,  24,  27,  29,  35,  40,  43,  46,  49,  55,  58,  61,  64,  67,
+    72,  77,  80,  85,  88,  93,  96,  99,  102, 108, 111, 114, 121, 124, 127, 130, 133,
+    135, 139, 142, 149, 151, 154, 158, 160, 163, 166, 169, 187, 189, 192, 195, 197, 200,
+    206, 212, 218, 232, 235, 239, 242, 244, 248, 250, 255, 257, 259, 261, 263, 266, 269};
+
+const char* const SOURCE = "in.q";
+const char* const MODULE = "out.qx";
+
+struct Outcome {
+    int status = -1;
+    bool has_module = false;
+    std::vector<uint8_t> module;
+    std::vector<std::string> strays;  // files other than the source and the module
+};
+
+[[noreturn]] void finding(const char* what, int status) {
+    std::fprintf(stderr, "compile finding: %s (exit status %d)\n", what, status);
+    std::abort();
+}
+
+std::vector<std::string> directory_entries() {
+    std::vector<std::string> names;
+    if (DIR* d = opendir(".")) {
+        while (dirent* e = readdir(d)) {
+            std::string n = e->d_name;
+            if (n != "." && n != "..") names.push_back(n);
+        }
+        closedir(d);
+    }
+    return names;
+}
+
+void clear_directory() {
+    for (const std::string& n : directory_entries()) unlink(n.c_str());
+}
+
+Outcome compile_once(const uint8_t* data, size_t size) {
+    clear_directory();
+    {
+        std::ofstream src(SOURCE, std::ios::binary);
+        src.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    const char* argv[] = {"qtav", SOURCE, MODULE};
+    Outcome out;
+    try {
+        out.status = qtav::compile_run(3, argv);
+    } catch (const qtav::CompileError& e) {
+        out.status = e.number;
+    }
+    for (const std::string& n : directory_entries()) {
+        if (n == MODULE) {
+            out.has_module = true;
+            std::ifstream f(MODULE, std::ios::binary);
+            out.module.assign(std::istreambuf_iterator<char>(f), {});
+        } else if (n != SOURCE) {
+            out.strays.push_back(n);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    char dir[] = "/tmp/qtav-fuzz-XXXXXX";
+    if (!mkdtemp(dir) || chdir(dir) != 0) {
+        std::perror("qtav fuzz: temporary directory");
+        std::exit(1);
+    }
+    unsetenv("TAVPATH");
+    unsetenv("DPATH");
+    int null = open("/dev/null", O_RDWR);
+    dup2(null, 0);
+    if (!getenv("QTAV_FUZZ_VERBOSE")) dup2(null, 1);
+    close(null);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Outcome first = compile_once(data, size);
+    int s = first.status;
+    if (s != 0 && !MESSAGE_NUMBERS.count(s)) finding("exit status is no message number", s);
+    if (!first.strays.empty()) finding(("stray file left: " + first.strays[0]).c_str(), s);
+    if (s != 0 && first.has_module) finding("a failed run left a module file", s);
+    if (s == 0) {
+        if (!first.has_module) finding("a successful run wrote no module", s);
+        try {
+            qxdump::read_module(first.module);
+        } catch (const qxdump::ReadError& e) {
+            std::fprintf(stderr, "qxdump: %s\n", e.message.c_str());
+            finding("the written module does not read back", s);
+        }
+    }
+    Outcome second = compile_once(data, size);
+    if (second.status != s) finding("the same input gave another exit status", second.status);
+    if (second.module != first.module) finding("the same input gave other module bytes", s);
+    clear_directory();
+    return 0;
+}
