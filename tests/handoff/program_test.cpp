@@ -2,6 +2,8 @@
 // traffic of every way a hand-off can go, the text rendering of the window,
 // the command processor and the exit code.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include "support.h"
 
@@ -181,6 +183,31 @@ TEST(HandOffDisplay, UnreachableDisplayFallsBackToText) {
   p.write_stdin("\n");
   EXPECT_EQ(p.wait(5000), 0);
   EXPECT_EQ(p.output(), kUsageScreen);
+}
+
+}  // namespace
+}  // namespace hx
+
+namespace hx {
+namespace {
+
+// The bridge serves the browser's name and passes the URL, commas and all,
+// to the desktop browser.
+TEST(HandOffBridge, OpensTheHandedFileInTheDesktopBrowser) {
+  TempDir dde, tools;
+  tools.write("browser", test::recording_command_processor(tools.file("opened")), 0755);
+  Child bridge({HXDDE_BROWSER_BINARY}, {{"HXDDE_DIR", dde.path()}, {"BROWSER", tools.file("browser")}});
+  for (int i = 0; i < 300 && access(dde.file("NETSCAPE").c_str(), F_OK) != 0; ++i) bridge.wait(10);
+  ASSERT_EQ(access(dde.file("NETSCAPE").c_str(), F_OK), 0) << bridge.errors();
+
+  Child p({HXWBDDE_BINARY, "/tmp/a b,c.html"}, {{"DISPLAY", std::nullopt}, {"HXDDE_DIR", dde.path()}});
+  EXPECT_EQ(p.wait(8000), 0);
+  EXPECT_EQ(p.output(), "");  // handed over: no note
+  for (int i = 0; i < 300 && tools.read("opened").empty(); ++i) usleep(10000);
+  EXPECT_EQ(tools.read("opened"), "/tmp/a b,c.html\n");
+  kill(bridge.pid(), SIGTERM);
+  EXPECT_EQ(bridge.wait(3000), 0);
+  EXPECT_NE(access(dde.file("NETSCAPE").c_str(), F_OK), 0);  // its socket is gone
 }
 
 }  // namespace
