@@ -4,6 +4,7 @@
 #include <string>
 
 #include "translator/codegen/module_image.h"
+#include "translator/source/reserved_names.h"
 #include "translator/symbols/link_table.h"
 #include "translator/symbols/symbol_table.h"
 #include "tools/qxdump/module_reader.h"
@@ -185,6 +186,9 @@ private:
         std::string s = format("0x%04x", e.word);
         if (e.last) return s + format(" 0x%04x (characters %u to %u)", *e.last, e.word & 0xFF, *e.last);
         if (e.word < 256) return s + format(" (character %u)", e.word);
+        for (int code = 32; code < TOKEN_COUNT; ++code)
+            if ((token_kind(code) & KEY) && reserved_names[code].word == e.word)
+                return s + " (" + std::string(reserved_names[code].name) + ")";
         return s + " (key code)";
     }
 

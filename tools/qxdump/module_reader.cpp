@@ -149,7 +149,7 @@ private:
             switch (static_cast<LinkKind>(link.kind)) {
             case LinkKind::Proc: case LinkKind::Keyset: case LinkKind::Init: case LinkKind::Exit:
             case LinkKind::Load: case LinkKind::Select: case LinkKind::Modify:
-                need_code(link.value, 1, "link entry " + std::to_string(i) + " points to code that");
+                need_code(link.value, 1, "code of link entry " + std::to_string(i));
                 break;
             case LinkKind::ProcRef: case LinkKind::KeysetRef: case LinkKind::Universal:
                 break;
@@ -176,7 +176,7 @@ private:
                 e.body = at + 6 + e.distance;
                 if (!m_.texts.count(e.name))
                     fail("command entry at " + hex(at) + " names no text (pool offset " + std::to_string(e.name) + ")");
-                need_code(e.body, 1, "body of command entry " + hex(at) + ",");
+                need_code(e.body, 1, "command entry at " + hex(at) + ": body");
                 m_.commands.push_back(e);
                 add_piece(at, at + COMMAND_ENTRY_SIZE);
                 at = e.next;
@@ -196,8 +196,8 @@ private:
             EventChain chain{row.name, row.field, static_cast<uint8_t>(row.kind), {}};
             uint32_t at = u32(row.field);
             for (bool first = true; at != 0; first = false) {
-                EntryStub stub = read_stub(at, first, row.kind);
                 if (!seen.insert(at).second) fail(std::string(row.name) + " chain reaches the stub at " + hex(at) + " again");
+                EntryStub stub = read_stub(at, first, row.kind);
                 chain.stubs.push_back(stub);
                 at = stub.chains ? stub.next : 0;
             }
@@ -229,7 +229,7 @@ private:
         s.next = u32(p + 1);
         if (close == OP_CHAIN_JUMP) {
             s.chains = true;
-            need_code(s.next, 1, "next stub of the stub " + hex(at) + ",");
+            need_code(s.next, 1, "entry stub at " + hex(at) + ": next stub");
         } else if (close != OP_RETURN || s.next != 0) {
             fail("entry stub at " + hex(at) + " ends in neither return nor chain_jump");
         }
@@ -269,9 +269,9 @@ private:
                 // body follows the last of them.
                 if (e.next != end) {
                     e.body = end;
-                    need_code(end, 1, "body of key entry " + hex(at) + ",");
+                    need_code(end, 1, "key entry at " + hex(at) + ": body");
                 }
-                if (e.next != NO_KEY) need_code(e.next, 1, "next key of the entry " + hex(at) + ",");
+                if (e.next != NO_KEY) need_code(e.next, 1, "key entry at " + hex(at) + ": next entry");
                 add_piece(at, end);
                 k.keys.push_back(e);
                 at = e.next;
@@ -317,7 +317,6 @@ private:
         for (auto& [offset, body] : m_.bodies) {
             body.offset = offset;
             body.end = starts_.upper_bound(offset)->first;
-            add_piece(offset, body.end);
             if (body.end - offset < BODY_HEADER_SIZE) fail("body at " + hex(offset) + " is shorter than its header");
             body.header = {u8(offset), u8(offset + 1), u16(offset + 2)};
             uint32_t pos = offset + BODY_HEADER_SIZE;
@@ -327,6 +326,21 @@ private:
                 pos += instruction.length;
             }
             body.undecoded = pos;
+            trim_after_body_end(body);
+            add_piece(offset, body.end);
+        }
+    }
+
+    // Every body ends with return or return_value_proc; bytes behind the
+    // last of them up to the next known piece belong to nothing that is
+    // referenced (a keyset defined again leaves its old header there).
+    static void trim_after_body_end(Body& body) {
+        for (size_t i = body.code.size(); i-- > 0;) {
+            const DecodedInstruction& in = body.code[i];
+            if (in.code != OP_RETURN && in.code != OP_RETURN_VALUE_PROC) continue;
+            body.code.resize(i + 1);
+            body.end = body.undecoded = in.offset + in.length;
+            return;
         }
     }
 

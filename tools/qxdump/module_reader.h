@@ -28,7 +28,7 @@ struct BodyHeader {
 
 struct Body {
     uint32_t offset = 0;
-    uint32_t end = 0;                  // the next piece of the code area
+    uint32_t end = 0;                  // behind its last return, at most the next piece
     std::vector<std::string> owners;   // what refers to the body
     BodyHeader header;
     std::vector<qtav::DecodedInstruction> code;  // offsets are module offsets
