@@ -165,6 +165,12 @@ void write_excerpt(CompileRun& run) {
     SourceState& s = run.source.current;
     DriverState& d = run.driver;
     const int h = d.message_handle;
+    if (!s.cursor || !s.line_start) {  // nothing read yet
+        d.error_line = s.line;
+        d.error_col = 0;
+        write_message(run, 0);
+        return;
+    }
     if (run.source.main_opened && run.source.include_depth >= 0 &&
         run.lex.token.code == TK_END_OF_STATEMENT && s.cursor <= s.line_start)
         back_up_line(run, '\n');
