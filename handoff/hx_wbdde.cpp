@@ -3,7 +3,7 @@
 //   hx-wbdde file
 //
 // The exit code is 0 in every case.
-#include <exception>
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -12,6 +12,9 @@
 
 int main(int argc, char** argv) {
   using namespace hx::forms;
+  // A reader of the text rendering that goes away must not change the exit
+  // code.
+  std::signal(SIGPIPE, SIG_IGN);
   try {
     RegisterClasses({{"TLabel", factory_of<TLabel>()},
                      {"TButton", factory_of<TButton>()},
@@ -21,7 +24,7 @@ int main(int argc, char** argv) {
     TApplication application(make_surface());
     hx::TForm1 form(application, std::vector<std::string>(argv + 1, argv + argc));
     application.Run();
-  } catch (const std::exception&) {
+  } catch (...) {
     // Nothing is reported; the program ends as it always does.
   }
   halt(0);

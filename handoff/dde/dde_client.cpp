@@ -68,9 +68,9 @@ bool DdeConversation::open(const std::string& application, const std::string& to
 }
 
 std::optional<std::string> DdeConversation::request(const std::string& item) {
-  if (!is_open()) return std::nullopt;
-  if (item.size() > kMaxPayload || !send_all(fd_, encode_frame(FrameKind::Request, item))) {
-    if (item.size() <= kMaxPayload) drop();
+  if (!is_open() || item.size() > kMaxPayload) return std::nullopt;  // too long for a frame: not sent
+  if (!send_all(fd_, encode_frame(FrameKind::Request, item))) {
+    drop();
     return std::nullopt;
   }
   auto answer = read_frame(fd_, buffer_, timeout_ms_);

@@ -54,8 +54,14 @@ class TextLabel : public Fl_Widget {
   std::string text_;
 };
 
+// FLTK ends the process with code 1 on a fatal error such as a lost display
+// connection; this program's exit code is 0 in every case.
+void fatal_error(const char*, ...) { halt(0); }
+
 class FltkSurface : public Surface {
  public:
+  FltkSurface() { Fl::fatal = fatal_error; }
+
   void show(TForm& form) override {
     if (!window_) build(form);
     window_->show();

@@ -68,12 +68,15 @@ class Xvfb {
     name_ = ":" + number;
     display_ = XOpenDisplay(name_.c_str());
   }
-  ~Xvfb() {
+  ~Xvfb() { stop(); }
+  void stop() {
     if (display_) XCloseDisplay(display_);
+    display_ = nullptr;
     if (pid_ > 0) {
       ::kill(pid_, SIGTERM);
       ::waitpid(pid_, nullptr, 0);
     }
+    pid_ = -1;
   }
   Display* display() const { return display_; }
   const std::string& name() const { return name_; }
@@ -229,6 +232,14 @@ TEST_F(HandOffWindow, SuccessfulHandOffNeverMapsAWindow) {
     if (e.type == MapNotify) ++maps;
   }
   EXPECT_EQ(maps, 0);
+}
+
+// The display going away ends the program, still with code 0.
+TEST_F(HandOffWindow, LostDisplayStillEndsWithZero) {
+  auto p = start({});
+  ASSERT_NE(wait_for_window(x.display(), kCaptionUtf8, 10000), 0u);
+  x.stop();
+  EXPECT_EQ(p->wait(5000), 0);
 }
 
 }  // namespace
