@@ -63,6 +63,18 @@ TEST(Definitions, CommandNamesOfSpecialForms) {
     EXPECT_EQ(r.dword(COMMAND_BUCKETS + 4 * 6), FIRST_BODY);
 }
 
+// A name longer than the 28 characters the symbol table keeps is pooled as
+// written (33 characters: 65477 - 35): the editor hashes (2372 mod 79 = 2) and compares the whole name.
+TEST(Definitions, LongCommandNameKeptWhole) {
+    const Compiled r = compile_source("defc abcdefghijklmnopqrstuvwxyz0123456\r\n");
+    ASSERT_EQ(r.exit, 0) << r.output;
+    EXPECT_EQ(r.code_from(FIRST_BODY), bytes("d:0 w:65442 w:2 0 1 w:0 36"));
+    EXPECT_EQ(r.dword(COMMAND_BUCKETS + 4 * 2), FIRST_BODY);
+    const std::string name = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456";
+    EXPECT_NE(std::string(r.module.begin(), r.module.end()).find(std::string("\x21\0", 2) + name),
+              std::string::npos);
+}
+
 TEST(Definitions, CommandErrors) {
     expect_errors({
         {"defc a, hh\r\ndefc hh\r\n", 151, "Identifier already defined as same or different type"},
