@@ -346,3 +346,42 @@ TEST(Definitions, LocalCountKeepsLowEightBits) {
 
 }  // namespace
 }  // namespace qtav_test
+
+namespace qtav_test {
+namespace {
+
+std::string repeated_statements(const std::string& statement, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += statement + (i % 50 == 49 ? "\r\n" : ";");
+    return text + "\r\n";
+}
+
+// One body may hold 65279 bytes: header 4 + 10879 assignments of 6 bytes +
+// return; one byte more (TOP) is message 266.
+TEST(Definitions, BodyOfTheLargestSize) {
+    const std::string body = "defmain\r\n" + repeated_statements("x=1", 10879);
+    Compiled r = compile_source(body);
+    ASSERT_EQ(r.exit, 0) << r.output.substr(0, 400);
+    EXPECT_EQ(r.dword(4) - FIRST_BODY, 65279u);  // the code area ends at the string area
+
+    r = compile_source(body + "  top\r\n");
+    EXPECT_EQ(r.exit, 266);
+    EXPECT_NE(r.output.find("Code scope too large"), std::string::npos);
+    EXPECT_TRUE(r.module.empty());
+}
+
+// 1039 locals fit (the header keeps 1039 mod 256 = 15); the 1040th is 244.
+TEST(Definitions, LocalVariableLimit) {
+    std::string source = "defmain\r\n";
+    for (int i = 1; i <= 1039; ++i) source += "  v" + std::to_string(i) + " = 1\r\n";
+    Compiled r = compile_source(source);
+    ASSERT_EQ(r.exit, 0) << r.output.substr(0, 400);
+    EXPECT_EQ(r.at(FIRST_BODY, 4), bytes("15 1 w:0"));
+
+    r = compile_source(source + "  v1040 = 1\r\n");
+    EXPECT_EQ(r.exit, 244);
+    EXPECT_NE(r.output.find("More than 1039 local variables"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qtav_test
