@@ -109,7 +109,9 @@ void TForm1::Formcreate() {
   DdeClientConv1->OpenLink();
   DdeClientConv1->CloseLink();
 
-  // 4. Open the document; a refusal is passed over.
+  // 4. Open the document; a refusal is passed over. The second OpenLink
+  // yields the link state (an open link stays as it is; a closed one is
+  // tried once more).
   DdeClientItem1->DdeItem = kActivateItem;
   DdeClientConv1->DdeTopic = kTopicOpenUrl;
   DdeClientConv1->OpenLink();
