@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "platform/module_file.h"
@@ -174,6 +175,19 @@ TEST_F(ModuleWriter, ExistingModuleIsReplacedOnSuccess) {
     ASSERT_EQ(finish_status(t), 0);
     EXPECT_EQ(testing::file_bytes(dir.file("a.qx")).size(), HEADER_SIZE + 8);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"a.qx"});
+}
+
+// The temporary file must not leave the module readable by its owner only.
+TEST_F(ModuleWriter, ModuleGetsTheModeOfANewFileOrOfTheOneItReplaces) {
+    mode_t old_mask = umask(022);
+    ASSERT_EQ(finish_status(t), 0);
+    EXPECT_EQ(std::filesystem::status(dir.file("a.qx")).permissions(), std::filesystem::perms(0644));
+    chmod(dir.file("a.qx").c_str(), 0640);
+    TestRun again;
+    again.run.driver.output_name = dir.file("a.qx");
+    ASSERT_EQ(finish_status(again), 0);
+    EXPECT_EQ(std::filesystem::status(dir.file("a.qx")).permissions(), std::filesystem::perms(0640));
+    umask(old_mask);
 }
 
 TEST_F(ModuleWriter, BackslashesOfTheOutputNameAreSeparators) {

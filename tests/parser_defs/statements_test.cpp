@@ -175,6 +175,13 @@ TEST(Statements, LookAheadAcrossWindowRefill) {
     expect_body(source, "1 1 w:0 105 w:65488 16 w:8201 106 w:8201 128 245 36");
 }
 
+// A name that comes from a '$' substitution: the look-ahead ends the
+// substitution, and the restore must resume inside it.
+TEST(Statements, LookAheadInsideSubstitution) {
+    expect_body("const c = 'y'\r\ndefmain\r\n  y = 1\r\n  $c\r\n  top\r\n",
+                "1 1 w:0 105 w:65488 16 w:8201 106 w:8201 128 245 36");
+}
+
 // A Ctrl-Z at the start of a line ends an included file there, so the
 // look-ahead after a lone name or field read closes the file: the statement
 // is compiled from what was read and the including file goes on.

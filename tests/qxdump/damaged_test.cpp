@@ -142,6 +142,15 @@ TEST_F(Damaged, ProgramGivesOneLineAndExitStatus1) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "qxdump: " + dir.file("none.qx") + ": cannot open: No such file or directory\n");
 
+    r = testing::run_program({QXDUMP_BINARY, "/dev/zero"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "qxdump: /dev/zero: not a regular file\n");
+
+    testing::write_file(path, std::string(MODULE_LIMIT + 1, 'x'));
+    r = testing::run_program({QXDUMP_BINARY, path});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "qxdump: " + path + ": file is larger than a module can be (266240 bytes)\n");
+
     r = testing::run_program({QXDUMP_BINARY});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "usage: qxdump FILE.qx\n");

@@ -29,13 +29,15 @@ class SourceFixture : public ::testing::Test {
 protected:
     std::unique_ptr<CompileRun> owned = std::make_unique<CompileRun>();
     CompileRun& run = *owned;
-    std::filesystem::path dir;
+    std::filesystem::path dir, old_directory;
     std::string start_text = std::string(1, '\0');  // its NUL opens the main file
     std::vector<char> window = std::vector<char>(WINDOW_SIZE);
 
     void SetUp() override {
         char pattern[] = "/tmp/qtav-source-XXXXXX";
         dir = mkdtemp(pattern);
+        old_directory = std::filesystem::current_path();
+        std::filesystem::current_path(dir);
         run.source.window = window.data();
         run.driver.message_handle = ::open((dir / "messages").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         run.driver.program_path = (dir / "bin" / "qtav").string();
@@ -47,6 +49,7 @@ protected:
     }
     void TearDown() override {
         ::close(run.driver.message_handle);
+        std::filesystem::current_path(old_directory);
         std::filesystem::remove_all(dir);
     }
 

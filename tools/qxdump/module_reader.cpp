@@ -1,5 +1,6 @@
 #include "tools/qxdump/module_reader.h"
 
+#include <sys/stat.h>
 #include <sys/xattr.h>
 
 #include <algorithm>
@@ -362,11 +363,20 @@ Module read_module(std::vector<uint8_t> bytes) {
     return m;
 }
 
+// Only regular files are read, and nothing larger than a module can be,
+// so a device or a pipe given by mistake cannot keep the reader busy.
 std::vector<uint8_t> read_file(const std::string& path) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) fail("cannot open: " + std::string(std::strerror(errno)));
+    if (!S_ISREG(st.st_mode)) fail("not a regular file");
     std::ifstream in(path, std::ios::binary);
     if (!in) fail("cannot open: " + std::string(std::strerror(errno)));
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes(MODULE_LIMIT + 1);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (in.bad()) fail("cannot read the file");
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    if (bytes.size() > MODULE_LIMIT)
+        fail("file is larger than a module can be (" + std::to_string(MODULE_LIMIT) + " bytes)");
     return bytes;
 }
 
