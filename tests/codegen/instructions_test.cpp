@@ -73,6 +73,8 @@ TEST(InstructionTable, BuiltinLayoutsFollowTheReservedNames) {
         {"count 0", {27, 0}, "deleteline", 1},
         {"function with a count byte", {14, 1}, "arg", 1},
         {"wide function, fixed count", {1, 1}, "peek32", 0},
+        {"code of PAGE_UP and BACKWARD, 4 arguments: value, value, reference, value",
+         {234, 4, 0x01, 0x20}, "page_up", 2},
     };
     for (const BuiltinCase& c : cases) {
         DecodedInstruction in;

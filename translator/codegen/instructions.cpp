@@ -20,6 +20,14 @@ const int fixed_instruction_count =
 
 namespace {
 
+// How many arguments a statement's mode byte admits: a comma after the
+// k-th argument is refused when the byte shifted k times is 0x80.
+int statement_argument_limit(uint8_t mode) {
+    for (int k = 1; k < 8; ++k)
+        if (static_cast<uint8_t>(mode << k) == 0x80) return k;
+    return 8;
+}
+
 struct InstructionTable {
     std::array<InstructionShape, INSTRUCTION_CODE_COUNT> shapes{};
     std::array<std::string, INSTRUCTION_CODE_COUNT> builtin_names;
@@ -41,8 +49,17 @@ struct InstructionTable {
             const ReservedName& r = reserved_names[token];
             if (!(r.kind & (FUNCTION | PROCEDURE))) continue;
             int code = instruction_code(token);
-            if (code <= 0 || code >= INSTRUCTION_CODE_COUNT || shapes[code].known) continue;
+            if (code <= 0 || code >= INSTRUCTION_CODE_COUNT) continue;
             InstructionShape& s = shapes[code];
+            if (s.known) {
+                // Statements sharing a code (PAGE_UP and BACKWARD) may take
+                // different argument lists: the one that admits the most
+                // arguments also reads every shorter list the same way.
+                if (s.builtin && s.statement && (r.kind & PROCEDURE) &&
+                    statement_argument_limit(r.aux) > statement_argument_limit(s.mode))
+                    s.mode = r.aux;
+                continue;
+            }
             builtin_names[code].assign(r.name);
             for (char& c : builtin_names[code])
                 if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
