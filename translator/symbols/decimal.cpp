@@ -50,10 +50,7 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 // Number of digits of a non-zero magnitude; 0 for zero.
 int significant_digits(uint64_t m) {
     int n = 0;
-    while (m != 0) {
-        ++n;
-        m /= 10;
-    }
+    while (n < 20 && m >= POWERS_OF_TEN[n]) ++n;
     return n;
 }
 
@@ -207,13 +204,13 @@ uint64_t divide_magnitudes(uint64_t a, uint64_t b, int64_t& e) {
     e = 0;
     // r < b < 10^9, so r * 10 never overflows; the loop ends after at most
     // nine leading-zero digits plus ten significant ones.
-    while (r != 0 && significant_digits(q) < SIGNIFICANT_DIGITS + 1) {
+    while (r != 0 && q < TEN_DIGITS) {
         r *= 10;
         q = q * 10 + r / b;
         r %= b;
         --e;
     }
-    if (significant_digits(q) > SIGNIFICANT_DIGITS) {
+    if (q >= TEN_DIGITS) {
         uint64_t tenth = q % 10;
         q /= 10;
         ++e;
@@ -233,7 +230,7 @@ uint64_t integer_quotient(uint64_t a, uint64_t b, int64_t exp, int64_t& e) {
     uint64_t q = a / b;
     uint64_t r = a % b;
     int64_t taken = 0;
-    while (taken < exp && r != 0 && significant_digits(q) < SIGNIFICANT_DIGITS) {
+    while (taken < exp && r != 0 && q < NINE_DIGITS) {
         r *= 10;
         q = q * 10 + r / b;
         r %= b;
