@@ -94,8 +94,9 @@ Outcome compile_once(const uint8_t* data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char dir[] = "/tmp/qtav-fuzz-XXXXXX";
-    if (!mkdtemp(dir) || chdir(dir) != 0) {
+    // A directory in memory where there is one: every input writes files.
+    std::string dir = (access("/dev/shm", W_OK) == 0 ? "/dev/shm/" : "/tmp/") + std::string("qtav-fuzz-XXXXXX");
+    if (!mkdtemp(dir.data()) || chdir(dir.c_str()) != 0) {
         std::perror("qtav fuzz: temporary directory");
         std::exit(1);
     }

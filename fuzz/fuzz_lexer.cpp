@@ -19,6 +19,7 @@
 #include <fstream>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "translator/driver/compile_run.h"
 #include "translator/source/conditionals.h"
@@ -85,8 +86,9 @@ void start_run(CompileRun& run) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char dir[] = "/tmp/qtav-lexfuzz-XXXXXX";
-    if (!mkdtemp(dir) || chdir(dir) != 0) {
+    // A directory in memory where there is one: every input writes files.
+    std::string dir = (access("/dev/shm", W_OK) == 0 ? "/dev/shm/" : "/tmp/") + std::string("qtav-lexfuzz-XXXXXX");
+    if (!mkdtemp(dir.data()) || chdir(dir.c_str()) != 0) {
         std::perror("qtav fuzz: temporary directory");
         std::exit(1);
     }
