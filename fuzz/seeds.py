@@ -112,10 +112,43 @@ def bench_slices():
     return out
 
 
-def put(d, data):
+def large_seeds():
+    """Sources longer than one 10,240-byte source window, so that mutations
+    reach the refills, the line-length check at the window end and the
+    re-reading of an including file's window; one of them includes itself
+    (the run's source is in.q) a few levels deep."""
+    sys.path.insert(0, os.path.join(ROOT, "bench"))
+    import gen  # noqa: E402
+    out = []
+    for size in (11000, 16000, 24000):
+        rng = random.Random("large/%d" % size)
+        g = gen.ModuleGen(rng, gen.Budget(10 ** 9))
+        o = gen.Out()
+        while sum(len(x) + 2 for x in o.q) < size:
+            g.definition(o)
+        out.append("\r\n".join(o.q) + "\r\n")
+    # Only definitions that may be given again (event entries, keysets
+    # and their keys), as every level compiles the same text.
+    rng = random.Random("large/self")
+    g = gen.ModuleGen(rng, gen.Budget(10 ** 9))
+    o = gen.Out()
+    while sum(len(x) + 2 for x in o.q) < 5000:
+        g.event(o, rng.choice(["definit", "defexit", "defselect", "defmodify"]))
+        g.keyset_count = 0
+        g.keyset(o)
+    body = "\r\n".join(o.q) + "\r\n"
+    self_include = ("compile if not defined(depth)\r\ndefine depth = 0\r\ncompile endif\r\n"
+                    "define depth = depth + 1\r\n" + body +
+                    "compile if depth < 4\r\ninclude 'in.q'\r\ncompile endif\r\n"
+                    "compiler_msg level $depth$ done\r\n" + body)
+    out.append(self_include)
+    return out
+
+
+def put(d, data, limit=MAX_SEED):
     if isinstance(data, str):
         data = data.encode("latin-1", "replace")
-    if not data or len(data) > MAX_SEED:
+    if not data or len(data) > limit:
         return
     name = hashlib.sha1(data).hexdigest()[:16]
     with open(os.path.join(d, name), "wb") as f:
@@ -152,6 +185,8 @@ def main():
         os.makedirs(d, exist_ok=True)
         for s in sources:
             put(d, s)
+        for s in large_seeds():
+            put(d, s, 32768)
     if "decimal" in want:
         d = os.path.join(args.outdir, "decimal")
         os.makedirs(d, exist_ok=True)
