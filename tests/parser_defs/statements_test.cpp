@@ -2,6 +2,8 @@
 // in the comments count from the start of the body (its 4-byte header).
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "fixture.h"
 
 namespace qtav_test {
@@ -159,20 +161,28 @@ TEST(Statements, LookAheadRestoresLineStart) {
     EXPECT_NE(r.output.find("line= 2 \r\ncol= 3\r\n"), std::string::npos) << r.output;
 }
 
-// The line feed after a lone identifier is the last one of the first
-// window: the look-ahead makes the lexer refill the window, and reading
-// must resume at the window's start, not at the old cursor.
+// The line feed after a statement is the last one of the first window: the
+// look-ahead after the name or field name makes the lexer refill the window.
+// Reading must resume at the window's start, not at the old cursor; a field
+// name read before the refill is gone from the window, so the field read is
+// the whole statement.
 TEST(Statements, LookAheadAcrossWindowRefill) {
-    std::string source = "defmain\n  x = 1\n";
-    const size_t statement_start = 10235;  // "  x\n": its line feed is file byte 10238
-    while (source.size() < statement_start) {
-        const size_t room = statement_start - source.size();
-        const size_t line = room > 256 ? 256 : room;
-        source += "--" + std::string(line - 3, 'c') + "\n";
+    const struct {
+        const char* statement;
+        const char* code;
+    } rows[] = {{"  x\n", "106 w:8201 128"}, {"  x.col\n", "45 w:8201 1 128"}, {"  .col\n", "45 w:0 1 128"}};
+    for (const auto& row : rows) {
+        std::string source = "defmain\n  x = 1\n";
+        const size_t statement_start = 10239 - std::strlen(row.statement);  // its line feed: file byte 10238
+        while (source.size() < statement_start) {
+            const size_t room = statement_start - source.size();
+            const size_t line = room > 256 ? 256 : room;
+            source += "--" + std::string(line - 3, 'c') + "\n";
+        }
+        ASSERT_EQ(source.size(), statement_start);
+        source += std::string(row.statement) + "  top\n";
+        expect_body(source, std::string("1 1 w:0 105 w:65488 16 w:8201 ") + row.code + " 245 36");
     }
-    ASSERT_EQ(source.size(), statement_start);
-    source += "  x\n  top\n";
-    expect_body(source, "1 1 w:0 105 w:65488 16 w:8201 106 w:8201 128 245 36");
 }
 
 // A name that comes from a '$' substitution: the look-ahead ends the

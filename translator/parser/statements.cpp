@@ -42,17 +42,23 @@ bool look_ahead_left_file(const CompileRun& run, const LexerMark& mark) {
     return run.source.include_depth != mark.include_depth;
 }
 
-// Puts the lexer back where `mark` was taken. When the look-ahead made the
-// lexer refill the window, the bytes the mark pointed at have moved to the
-// window's start (the text behind a token up to the next line end never
-// leaves the window), so reading resumes there, with the line start there too.
+// True when the look-ahead made the lexer refill the window (the cursor on
+// the window's side then lies before the marked one): the bytes the mark
+// points at have moved. The text behind a token up to its line end stays in
+// the window, so that line end is now at the window's start.
+bool window_refilled(const CompileRun& run, const LexerMark& mark) {
+    const LexState& lex = run.lex;
+    const char* now = lex.substitution_active ? lex.saved_cursor : run.source.current.cursor;
+    const char* then = mark.substitution_active ? mark.substitution_cursor : mark.cursor;
+    return now < then;
+}
+
+// Puts the lexer back where `mark` was taken; after a refill reading
+// resumes at the window's start, with the line start there too.
 void restore_lexer(CompileRun& run, const LexerMark& mark) {
     SourceState& source = run.source.current;
     LexState& lex = run.lex;
-    const char* window_side_now = lex.substitution_active ? lex.saved_cursor : source.cursor;
-    const char* window_side_then = mark.substitution_active ? mark.substitution_cursor : mark.cursor;
-    const bool refilled = window_side_now < window_side_then;
-
+    const bool refilled = window_refilled(run, mark);
     lex.token = mark.token;
     source.line = mark.line;
     lex.substitution_active = mark.substitution_active;
@@ -65,6 +71,15 @@ void restore_lexer(CompileRun& run, const LexerMark& mark) {
         source.cursor = refilled ? run.source.window : mark.cursor;
         source.line_start = refilled ? run.source.window : mark.line_start;
     }
+}
+
+// After a field read that is no assignment: can the look-ahead be undone?
+// Not when it closed the file, nor when the field name was the last token
+// before a refill (it would be lost with the old window). The statement is
+// then the field read alone, ended by the line end now current.
+bool field_read_is_whole_statement(const CompileRun& run, const LexerMark& mark) {
+    return look_ahead_left_file(run, mark) ||
+           (window_refilled(run, mark) && run.lex.token.code == TK_END_OF_STATEMENT);
 }
 
 // expression_statement := expression      (the editor runs the value as a command)
@@ -155,7 +170,7 @@ void compile_identifier_statement(CompileRun& run) {
         const uint16_t object = pop_variable(run);
         int field;
         if (try_field_assignment(run, object, field)) return;
-        if (look_ahead_left_file(run, mark)) return execute_field_value(run, object, field);
+        if (field_read_is_whole_statement(run, mark)) return execute_field_value(run, object, field);
     } else if (look_ahead_left_file(run, mark)) {
         return execute_lone_name(run, mark.token);
     }
@@ -169,7 +184,7 @@ void compile_field_statement(CompileRun& run) {
     next_token(run);
     int field;
     if (try_field_assignment(run, 0, field)) return;
-    if (look_ahead_left_file(run, mark)) return execute_field_value(run, 0, field);
+    if (field_read_is_whole_statement(run, mark)) return execute_field_value(run, 0, field);
     restore_lexer(run, mark);
     compile_expression_statement(run);
 }
