@@ -452,7 +452,8 @@ int hash_sign(CompileRun& run) {
 int substitution(CompileRun& run) {
     LexState& lx = run.lex;
     SourceState& s = src(run);
-    if (lx.substitution_active) {
+    // Substitution does not nest: a '$' of the substituted text ends it.
+    if (lx.substitution_active || text_region(run, s.cursor - 1) == TextRegion::Substitution) {
         end_substitution(run);
         return CONTINUE;
     }
