@@ -132,6 +132,7 @@ struct ExcerptCase {
     int token;
     bool main_opened;
     std::string expected;
+    friend void PrintTo(const ExcerptCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Excerpt : public Messages, public ::testing::WithParamInterface<ExcerptCase> {};

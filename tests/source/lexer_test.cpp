@@ -14,6 +14,7 @@ struct TokenCase {
     const char* name;
     std::string source;
     Tokens expected;
+    friend void PrintTo(const TokenCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LexerTokens : public SourceFixture, public ::testing::WithParamInterface<TokenCase> {};
@@ -74,6 +75,7 @@ struct ErrorCase {
     const char* name;
     std::string source;
     int error;
+    friend void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LexerErrors : public SourceFixture, public ::testing::WithParamInterface<ErrorCase> {};
