@@ -95,7 +95,7 @@ def callgrind(cmd, cwd, keep=None):
 
 
 def top_functions(profile, n):
-    r = subprocess.run(["callgrind_annotate", "--threshold=99", profile],
+    r = subprocess.run(["callgrind_annotate", "--auto=no", "--threshold=99", profile],
                        capture_output=True, text=True)
     rows = []
     for line in r.stdout.splitlines():
