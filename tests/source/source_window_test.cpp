@@ -83,6 +83,15 @@ TEST_F(SourceFixture, NulInEarlierWindowIsLineEnd) {
     EXPECT_EQ(t.back(), id("C"));
 }
 
+TEST_F(SourceFixture, RunOfNulsLongerThanWindowThenLastLine) {
+    // Each NUL moves the window by one byte; the end of the file is then met
+    // with a read of one byte, which must end the file, not add blanks.
+    Tokens t = lex("a\n" + std::string(12000, '\0') + "b c");
+    ASSERT_GE(t.size(), 3u);
+    EXPECT_EQ(t.front(), id("A"));
+    EXPECT_EQ(Tokens(t.end() - 2, t.end()), (Tokens{id("B"), id("C")}));
+}
+
 TEST_F(SourceFixture, OpenFailsForMissingFile) {
     start("nosuch.q");
     EXPECT_EQ(error_of([&] { next_token(run); }), 206);

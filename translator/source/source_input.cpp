@@ -144,6 +144,16 @@ void read_chunk(CompileRun& run, int count) {
     char* data = in.window + WINDOW_SIZE - count;
     int n = platform::read_file(in.current.handle, data, count);
     if (n < 0) compile_error(run, 200);
+    if (n == 0 && count < 3) {
+        // The end of the file with no room for a blank and a newline: only
+        // reachable when NULs of the text make the window move by a byte or
+        // two. The file ends here; a stored blank would count as a full read
+        // and the window would fill with blanks.
+        data[0] = '\0';
+        in.data_end = data;
+        in.file_complete = true;
+        return;
+    }
     if (n == 0) {
         data[0] = ' ';
         n = 1;
