@@ -92,13 +92,15 @@ void write_banner(CompileRun& run, bool with_compiling_line) {
     if (with_compiling_line) write_message(run, 11);
 }
 
-void set_input_name(CompileRun& run, std::string name) {
+// `word` is the name as the user typed it, `name` the same with its default
+// extension; message 206 for a name too long to open shows the typed word.
+void set_input_name(CompileRun& run, std::string_view word, std::string name) {
     DriverState& d = run.driver;
     d.input_name = std::move(name);
     if (d.input_name.size() > static_cast<size_t>(MAX_INPUT_NAME) ||
         d.input_name.find('\0') != std::string::npos) {
         // Not held by file_name: the main file cannot be opened (206).
-        d.unopenable_name = d.input_name;
+        d.unopenable_name = word;
         run.source.current.file_name[0] = '\0';
     } else {
         std::memcpy(run.source.current.file_name, d.input_name.c_str(), d.input_name.size() + 1);
@@ -151,7 +153,7 @@ void parse_command_line(CompileRun& run, int argc, const char* const* argv) {
         if (names == 2) compile_error(run, 235);
         if (names == 0) {
             if (!word.empty() && word[0] == '?') compile_error(run, 13);
-            set_input_name(run, with_extension(word, INPUT_EXTENSION));
+            set_input_name(run, word, with_extension(word, INPUT_EXTENSION));
         } else {
             d.output_name = with_extension(word, OUTPUT_EXTENSION);
         }
