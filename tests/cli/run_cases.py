@@ -44,12 +44,12 @@ USAGE = ("\r\n\nQTAV [/V] InputFile[.Q] [OutputFile[.QX]] [/e ErrorFile]\r\n"
 SEARCH_VARIABLES = ("TAVPATH", "DPATH", "MYPATH")
 
 
-def text(spec, tmp):
-    if isinstance(spec, list):
-        return b"".join(text(s, tmp) for s in spec)
-    if isinstance(spec, dict):
-        return text(spec["repeat"], tmp) * int(spec["count"])
-    s = (spec.replace("{BANNER9}", BANNER9).replace("{BANNER}", BANNER)
+def text(item, tmp):
+    if isinstance(item, list):
+        return b"".join(text(s, tmp) for s in item)
+    if isinstance(item, dict):
+        return text(item["repeat"], tmp) * int(item["count"])
+    s = (item.replace("{BANNER9}", BANNER9).replace("{BANNER}", BANNER)
          .replace("{USAGE}", USAGE).replace("{tmp}", tmp))
     return s.encode("latin-1")
 
@@ -91,11 +91,11 @@ def all_files(root):
 
 def run_case(case, qtav):
     with tempfile.TemporaryDirectory(prefix="qtav-cli-") as tmp:
-        for path, spec in case.get("files", {}).items():
+        for path, item in case.get("files", {}).items():
             full = os.path.join(tmp, path)
             os.makedirs(os.path.dirname(full), exist_ok=True)
             with open(full, "wb") as f:
-                f.write(text(spec, tmp))
+                f.write(text(item, tmp))
         env = {k: v for k, v in os.environ.items() if k not in SEARCH_VARIABLES}
         for k, v in case.get("env", {}).items():
             env[k] = text(v, tmp).decode("latin-1")
@@ -124,19 +124,19 @@ def run_case(case, qtav):
                     problems.append("stdout %r lacks %r" % (p.stdout[:300], text(piece, tmp)))
         elif want is not None and p.stdout != text(want, tmp):
             problems.append("stdout\n  got  %r\n  want %r" % (p.stdout, text(want, tmp)))
-        for path, spec in case.get("expect_files", {}).items():
+        for path, item in case.get("expect_files", {}).items():
             full = os.path.join(tmp, path)
-            if spec is True or spec is False:
-                if os.path.isfile(full) != spec:
-                    problems.append("%s %s" % (path, "missing" if spec else "should not exist"))
+            if item is True or item is False:
+                if os.path.isfile(full) != item:
+                    problems.append("%s %s" % (path, "missing" if item else "should not exist"))
                 continue
             if not os.path.isfile(full):
                 problems.append("%s missing" % path)
                 continue
             with open(full, "rb") as f:
                 got = f.read()
-            if got != text(spec, tmp):
-                problems.append("%s\n  got  %r\n  want %r" % (path, got, text(spec, tmp)))
+            if got != text(item, tmp):
+                problems.append("%s\n  got  %r\n  want %r" % (path, got, text(item, tmp)))
         for path, pieces in case.get("file_contains", {}).items():
             full = os.path.join(tmp, path)
             got = open(full, "rb").read() if os.path.isfile(full) else None
