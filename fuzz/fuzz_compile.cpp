@@ -66,6 +66,34 @@ void clear_directory() {
     for (const std::string& n : directory_entries()) unlink(n.c_str());
 }
 
+// Descriptors open in this process (the harness's own included).
+std::set<int> open_descriptors() {
+    std::set<int> fds;
+    if (DIR* d = opendir("/proc/self/fd")) {
+        while (dirent* e = readdir(d))
+            if (e->d_name[0] != '.') fds.insert(std::atoi(e->d_name));
+        fds.erase(dirfd(d));
+        closedir(d);
+    }
+    return fds;
+}
+
+// A run that ends with an error leaves its source files open (the
+// translator relies on the end of the process to close them). In process
+// they pile up until no file can be opened, so the harness closes what a
+// run left open; QTAV_FUZZ_STRICT_FDS=1 makes such a leak a finding.
+void close_leaked_descriptors(const std::set<int>& before) {
+    for (int fd : open_descriptors()) {
+        if (before.count(fd)) continue;
+        if (getenv("QTAV_FUZZ_STRICT_FDS")) {
+            std::fprintf(stderr, "compile finding: a run left descriptor %d open\n", fd);
+            std::abort();
+        }
+        close(fd);
+    }
+}
+
+
 Outcome compile_once(const uint8_t* data, size_t size) {
     clear_directory();
     {
@@ -74,11 +102,13 @@ Outcome compile_once(const uint8_t* data, size_t size) {
     }
     const char* argv[] = {"qtav", SOURCE, MODULE};
     Outcome out;
+    const std::set<int> fds = open_descriptors();
     try {
         out.status = qtav::compile_run(3, argv);
     } catch (const qtav::CompileError& e) {
         out.status = e.number;
     }
+    close_leaked_descriptors(fds);
     for (const std::string& n : directory_entries()) {
         if (n == MODULE) {
             out.has_module = true;
@@ -90,6 +120,7 @@ Outcome compile_once(const uint8_t* data, size_t size) {
     }
     return out;
 }
+
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 // table; every token code is one the lexer produces; a token text never
 // exceeds its 1600 bytes; identifiers are upper case and carry the hash
 // and bucket of their text.
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -83,6 +84,34 @@ void start_run(CompileRun& run) {
     run.parser.one_text_offset = pool_string(run, "1");
 }
 
+
+// Descriptors open in this process (the harness's own included).
+std::set<int> open_descriptors() {
+    std::set<int> fds;
+    if (DIR* d = opendir("/proc/self/fd")) {
+        while (dirent* e = readdir(d))
+            if (e->d_name[0] != '.') fds.insert(std::atoi(e->d_name));
+        fds.erase(dirfd(d));
+        closedir(d);
+    }
+    return fds;
+}
+
+// A run that ends with an error leaves its source files open (the
+// translator relies on the end of the process to close them). In process
+// they pile up until no file can be opened, so the harness closes what a
+// run left open; QTAV_FUZZ_STRICT_FDS=1 makes such a leak a finding.
+void close_leaked_descriptors(const std::set<int>& before) {
+    for (int fd : open_descriptors()) {
+        if (before.count(fd)) continue;
+        if (getenv("QTAV_FUZZ_STRICT_FDS")) {
+            std::fprintf(stderr, "lexer finding: a run left descriptor %d open\n", fd);
+            std::abort();
+        }
+        close(fd);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -106,6 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::ofstream src("in.q", std::ios::binary | std::ios::trunc);
         src.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
+    const std::set<int> fds = open_descriptors();
     auto run = std::make_unique<CompileRun>();
     try {
         start_run(*run);
@@ -117,6 +147,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const CompileError& e) {
         if (!MESSAGE_NUMBERS.count(e.number)) finding("run ended with no message number", e.number);
     }
+    run.reset();
+    close_leaked_descriptors(fds);
     unlink("in.q");
     return 0;
 }
