@@ -50,6 +50,7 @@ void reset_conditionals(CompileRun& run) {
     c.top = 0;
     c.if_stack[0].level = 0;
     c.if_stack[0].taken = -1;
+    c.reading_if_condition = false;
 }
 
 // directive := COMPILE (IF cond | ELSEIF cond | ELSE | ENDIF)
@@ -60,15 +61,21 @@ int compile_directive(CompileRun& run) {
     for (;;) {
         IfEntry& top = c.if_stack[c.top];
         switch (word) {
-            case TK_IF:
+            case TK_IF: {
                 ++c.cif_level;
-                if (!evaluate_compile_condition(run)) {
+                // Kept rather than cleared, as the condition mode is.
+                bool outer = c.reading_if_condition;
+                c.reading_if_condition = true;
+                bool is_false = evaluate_compile_condition(run);
+                c.reading_if_condition = outer;
+                if (!is_false) {
                     open_group(run, 1);
                     return next_token(run);
                 }
                 open_group(run, 0);
                 word = skip_branch(run);
                 break;
+            }
             case TK_ELSEIF:
                 if (top.taken == -1) compile_error(run, ERR_MISSING_COMPILE_IF);
                 if (top.taken == 0 && !evaluate_compile_condition(run)) {

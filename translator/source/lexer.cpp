@@ -84,7 +84,15 @@ int line_end(CompileRun& run) {
     }
     ++s.line;
     if (static_cast<uint8_t>(*s.cursor) == CTRL_Z) {
-        // Ctrl-Z at a line start ends the file; the rest is not read.
+        // Ctrl-Z at a line start ends the file; the rest is not read. After
+        // the condition of a COMPILE IF the line end is delivered first, as
+        // at the file's real end, so that the file-end check sees the group
+        // the condition opens.
+        if (run.cif.reading_if_condition) {
+            run.lex.file_end_pending = true;
+            run.lex.code_at_file_end = run.lex.token.code;
+            return set_token(run, TK_END_OF_STATEMENT);
+        }
         if (!end_current_file(run)) return end_of_input(run);
     }
     return set_token(run, TK_END_OF_STATEMENT);
@@ -517,6 +525,11 @@ constexpr std::array<Handler, 256> dispatch = make_dispatch();
 int next_token(CompileRun& run) {
     LexState& lx = run.lex;
     if (lx.after_end_of_file) return set_token(run, TK_END_OF_FILE);
+    if (lx.file_end_pending) {
+        lx.file_end_pending = false;
+        lx.token.code = lx.code_at_file_end;
+        if (!end_current_file(run)) return end_of_input(run);
+    }
     for (;;) {
         uint8_t c = take(run);
         lx.ch = c;

@@ -31,6 +31,11 @@ struct LexState {
     // Set while a /D text is read from memory: its end is END_OF_FILE.
     bool reading_option_text = false;
     bool after_end_of_file = false;  // END_OF_FILE was returned; answer it again
+    // A Ctrl-Z line was met after a COMPILE IF condition: the file ends at
+    // the next token, once the group is open, with the token code that was
+    // current at the line end (messages place themselves by it).
+    bool file_end_pending = false;
+    uint16_t code_at_file_end = 0;
     bool substitution_active = false;
     char* saved_cursor = nullptr;
     char* saved_line_start = nullptr;
