@@ -1,7 +1,8 @@
 // Emission primitives, the code limit, jump chains and flushing.
 #include <gtest/gtest.h>
 
-#include "tests/codegen/test_run.h"
+#include "tests/support/programs.h"
+#include "tests/support/test_run.h"
 #include "translator/codegen/instructions.h"
 
 namespace qtav {

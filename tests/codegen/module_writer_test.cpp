@@ -7,22 +7,19 @@
 #include <sys/wait.h>
 
 #include "platform/module_file.h"
-#include "tests/codegen/test_run.h"
+#include "tests/support/byte_notation.h"
+#include "tests/support/programs.h"
+#include "tests/support/temp_files.h"
+#include "tests/support/test_run.h"
 
 namespace qtav {
 namespace {
 
+using testing::put16;
+using testing::put32;
 using testing::TempDir;
 using testing::TestRun;
 using Bytes = std::vector<uint8_t>;
-
-void put16(Bytes& b, size_t at, uint16_t v) {
-    b[at] = static_cast<uint8_t>(v);
-    b[at + 1] = static_cast<uint8_t>(v >> 8);
-}
-void put32(Bytes& b, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
-}
 
 int finish_status(TestRun& t) {
     try {

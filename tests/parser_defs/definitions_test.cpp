@@ -3,9 +3,9 @@
 // length n then lies n + 2 bytes below the previous one.
 #include <gtest/gtest.h>
 
-#include "fixture.h"
+#include "tests/support/compile_fixture.h"
 
-namespace qtav_test {
+namespace qtav::testing {
 namespace {
 
 struct ErrorCase {
@@ -345,9 +345,9 @@ TEST(Definitions, LocalCountKeepsLowEightBits) {
 }
 
 }  // namespace
-}  // namespace qtav_test
+}  // namespace qtav::testing
 
-namespace qtav_test {
+namespace qtav::testing {
 namespace {
 
 std::string repeated_statements(const std::string& statement, int count) {
@@ -384,4 +384,4 @@ TEST(Definitions, LocalVariableLimit) {
 }
 
 }  // namespace
-}  // namespace qtav_test
+}  // namespace qtav::testing

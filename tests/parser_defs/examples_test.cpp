@@ -2,12 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
-#include "fixture.h"
+#include "tests/support/compile_fixture.h"
+#include "tests/support/temp_files.h"
 
-namespace qtav_test {
+namespace qtav::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -16,9 +15,7 @@ std::map<std::string, std::string> example_files() {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::directory_iterator(fs::path(QTAV_SOURCE_DIR) / "examples")) {
         if (entry.path().extension() != ".q") continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in),
-                                                   std::istreambuf_iterator<char>()};
+        files[entry.path().filename().string()] = file_text(entry.path().string());
     }
     return files;
 }
@@ -47,4 +44,4 @@ TEST(Examples, Hello) {
 }
 
 }  // namespace
-}  // namespace qtav_test
+}  // namespace qtav::testing

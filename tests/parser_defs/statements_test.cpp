@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "fixture.h"
+#include "tests/support/compile_fixture.h"
 
-namespace qtav_test {
+namespace qtav::testing {
 namespace {
 
 void expect_body(const std::string& source, const std::string& expected,
@@ -259,4 +259,4 @@ TEST(BuiltinStatements, Errors) {
 }
 
 }  // namespace
-}  // namespace qtav_test
+}  // namespace qtav::testing

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "compile_fixture.h"
+#include "tests/support/compile_fixture.h"
 
-namespace qtav_test {
+namespace qtav::testing {
 namespace {
 
 const std::string MAIN = "defmain\r\n  sayerror R\r\n";
@@ -44,7 +44,7 @@ TEST(Conditionals, ConditionValues) {
         {"QVERSION = '6.03b'", "yes"},
     };
     for (const auto& c : cases) {
-        Compiled r = compile_source(if_else(c.condition));
+        Compiled r = compile_source(if_else(c.condition), BARE_MAIN);
         ASSERT_EQ(r.exit, 0) << c.condition << "\n" << r.output;
         EXPECT_EQ(pushed_text(r), c.branch) << c.condition;
     }
@@ -54,7 +54,7 @@ TEST(Conditionals, CommandLineDefinitions) {
     const std::string source = if_else("DEBUG = 1");
     EXPECT_EQ(pushed_text(compile_source(source, {"/DDEBUG=1", "a"})), "yes");
     EXPECT_EQ(pushed_text(compile_source(source, {"/DDEBUG=0", "a"})), "n");
-    EXPECT_EQ(compile_source(source).exit, 257);  // DEBUG unknown
+    EXPECT_EQ(compile_source(source, BARE_MAIN).exit, 257);  // DEBUG unknown
     EXPECT_EQ(pushed_text(compile_source(if_else("defined(DEBUG)"), {"/DDEBUG", "a"})), "yes");
 }
 
@@ -84,7 +84,7 @@ TEST(Conditionals, BranchSelection) {
         {"directive words in any case", "COMPILE IF 1\r\nconst R = 'n'\r\nCompile EndIf\r\n", "n"},
     };
     for (const auto& c : cases) {
-        Compiled r = compile_source(c.source + MAIN);
+        Compiled r = compile_source(c.source + MAIN, BARE_MAIN);
         ASSERT_EQ(r.exit, 0) << c.name << "\n" << r.output;
         EXPECT_EQ(pushed_text(r), c.branch) << c.name;
     }
@@ -98,10 +98,10 @@ TEST(Conditionals, TwentyOpenGroupsAndNoMore) {
         for (int i = 0; i < n; ++i) s += "compile endif\r\n";
         return s + MAIN;
     };
-    Compiled r = compile_source(nested(20));
+    Compiled r = compile_source(nested(20), BARE_MAIN);
     ASSERT_EQ(r.exit, 0) << r.output;
     EXPECT_EQ(pushed_text(r), "yes");
-    r = compile_source(nested(21));
+    r = compile_source(nested(21), BARE_MAIN);
     EXPECT_EQ(r.exit, 158) << r.output;
     EXPECT_NE(r.output.find("Exceeded if_stack limits"), std::string::npos);
 }
@@ -124,7 +124,7 @@ TEST(Conditionals, Errors) {
         {"compile if 1 +\r\n", 55},                                   // no operand before the end
     };
     for (const auto& c : cases) {
-        Compiled r = compile_source(c.source);
+        Compiled r = compile_source(c.source, BARE_MAIN);
         EXPECT_EQ(r.exit, c.exit) << c.source << "\n" << r.output;
         EXPECT_TRUE(r.module.empty());
     }
@@ -132,14 +132,14 @@ TEST(Conditionals, Errors) {
 
 TEST(Conditionals, GroupOpenedInAnIncludedFile) {
     Compiled r = compile_files({{"inc.q", "compile if 1\r\nconst R = 1\r\n"},
-                                {"a.q", "include 'inc.q'\r\ncompile endif\r\n" + MAIN}});
+                                {"a.q", "include 'inc.q'\r\ncompile endif\r\n" + MAIN}}, BARE_MAIN);
     EXPECT_EQ(r.exit, 133) << r.output;
 }
 
 TEST(Conditionals, DirectivesInsideABody) {
     Compiled r = compile_source(
         "defmain\r\ncompile if 1\r\n  sayerror 'a'\r\ncompile else\r\n  sayerror 'b'\r\n"
-        "compile endif\r\n  sayerror 'c'\r\n");
+        "compile endif\r\n  sayerror 'c'\r\n", BARE_MAIN);
     ASSERT_EQ(r.exit, 0) << r.output;
     EXPECT_TRUE(body_is(r, "0 1 0 0 105 w:65474 121 105 w:65471 121 36"));
     EXPECT_FALSE(r.has_text(std::string("\x01\x00", 2) + "b"));
@@ -156,7 +156,7 @@ TEST(CompilerMsg, WritesTheRestOfTheLine) {
         {"compiler_msg with cr\r\n", "  Msg:  with cr\r\r\n"},  // the CR belongs to the text
     };
     for (const auto& c : cases) {
-        Compiled r = compile_source(c.line + "const R = 'yes'\r\n" + MAIN);
+        Compiled r = compile_source(c.line + "const R = 'yes'\r\n" + MAIN, BARE_MAIN);
         ASSERT_EQ(r.exit, 0) << r.output;
         EXPECT_NE(r.output.find(c.printed), std::string::npos) << c.line;
         EXPECT_EQ(pushed_text(r), "yes") << c.line;  // the next line compiles normally
@@ -165,7 +165,7 @@ TEST(CompilerMsg, WritesTheRestOfTheLine) {
 
 TEST(CompilerMsg, SilentInASkippedBranch) {
     Compiled r = compile_source("compile if 0\r\ncompiler_msg hidden\r\ncompile endif\r\n"
-                                "compiler_msg shown\nconst R = 1\r\n" + MAIN);
+                                "compiler_msg shown\nconst R = 1\r\n" + MAIN, BARE_MAIN);
     ASSERT_EQ(r.exit, 0) << r.output;
     EXPECT_EQ(r.output.find("hidden"), std::string::npos);
     EXPECT_NE(r.output.find("  Msg:  shown\r\n"), std::string::npos);
@@ -179,4 +179,4 @@ TEST(CompilerMsg, GoesToStandardOutputUnderE) {
 }
 
 }  // namespace
-}  // namespace qtav_test
+}  // namespace qtav::testing

@@ -10,9 +10,9 @@
 
 #include <string>
 
-#include "compile_fixture.h"
+#include "tests/support/compile_fixture.h"
 
-namespace qtav_test {
+namespace qtav::testing {
 namespace {
 
 struct ExprCase {
@@ -26,7 +26,7 @@ std::vector<uint8_t> procedure_body(const ExprCase& c) {
 }
 
 void expect_body(const std::string& prefix, const ExprCase& c) {
-    Compiled r = compile_source(prefix + "defproc p(a)\r\n  x = " + c.expression + "\r\n");
+    Compiled r = compile_source(prefix + "defproc p(a)\r\n  x = " + c.expression + "\r\n", BARE_MAIN);
     ASSERT_EQ(r.exit, 0) << c.expression << "\n" << r.output;
     std::vector<uint8_t> want = procedure_body(c);
     EXPECT_EQ(r.at(FIRST_BODY, want.size()), want) << c.expression;
@@ -133,13 +133,13 @@ TEST(Expressions, FieldsKeysAndCompileTimeLookups) {
 }
 
 TEST(Expressions, KeyNameText) {
-    Compiled r = compile_source("defproc p(a)\r\n  x = f1\r\n");
+    Compiled r = compile_source("defproc p(a)\r\n  x = f1\r\n", BARE_MAIN);
     ASSERT_EQ(r.exit, 0) << r.output;
     EXPECT_TRUE(r.has_text(std::string("\x02\x00\x20\x02", 4)));
 }
 
 TEST(Expressions, SayerrorNumberText) {
-    Compiled r = compile_source("defproc p(a)\r\n  x = sayerror('unknown command')\r\n");
+    Compiled r = compile_source("defproc p(a)\r\n  x = sayerror('unknown command')\r\n", BARE_MAIN);
     ASSERT_EQ(r.exit, 0) << r.output;
     EXPECT_TRUE(r.has_text(std::string("\x03\x00-22", 5)));
 }
@@ -201,14 +201,14 @@ TEST(Expressions, Errors) {
         {"'" + std::string(800, 'x') + "' '" + std::string(800, 'y') + "'", 35},
     };
     for (const ErrorCase& c : cases) {
-        Compiled r = compile_source("defproc p(a)\r\n  x = " + c.expression + "\r\n");
+        Compiled r = compile_source("defproc p(a)\r\n  x = " + c.expression + "\r\n", BARE_MAIN);
         EXPECT_EQ(r.exit, c.exit) << c.expression.substr(0, 60) << "\n" << r.output;
     }
 }
 
 TEST(Expressions, EndOfFileWhereAnOperandBelongs) {
     // No line end after the operator: the next token is the end of the input.
-    Compiled r = compile_source("defproc p(a)\r\n  x = a +");
+    Compiled r = compile_source("defproc p(a)\r\n  x = a +", BARE_MAIN);
     EXPECT_EQ(r.exit, 55) << r.output;
     EXPECT_NE(r.output.find("Invalid expression"), std::string::npos);
     EXPECT_TRUE(r.module.empty());
@@ -216,10 +216,10 @@ TEST(Expressions, EndOfFileWhereAnOperandBelongs) {
 
 TEST(Expressions, LongFoldedConcatenationKeepsEveryByte) {
     Compiled r = compile_source("defproc p(a)\r\n  x = '" + std::string(800, 'x') + "' || '" +
-                                std::string(800, 'y') + "'\r\n");
+                                std::string(800, 'y') + "'\r\n", BARE_MAIN);
     ASSERT_EQ(r.exit, 0) << r.output;
     EXPECT_TRUE(r.has_text(std::string("\x40\x06", 2) + std::string(800, 'x') + std::string(800, 'y')));
 }
 
 }  // namespace
-}  // namespace qtav_test
+}  // namespace qtav::testing

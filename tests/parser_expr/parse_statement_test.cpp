@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "compile_fixture.h"
+#include "tests/support/compile_fixture.h"
 
-namespace qtav_test {
+namespace qtav::testing {
 namespace {
 
 struct ParseCase {
@@ -44,7 +44,7 @@ TEST(ParseStatement, Templates) {
         {"parse arg", arg, 0},
     };
     for (const auto& c : cases) {
-        Compiled r = compile_source(std::string("defproc p(s)\r\n  ") + c.statement + "\r\n");
+        Compiled r = compile_source(std::string("defproc p(s)\r\n  ") + c.statement + "\r\n", BARE_MAIN);
         ASSERT_EQ(r.exit, 0) << c.statement << "\n" << r.output;
         std::vector<uint8_t> want =
             bytes(std::to_string(c.locals) + " 1 w:1 " + c.code + " 97 105 w:65491 113");
@@ -54,9 +54,9 @@ TEST(ParseStatement, Templates) {
 
 TEST(ParseStatement, TargetsAreNewNamesButPatternsMustExist) {
     // s already exists; the target may be used afterwards without error.
-    Compiled r = compile_source("defproc p(s)\r\n  parse arg t\r\n  sayerror t\r\n");
+    Compiled r = compile_source("defproc p(s)\r\n  parse arg t\r\n  sayerror t\r\n", BARE_MAIN);
     EXPECT_EQ(r.exit, 0) << r.output;
-    r = compile_source("defproc p(s)\r\n  parse value s with a (zz)\r\n");
+    r = compile_source("defproc p(s)\r\n  parse value s with a (zz)\r\n", BARE_MAIN);
     EXPECT_EQ(r.exit, 257) << r.output;
 }
 
@@ -80,10 +80,10 @@ TEST(ParseStatement, Errors) {
         {"parse value s with a (s", 46},
     };
     for (const auto& c : cases) {
-        Compiled r = compile_source(std::string("defproc p(s)\r\n  ") + c.statement + "\r\n");
+        Compiled r = compile_source(std::string("defproc p(s)\r\n  ") + c.statement + "\r\n", BARE_MAIN);
         EXPECT_EQ(r.exit, c.exit) << c.statement << "\n" << r.output;
     }
 }
 
 }  // namespace
-}  // namespace qtav_test
+}  // namespace qtav::testing

@@ -7,20 +7,16 @@
 #include <sstream>
 
 #include "tests/qxdump/reader_support.h"
+#include "tests/support/byte_notation.h"
 
 namespace qtav {
 namespace {
 
+using testing::get32;
+using testing::put32;
 using testing::TempDir;
 using testing::TestRun;
 using Bytes = std::vector<uint8_t>;
-
-void put32(Bytes& b, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
-}
-uint32_t get32(const Bytes& b, size_t at) {
-    return static_cast<uint32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | b[at + 3] << 24);
-}
 
 struct Damaged : ::testing::Test {
     TempDir dir;

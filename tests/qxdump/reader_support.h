@@ -1,18 +1,18 @@
 // Modules for the reader's tests: one assembled by hand through the
-// emission primitives, laid out as the definitions lay out theirs, and
-// helpers to run the programs.
+// emission primitives, laid out as the definitions lay out theirs, and a
+// check that every body decoded encodes back to its bytes.
 #pragma once
-#include <spawn.h>
-#include <sys/wait.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "tests/codegen/test_run.h"
+#include "tests/support/byte_notation.h"
+#include "tests/support/programs.h"
+#include "tests/support/temp_files.h"
+#include "tests/support/test_run.h"
 #include "tools/qxdump/module_reader.h"
 #include "translator/codegen/instructions.h"
-
-extern char** environ;
 
 namespace qtav::testing {
 
@@ -24,9 +24,7 @@ struct HandModule {
     std::vector<uint32_t> init_stubs, init_bodies;
 };
 
-inline void store_dword(CompileRun& run, uint16_t at, uint32_t value) {
-    for (int i = 0; i < 4; ++i) run.code.bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
-}
+inline void store_dword(CompileRun& run, uint16_t at, uint32_t value) { put32(run.code.bytes + at, value); }
 
 inline void emit_body_header(CompileRun& run, uint8_t args, uint16_t mask) {
     emit_byte(run, 0);
@@ -185,37 +183,6 @@ inline HandModule build_hand_module(TestRun& t, const std::string& path) {
     finish_module(run);
     m.bytes = file_bytes(path);
     return m;
-}
-
-struct ProgramResult {
-    int status = -1;
-    std::string out, err;
-};
-
-// Runs a program with the given arguments, its output collected.
-inline ProgramResult run_program(const std::vector<std::string>& args, const std::string& cwd = "") {
-    TempDir capture;
-    std::string out = capture.file("out"), err = capture.file("err");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    ProgramResult r;
-    pid_t pid;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    std::vector<uint8_t> o = file_bytes(out), e = file_bytes(err);
-    r.out.assign(o.begin(), o.end());
-    r.err.assign(e.begin(), e.end());
-    return r;
 }
 
 // Every body, decoded and encoded again, gives the module's bytes back.

@@ -5,7 +5,7 @@
 
 #include "tests/source/source_fixture.h"
 
-namespace qtav::test {
+namespace qtav::testing {
 namespace {
 
 using Tokens = std::vector<Lexed>;
@@ -212,4 +212,4 @@ TEST(DecimalConversions, WriteAndRead) {
 }
 
 }  // namespace
-}  // namespace qtav::test
+}  // namespace qtav::testing

@@ -5,17 +5,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "tests/support/identifier_token.h"
+#include "tests/support/temp_files.h"
 #include "translator/driver/compile_run.h"
 
-namespace qtav::test {
+namespace qtav::testing {
 
 struct Lexed {
     int code;
@@ -29,13 +29,13 @@ class SourceFixture : public ::testing::Test {
 protected:
     std::unique_ptr<CompileRun> owned = std::make_unique<CompileRun>();
     CompileRun& run = *owned;
-    std::filesystem::path dir, old_directory;
+    TempDir temp;
+    std::filesystem::path dir = temp.path;
+    std::filesystem::path old_directory;
     std::string start_text = std::string(1, '\0');  // its NUL opens the main file
     std::vector<char> window = std::vector<char>(WINDOW_SIZE);
 
     void SetUp() override {
-        char pattern[] = "/tmp/qtav-source-XXXXXX";
-        dir = mkdtemp(pattern);
         old_directory = std::filesystem::current_path();
         std::filesystem::current_path(dir);
         run.source.window = window.data();
@@ -50,13 +50,12 @@ protected:
     void TearDown() override {
         ::close(run.driver.message_handle);
         std::filesystem::current_path(old_directory);
-        std::filesystem::remove_all(dir);
     }
 
     void write_file(const std::string& name, const std::string& bytes) {
         std::filesystem::path p = dir / name;
         std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << bytes;
+        testing::write_file(p.string(), bytes);
     }
 
     // Makes `name` (relative to the temporary directory) the main file.
@@ -111,35 +110,15 @@ protected:
         return t;
     }
 
-    // The message number that ends `f`, or 0 when it returns.
-    static int error_of(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const CompileError& e) {
-            return e.number;
-        }
-        return 0;
-    }
-
     int lex_error(const std::string& source) {
         return error_of([&] { lex(source); });
     }
 
-    std::string messages() {
-        std::ifstream in(dir / "messages", std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string messages() { return file_text(temp.file("messages")); }
 
     // Defines a constant as the definitions of a source would.
     void define_constant(const std::string& name, const std::string& value) {
-        Token& t = run.lex.token;
-        t.code = TK_IDENTIFIER;
-        t.length = static_cast<uint16_t>(name.size());
-        std::memcpy(t.text, name.data(), name.size());
-        uint16_t hash = 0;
-        for (char c : name) hash = static_cast<uint16_t>(hash + static_cast<uint8_t>(c));
-        t.hash = hash;
-        t.bucket = hash % SYMBOL_BUCKET_COUNT;
+        set_identifier(run, name);
         create_symbol(run, SymbolKind::Constant, false, value);
     }
 
@@ -151,4 +130,4 @@ inline Lexed num(const std::string& text) { return {TK_NUMBER, text}; }
 inline Lexed str(const std::string& text) { return {TK_STRING, text}; }
 inline Lexed op(int code) { return {code, ""}; }
 
-}  // namespace qtav::test
+}  // namespace qtav::testing

@@ -6,7 +6,7 @@
 
 #include "tests/source/source_fixture.h"
 
-namespace qtav::test {
+namespace qtav::testing {
 namespace {
 
 using Tokens = std::vector<Lexed>;
@@ -253,4 +253,4 @@ TEST_F(SourceFixture, MalformedInputEndsCleanly) {
 }
 
 }  // namespace
-}  // namespace qtav::test
+}  // namespace qtav::testing

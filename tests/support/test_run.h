@@ -1,18 +1,11 @@
 // A compile run with its fixed buffers, for tests that emit code and write
 // modules without a source: texts and link entries are placed directly.
 #pragma once
-#include <fcntl.h>
-#include <sys/xattr.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cstdlib>
+#include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "translator/driver/compile_run.h"
@@ -60,73 +53,5 @@ struct TestRun {
 
     std::vector<uint8_t> code() const { return {run.code.bytes, run.code.bytes + run.code.code_length}; }
 };
-
-// A fresh directory below the system's temporary directory.
-struct TempDir {
-    std::filesystem::path path;
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qtav-test-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempDir() { std::filesystem::remove_all(path); }
-    std::string file(std::string_view name) const { return (path / name).string(); }
-    std::vector<std::string> entries() const {
-        std::vector<std::string> names;
-        for (auto& e : std::filesystem::directory_iterator(path)) names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-};
-
-inline std::vector<uint8_t> file_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void write_file(const std::string& path, std::string_view content) {
-    std::ofstream(path, std::ios::binary) << content;
-}
-
-// Whether the file system under `dir` keeps user attributes.
-inline bool user_attributes_supported(const std::string& dir) {
-    std::string probe = dir + "/xattr-probe";
-    write_file(probe, "");
-    bool ok = setxattr(probe.c_str(), "user.probe", "1", 1, 0) == 0;
-    unlink(probe.c_str());
-    return ok;
-}
-
-inline std::vector<uint8_t> attribute(const std::string& path, const std::string& name) {
-    std::vector<uint8_t> value(4096);
-    ssize_t n = getxattr(path.c_str(), name.c_str(), value.data(), value.size());
-    if (n < 0) return {};
-    value.resize(static_cast<size_t>(n));
-    return value;
-}
-
-// Output of a file descriptor (1 for standard output) while `body` runs.
-template <typename F>
-std::string capture_fd(int fd, F body) {
-    char name[] = "/tmp/qtav-capture-XXXXXX";
-    int tmp = mkstemp(name);
-    int saved = dup(fd);
-    dup2(tmp, fd);
-    try {
-        body();
-    } catch (...) {
-        dup2(saved, fd);
-        close(saved);
-        close(tmp);
-        unlink(name);
-        throw;
-    }
-    dup2(saved, fd);
-    close(saved);
-    close(tmp);
-    std::ifstream in(name, std::ios::binary);
-    std::string out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    unlink(name);
-    return out;
-}
 
 }  // namespace qtav::testing

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "tests/support/identifier_token.h"
 #include "translator/driver/compile_run.h"
 
 namespace qtav::testing {
@@ -28,20 +29,8 @@ protected:
     }
     ~SymbolsTest() override { std::fclose(messages); }
 
-    // Makes `name` (upper case) the current identifier token, with the
-    // bucket the lexer gives it: the 16-bit sum of its codes modulo 201.
-    void set_name(std::string_view name) {
-        Token& t = run.lex.token;
-        t.code = TK_IDENTIFIER;
-        t.length = static_cast<uint16_t>(name.size());
-        uint16_t sum = 0;
-        for (size_t i = 0; i < name.size(); ++i) {
-            t.text[i] = name[i];
-            sum = static_cast<uint16_t>(sum + static_cast<unsigned char>(name[i]));
-        }
-        t.hash = sum;
-        t.bucket = static_cast<uint16_t>(sum % SYMBOL_BUCKET_COUNT);
-    }
+    // Makes `name` (upper case) the current identifier token.
+    void set_name(std::string_view name) { set_identifier(run, name); }
 
     Symbol* find(std::string_view name) {
         set_name(name);
@@ -70,16 +59,6 @@ protected:
         Operand op = run.expr.operands[run.expr.operand_top];
         --run.expr.operand_top;
         return op;
-    }
-
-    template <typename F>
-    int error_of(F&& operation) {
-        try {
-            operation();
-        } catch (const CompileError& e) {
-            return e.number;
-        }
-        return 0;
     }
 
     std::string messages_text() {
