@@ -9,6 +9,7 @@
 // by the text in the module's string area, where each text is stored once.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -364,6 +365,49 @@ TEST(MacroSet, EventEntries) {
     const std::pair<int, uint32_t> bodies[] = {{21, init1 + 13}, {22, exit + 13}, {23, load + 13},
                                                {24, select + 13}, {25, modify + 13}, {26, init2 + 9}};
     for (auto [index, body] : bodies) EXPECT_EQ(b.link_value(index), body) << index;
+}
+
+// qxdump's listing of the same module: the stubs with their link entries
+// and chain, link entries of each kind, the keysets and a shared bucket.
+TEST(MacroSet, QxdumpListsStubsLinksAndKeysets) {
+    const Build& b = release();
+    ASSERT_EQ(b.status, 0) << b.out;
+    auto hex = [](uint32_t v) {
+        char s[16];
+        std::snprintf(s, sizeof s, "0x%06x", v);
+        return std::string(s);
+    };
+    const uint32_t init1 = b.dword(INIT_CHAIN), exit = b.dword(EXIT_CHAIN), load = b.dword(LOAD_CHAIN);
+    const uint32_t select = b.dword(SELECT_CHAIN), modify = b.dword(MODIFY_CHAIN), init2 = modify + 13 + 25;
+    const uint32_t save_all = b.dword(COMMAND_BUCKETS + 4 * 62);
+    const std::string lines[] = {
+        "  " + hex(init1) + "  init  stub header 0 0 0x0000  call_link 0 21 \"INIT\" -> body " + hex(init1 + 13) +
+            "  chain_jump " + hex(init2) + "\n",
+        "  " + hex(init2) + "  init  call_link 0 26 \"INIT\" -> body " + hex(init2 + 9) + "  return\n",
+        "  " + hex(exit) + "  exit  stub header 0 0 0x0000  call_link 0 22 \"EXIT\" -> body " + hex(exit + 13) +
+            "  return\n",
+        "  " + hex(load) + "  load  stub header 0 1 0x0001  call_link 1 23 \"LOAD\" -> body " + hex(load + 13) +
+            "  return\n",
+        "  " + hex(select) + "  select  stub header 0 0 0x0000  call_link 0 24 \"SELECT\" -> body " +
+            hex(select + 13) + "  return\n",
+        "  " + hex(modify) + "  modify  stub header 0 0 0x0000  call_link 0 25 \"MODIFY\" -> body " +
+            hex(modify + 13) + "  return\n",
+        "  2  universal  \".\"  value 2  mark 99\n",
+        "  6  keyset  \"MY_KEYS\"  value " + hex(b.link_value(6)) + "  mark 0\n",
+        "  7  proc  \"SPLIT_AT\"  value " + hex(FIRST_BODY + 91) + "  mark 0\n",
+        "  17  proc_ref  \"ISNUM\"  value 0  mark 0\n",
+        "  18  universal  \"COMPLETE_MODE\"  value 0  mark 0\n",
+        "  " + hex(b.link_value(6)) + "  keyset \"MY_KEYS\"  flags 1 overlay  first " + hex(b.link_value(6) + 6) +
+            "\n",
+        "  " + hex(b.dword(DEFAULT_KEYSET)) + "  keyset (default) \"EDIT_KEYS\"  flags 1 overlay  first " +
+            hex(b.dword(DEFAULT_KEYSET) + 6) + "\n",
+        "  " + hex(save_all) + "  bucket 62  \"SAVE_ALL\"  body " + hex(save_all + 16) + " (distance 10)  next 0 (none)\n",
+        "  " + hex(save_all + 8) + "  bucket 69  \"SA\"  body " + hex(save_all + 16) + " (distance 2)  next 0 (none)\n",
+        // The prelude's EDIT_KEYS header, left behind when EDIT_KEYS was
+        // opened again.
+        "unreferenced code area\n  0x000178  6 bytes: 01 00 ff ff ff ff\n",
+    };
+    for (const std::string& line : lines) EXPECT_TRUE(contains(b.dump, line)) << line << b.dump;
 }
 
 // The debug builds compile the branches of TRACE: with DEBUG=1 it says

@@ -60,8 +60,8 @@ def a_u =
    insertline deleted_line, .line
    up
 
--- Tab and Shift+Tab move by the tab width; the key names TAB and UP are
--- statements here, not keys.
+-- Tab and Shift+Tab move by the tab width. TAB is a key in the key list;
+-- at the start of a statement, as UP and DOWN above, it is the statement.
 def tab =
    .col = .col + TAB_WIDTH - (.col - 1) // TAB_WIDTH
 def s_tab =
