@@ -12,9 +12,9 @@ void append_le(std::vector<uint8_t>& out, long long value, int width) {
 
 }  // namespace
 
-std::vector<uint8_t> bytes(const std::string& spec) {
+std::vector<uint8_t> bytes(const std::string& notation) {
     std::vector<uint8_t> out;
-    std::istringstream in(spec);
+    std::istringstream in(notation);
     std::string item;
     while (in >> item) {
         if (item == "|") continue;

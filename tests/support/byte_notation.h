@@ -12,7 +12,7 @@ namespace qtav::testing {
 // d:N (32-bit LE, negative allowed), op:N (instruction code, two bytes high
 // first from 256); "|" is ignored. Numbers are read as C reads them, so a
 // leading 0 means octal.
-std::vector<uint8_t> bytes(const std::string& spec);
+std::vector<uint8_t> bytes(const std::string& notation);
 
 uint16_t get16(const std::vector<uint8_t>& b, size_t at);
 uint32_t get32(const std::vector<uint8_t>& b, size_t at);
