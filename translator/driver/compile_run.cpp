@@ -189,13 +189,31 @@ int compile_run(CompileRun& run, int argc, const char* const* argv) {
     return d.exit_code;
 }
 
+// A run that ends with an error leaves its source files (the current one and
+// every including file) and the error file open; the end of the process would
+// close them, but one process may run many compilations.
+static void close_run_files(CompileRun& run) {
+    SourceInput& in = run.source;
+    if (in.current.handle >= 0) platform::close_file(in.current.handle);
+    in.current.handle = -1;
+    for (int i = 0; i < in.include_depth && i < MAX_INCLUDE_DEPTH; ++i) {
+        if (in.include_stack[i].handle >= 0) platform::close_file(in.include_stack[i].handle);
+        in.include_stack[i].handle = -1;
+    }
+    if (run.driver.message_handle != STDOUT_HANDLE) platform::close_file(run.driver.message_handle);
+    run.driver.message_handle = STDOUT_HANDLE;
+}
+
 int compile_run(int argc, const char* const* argv) {
     auto run = std::make_unique<CompileRun>();
+    int status;
     try {
-        return compile_run(*run, argc, argv);
+        status = compile_run(*run, argc, argv);
     } catch (const CompileError& e) {
-        return e.number;
+        status = e.number;
     }
+    close_run_files(*run);
+    return status;
 }
 
 }  // namespace qtav
