@@ -1,0 +1,2 @@
+defproc p
+include 'level2.q'

@@ -1,0 +1,1 @@
+include 'level1.q'
