@@ -78,14 +78,15 @@ std::set<int> open_descriptors() {
     return fds;
 }
 
-// A run that ends with an error leaves its source files open (the
-// translator relies on the end of the process to close them). In process
-// they pile up until no file can be opened, so the harness closes what a
-// run left open; QTAV_FUZZ_STRICT_FDS=1 makes such a leak a finding.
+// A run must close every file it opened, however it ends (a run that
+// ended with an error used to leave its sources and its error file open,
+// until no file could be opened in a long fuzzing process). A descriptor
+// left open is a finding; QTAV_FUZZ_ALLOW_FD_LEAK=1 closes it instead, to
+// fuzz on past such a fault.
 void close_leaked_descriptors(const std::set<int>& before) {
     for (int fd : open_descriptors()) {
         if (before.count(fd)) continue;
-        if (getenv("QTAV_FUZZ_STRICT_FDS")) {
+        if (!getenv("QTAV_FUZZ_ALLOW_FD_LEAK")) {
             std::fprintf(stderr, "compile finding: a run left descriptor %d open\n", fd);
             std::abort();
         }

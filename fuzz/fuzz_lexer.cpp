@@ -22,6 +22,7 @@
 #include <set>
 #include <string>
 
+#include "platform/files.h"
 #include "translator/driver/compile_run.h"
 #include "translator/source/conditionals.h"
 #include "translator/source/lexer.h"
@@ -97,19 +98,30 @@ std::set<int> open_descriptors() {
     return fds;
 }
 
-// A run that ends with an error leaves its source files open (the
-// translator relies on the end of the process to close them). In process
-// they pile up until no file can be opened, so the harness closes what a
-// run left open; QTAV_FUZZ_STRICT_FDS=1 makes such a leak a finding.
+// A run must close every file it opened, however it ends (a run that
+// ended with an error used to leave its sources and its error file open,
+// until no file could be opened in a long fuzzing process). A descriptor
+// left open is a finding; QTAV_FUZZ_ALLOW_FD_LEAK=1 closes it instead, to
+// fuzz on past such a fault.
 void close_leaked_descriptors(const std::set<int>& before) {
     for (int fd : open_descriptors()) {
         if (before.count(fd)) continue;
-        if (getenv("QTAV_FUZZ_STRICT_FDS")) {
+        if (!getenv("QTAV_FUZZ_ALLOW_FD_LEAK")) {
             std::fprintf(stderr, "lexer finding: a run left descriptor %d open\n", fd);
             std::abort();
         }
         close(fd);
     }
+}
+
+// What compile_run does when a run ends, here where the harness owns the
+// run: close the files it still holds (the sources being read when an
+// error ended it).
+void end_run(CompileRun& run) {
+    SourceInput& in = run.source;
+    if (in.current.handle >= 0) platform::close_file(in.current.handle);
+    for (int i = 0; i < in.include_depth && i < MAX_INCLUDE_DEPTH; ++i)
+        if (in.include_stack[i].handle >= 0) platform::close_file(in.include_stack[i].handle);
 }
 
 }  // namespace
@@ -147,6 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const CompileError& e) {
         if (!MESSAGE_NUMBERS.count(e.number)) finding("run ended with no message number", e.number);
     }
+    end_run(*run);
     run.reset();
     close_leaked_descriptors(fds);
     unlink("in.q");
