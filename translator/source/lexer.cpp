@@ -213,7 +213,15 @@ int block_comment(CompileRun& run) {
             p = s.cursor + 1;
             s.line_start = p;
         } else {
-            ++p;
+            // Bytes that mean nothing here: on to the next star or NUL (every
+            // text the lexer reads ends with one), counting the line feeds
+            // passed over. A byte-by-byte loop made long comments slow.
+            char* q = strchrnul(p, '*');
+            while (char* lf = static_cast<char*>(std::memchr(p, '\n', static_cast<size_t>(q - p)))) {
+                ++s.line;
+                s.line_start = p = lf + 1;
+            }
+            p = q;
         }
     }
 }
