@@ -1,11 +1,14 @@
 // Findings of the fuzz targets (fuzz/), each kept as a small input under
 // tests/fuzz_findings/ with what the run must do.
 #include <dirent.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -68,6 +71,40 @@ TEST(FuzzFindings, RunClosesItsFiles) {
         for (int i = 0; i < 3; ++i) EXPECT_EQ(folder.compile(c.words), c.exit);
         EXPECT_EQ(open_descriptors(), before);
     }
+}
+
+
+// Runs the real binary on a copy of the finding's folder; the exit status
+// and what it wrote (a sanitizer report included).
+std::pair<int, std::string> run_binary(const char* finding, const char* source) {
+    InFolder folder(finding);
+    std::string cmd = std::string(QTAV_BINARY) + " " + source + " out.qx 2>&1";
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    char buf[4096];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    int status = pclose(p);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+// The lexer target found a read past the end of the source window
+// (lexer.cpp, line_end): a '$' reads the next token as the name of the
+// constant to substitute while it has already marked a substitution as
+// active. When that token is COMPILE, the whole directive, its skipped
+// branch included, is read inside the name's read; a '$' in the skipped
+// branch then ends the "active" substitution and moves the cursor back to
+// where it was saved, although the window has been refilled since, so the
+// cursor points past the window's data. The run must end with a message
+// of the table and no memory error. (The input is the fuzzer's, minimised:
+// 7,824 '$' before a COMPILE IF 0 whose skipped text crosses the window
+// end and holds further '$'.) Enabled once the lexer no longer takes a '$'
+// or COMPILE as the start of a substitution's name.
+TEST(FuzzFindings, DISABLED_SubstitutionNameIsNoDirective) {
+    const std::set<int> messages = {15,  18,  24,  29,  55,  58,  133, 158, 160,
+                                    187, 195, 197, 239, 250, 257};
+    auto [status, out] = run_binary("substitution_window", "main.q");
+    EXPECT_EQ(out.find("Sanitizer"), std::string::npos) << out.substr(0, 3000);
+    EXPECT_TRUE(messages.count(status) || messages.count(status + 256)) << status;
 }
 
 }  // namespace
