@@ -97,9 +97,9 @@ std::pair<int, std::string> run_binary(const char* finding, const char* source) 
 // cursor points past the window's data. The run must end with a message
 // of the table and no memory error. (The input is the fuzzer's, minimised:
 // 7,824 '$' before a COMPILE IF 0 whose skipped text crosses the window
-// end and holds further '$'.) Enabled once the lexer no longer takes a '$'
-// or COMPILE as the start of a substitution's name.
-TEST(FuzzFindings, DISABLED_SubstitutionNameIsNoDirective) {
+// end and holds further '$'.) A '$' met while a name is read is now error
+// 160; tests/cli/cases/conditionals.json has the COMPILE form of it.
+TEST(FuzzFindings, SubstitutionNameIsNoDirective) {
     const std::set<int> messages = {15,  18,  24,  29,  55,  58,  133, 158, 160,
                                     187, 195, 197, 239, 250, 257};
     auto [status, out] = run_binary("substitution_window", "main.q");

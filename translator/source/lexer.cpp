@@ -473,12 +473,17 @@ int substitution(CompileRun& run) {
         end_substitution(run);
         return CONTINUE;
     }
-    lx.substitution_active = true;
-    // Saved now too, so that a '$' read as the name switches back safely.
-    lx.saved_cursor = s.cursor;
-    lx.saved_line_start = s.line_start;
+    // A '$' met while the name is read (directly, or inside a COMPILE
+    // directive read as the name) is no usable constant. Treating it as the
+    // end of this substitution would restore a cursor that a window refill
+    // during the name read has made stale; starting another one would nest
+    // without bound.
+    if (lx.reading_substitution_name) compile_error(run, 160);
+    lx.reading_substitution_name = true;
     Symbol* symbol = next_token(run) == TK_IDENTIFIER ? find_symbol(run) : nullptr;
+    lx.reading_substitution_name = false;
     if (!symbol || symbol->kind != SymbolKind::Constant || symbol->value.empty()) compile_error(run, 160);
+    lx.substitution_active = true;
     const std::string& value = symbol->value;
     if (value.size() > SUBSTITUTION_SIZE - 1) compile_error(run, 18);
     lx.saved_cursor = s.cursor;

@@ -37,6 +37,7 @@ struct LexState {
     bool file_end_pending = false;
     uint16_t code_at_file_end = 0;
     bool substitution_active = false;
+    bool reading_substitution_name = false;  // the token after a '$' is being read
     char* saved_cursor = nullptr;
     char* saved_line_start = nullptr;
     // The substituted text, its closing '$' and a NUL that ends it.
