@@ -85,9 +85,9 @@ def json_sources(path):
         if isinstance(x, dict):
             files = x.get("files")
             if isinstance(files, dict):
-                for name, spec in files.items():
-                    if name.lower().endswith(".q") and isinstance(spec, str) and "{{" not in spec:
-                        out.append(spec)
+                for name, text in files.items():
+                    if name.lower().endswith(".q") and isinstance(text, str) and "{{" not in text:
+                        out.append(text)
             for v in x.values():
                 walk(v)
         elif isinstance(x, list):
