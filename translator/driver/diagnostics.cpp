@@ -127,20 +127,12 @@ void write_text(CompileRun& run, int handle, std::string_view text) {
 void write_number(CompileRun& run, int handle, int32_t value, int width) {
     if (width > MAX_NUMBER_FIELD) return;
     char digits[16];
-    int n = 0;
-    int64_t v = value;
-    bool negative = v < 0;
-    if (negative) v = -v;
-    do {
-        digits[n++] = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v > 0);
-    if (negative) digits[n++] = '-';
+    int n = format_int32(digits, value);
     char field[32];
     int len = 0;
     for (int pad = width - n; pad > 0; --pad) field[len++] = ' ';
-    while (n > 0) field[len++] = digits[--n];
-    write_bytes(run, handle, field, static_cast<uint16_t>(len));
+    std::memcpy(field + len, digits, n);
+    write_bytes(run, handle, field, static_cast<uint16_t>(len + n));
 }
 
 void back_up_line(CompileRun& run, char first) {
