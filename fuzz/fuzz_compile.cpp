@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/descriptors.h"
 #include "tools/qxdump/module_reader.h"
 #include "translator/driver/compile_run.h"
 #include "translator/driver/diagnostics.h"
@@ -66,33 +67,6 @@ void clear_directory() {
     for (const std::string& n : directory_entries()) unlink(n.c_str());
 }
 
-// Descriptors open in this process (the harness's own included).
-std::set<int> open_descriptors() {
-    std::set<int> fds;
-    if (DIR* d = opendir("/proc/self/fd")) {
-        while (dirent* e = readdir(d))
-            if (e->d_name[0] != '.') fds.insert(std::atoi(e->d_name));
-        fds.erase(dirfd(d));
-        closedir(d);
-    }
-    return fds;
-}
-
-// A run must close every file it opened, however it ends (a run that
-// ended with an error used to leave its sources and its error file open,
-// until no file could be opened in a long fuzzing process). A descriptor
-// left open is a finding; QTAV_FUZZ_ALLOW_FD_LEAK=1 closes it instead, to
-// fuzz on past such a fault.
-void close_leaked_descriptors(const std::set<int>& before) {
-    for (int fd : open_descriptors()) {
-        if (before.count(fd)) continue;
-        if (!getenv("QTAV_FUZZ_ALLOW_FD_LEAK")) {
-            std::fprintf(stderr, "compile finding: a run left descriptor %d open\n", fd);
-            std::abort();
-        }
-        close(fd);
-    }
-}
 
 
 Outcome compile_once(const uint8_t* data, size_t size) {
@@ -109,7 +83,7 @@ Outcome compile_once(const uint8_t* data, size_t size) {
     } catch (const qtav::CompileError& e) {
         out.status = e.number;
     }
-    close_leaked_descriptors(fds);
+    close_leaked_descriptors("compile", fds);
     for (const std::string& n : directory_entries()) {
         if (n == MODULE) {
             out.has_module = true;

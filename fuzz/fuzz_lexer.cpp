@@ -22,6 +22,7 @@
 #include <set>
 #include <string>
 
+#include "fuzz/descriptors.h"
 #include "platform/files.h"
 #include "translator/driver/compile_run.h"
 #include "translator/source/conditionals.h"
@@ -86,33 +87,6 @@ void start_run(CompileRun& run) {
 }
 
 
-// Descriptors open in this process (the harness's own included).
-std::set<int> open_descriptors() {
-    std::set<int> fds;
-    if (DIR* d = opendir("/proc/self/fd")) {
-        while (dirent* e = readdir(d))
-            if (e->d_name[0] != '.') fds.insert(std::atoi(e->d_name));
-        fds.erase(dirfd(d));
-        closedir(d);
-    }
-    return fds;
-}
-
-// A run must close every file it opened, however it ends (a run that
-// ended with an error used to leave its sources and its error file open,
-// until no file could be opened in a long fuzzing process). A descriptor
-// left open is a finding; QTAV_FUZZ_ALLOW_FD_LEAK=1 closes it instead, to
-// fuzz on past such a fault.
-void close_leaked_descriptors(const std::set<int>& before) {
-    for (int fd : open_descriptors()) {
-        if (before.count(fd)) continue;
-        if (!getenv("QTAV_FUZZ_ALLOW_FD_LEAK")) {
-            std::fprintf(stderr, "lexer finding: a run left descriptor %d open\n", fd);
-            std::abort();
-        }
-        close(fd);
-    }
-}
 
 // What compile_run does when a run ends, here where the harness owns the
 // run: close the files it still holds (the sources being read when an
@@ -161,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     end_run(*run);
     run.reset();
-    close_leaked_descriptors(fds);
+    close_leaked_descriptors("lexer", fds);
     unlink("in.q");
     return 0;
 }
