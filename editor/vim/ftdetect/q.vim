@@ -1,0 +1,2 @@
+" Q sources of the TAV editor's macro language.
+autocmd BufNewFile,BufRead *.q,*.Q setfiletype q
