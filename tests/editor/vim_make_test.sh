@@ -91,6 +91,14 @@ run_case include main.q '' \
 '1|part.q|2|23|E|Illegal character
 at part.q:2:23'
 
+# The include names its file with a '\' and qtav opens it as spelt, so the
+# location names "sub\part.q"; the entry must lead to sub/part.q.
+fixture backslash main.q 'include '"'"'sub\\part.q'"'"'\r\n'
+fixture backslash sub/part.q 'defc t = sayerror '"'"'a'"'"' ! '"'"'b'"'"'\r\n'
+run_case backslash main.q '' \
+'1|sub/part.q|1|23|E|Illegal character
+at sub/part.q:1:23'
+
 # A blank in the file name; a tab in the line (byte 24 is the '!'); the
 # caret line holds that tab.
 fixture blank 'my prog.q' '-- two lines before\r\n\r\n\tdefc s = sayerror '"'"'a'"'"' ! '"'"'b'"'"'\r\n'

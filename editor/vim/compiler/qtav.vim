@@ -76,5 +76,38 @@ let s:efm = [
 "   20    any other message; the lines after it go to 1-6
 execute 'CompilerSet errorformat=' . escape(join(s:efm, ','), ' \|"')
 
+" qtav names an included file as the source spelt it, and Q sources often
+" separate directories with '\'. Where such a name is no file here but the
+" name with '/' is, the entry is pointed at that file (before :make jumps).
+function! s:SlashedNames(location) abort
+  if get(b:, 'current_compiler', '') !=# 'qtav'
+    return
+  endif
+  let entries = a:location ? getloclist(0) : getqflist()
+  let changed = 0
+  for entry in entries
+    let name = entry.bufnr ? bufname(entry.bufnr) : ''
+    if name !~# '\\' || filereadable(name) || !filereadable(tr(name, '\', '/'))
+      continue
+    endif
+    let entry.filename = tr(name, '\', '/')
+    unlet entry.bufnr
+    let changed = 1
+  endfor
+  if changed
+    if a:location
+      call setloclist(0, entries, 'r')
+    else
+      call setqflist(entries, 'r')
+    endif
+  endif
+endfunction
+
+augroup qtav_compiler
+  autocmd!
+  autocmd QuickFixCmdPost make call s:SlashedNames(0)
+  autocmd QuickFixCmdPost lmake call s:SlashedNames(1)
+augroup END
+
 let &cpo = s:cpo_save
 unlet s:cpo_save s:program s:efm s:eol
