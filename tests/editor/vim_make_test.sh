@@ -60,7 +60,7 @@ run_case() {
             --cmd "let g:qtav_program = '$(printf '%s' "$qtav" | sed "s/'/''/g")'" \
             --cmd "let g:case_args = '$args'" \
             --cmd "let g:case_report = '$work/$name.report'" \
-            -c "edit $(printf '%s' "$file" | sed 's/ /\\ /g')" \
+            -c "edit $(printf '%s' "$file" | sed 's/[ %#]/\\&/g')" \
             -S "$work/report.vim" </dev/null >"$work/$name.vimout" 2>&1
     )
     printf '%s\n' "$expected" >"$work/$name.expected"
@@ -154,10 +154,11 @@ run_case missing absent.q '' \
 '1||0|0|E|Unable to open input file: absent.q
 at absent.q:1:1'
 
-# A successful run under /V (file lines, statistics) with a COMPILER_MSG
+# A successful run under /V (file lines, statistics) and /S (the pool
+# listing) with a COMPILER_MSG
 # line gives no entry at all.
 fixture success fine.q 'compiler_msg all is well\r\ndefc f = sayerror '"'"'f'"'"'\r\n'
-run_case success fine.q '/V' \
+run_case success fine.q '/V /S' \
 'at fine.q:1:1'
 
 if [ "$failures" -ne 0 ]; then

@@ -90,7 +90,7 @@ vim -es -N -u NONE -i NONE \
     --cmd "set rtp^=$(printf '%s' "$vimfiles" | sed 's/[ ,\\]/\\&/g')" \
     --cmd 'filetype plugin on' --cmd 'syntax on' \
     --cmd "let g:report = '$work/report'" \
-    -c "edit $work/sample.q" -S "$work/check.vim" </dev/null >"$work/vimout" 2>&1
+    -c "edit $(printf '%s' "$work/sample.q" | sed 's/[ %#]/\\&/g')" -S "$work/check.vim" </dev/null >"$work/vimout" 2>&1
 
 if [ ! -f "$work/report" ]; then
     echo "FAIL: vim wrote no report"
