@@ -149,6 +149,13 @@ run_case option fine.q '/X' \
 '1||0|0|E|Invalid option
 at fine.q:1:1'
 
+# An error in a /D text ('!' in the text "X 1!" that the option becomes)
+# has an empty file name and line 0: a message without a place.
+fixture define fine.q 'defc f = sayerror '"'"'f'"'"'\r\n'
+run_case define fine.q '/DX=1!' \
+'1||0|0|E|Illegal character
+at fine.q:1:1'
+
 mkdir -p "$work/missing"
 run_case missing absent.q '' \
 '1||0|0|E|Unable to open input file: absent.q

@@ -45,9 +45,11 @@ let s:efm = [
       \ '%C%>%\%%(%\s%#^%\=%\r%\=%$%\)%\@!%.%#',
       \ '%C%>%\s%#^%\=%\r%\=',
       \ '%C%>filename=%f %\r%\=',
-      \ '%C%>filename= %\r%\=',
       \ '%C%>line= %l %\r%\=',
       \ '%Z%>col= %c%\r%\=',
+      \ '%C%>filename= %\r%\=',
+      \ '%C%>line= %\d%\+ %\r%\=',
+      \ '%Z%>col= %\d%\+%\r%\=',
       \ '%-A%>The ''Q'' Language Translator %.%#',
       \ '%-Z%.%#',
       \ '%-G %.%#',
@@ -57,23 +59,27 @@ let s:efm = [
       \ '%W%\%%(Error in apply_patch%\)%\@=%m',
       \ '%E%>%\%%(Comment not terminated%\r%\=%$%\)%\@=%m' . s:eol,
       \ '%C%>filename=%f %\r%\=',
-      \ '%C%>filename= %\r%\=',
       \ '%C%>line= %l %\r%\=',
       \ '%Z%>col= %c%\r%\=',
+      \ '%C%>filename= %\r%\=',
+      \ '%C%>line= %\d%\+ %\r%\=',
+      \ '%Z%>col= %\d%\+%\r%\=',
       \ '%E%m?%\r%\=',
       \ '%E%m' . s:eol,
       \ ]
 " The chains, by line:
-"   1-6   source line (any line not shaped like a caret line), caret line,
+"   1-5   source line (any line not shaped like a caret line), caret line,
 "         then the location; a source line of blanks, or empty, is taken by
 "         the caret pattern, which may follow itself
-"   7-8   the banner's title line and the line after it
-"   9-12  blank-led lines (" compiling ...", statistics, COMPILER_MSG),
+"   6-8   a location with an empty file name (an error in a /D text): it
+"         is no place in any file, so line and column are not taken
+"   9-10  the banner's title line and the line after it
+"   11-14 blank-led lines (" compiling ...", statistics, COMPILER_MSG),
 "         verbose file lines, empty lines, /S pool lines
-"   13    the jump-chain diagnostic, a warning without a place
-"   14-18 the message with a location but no source line
-"   19    a message followed by "?": its column is beyond 255
-"   20    any other message; the lines after it go to 1-6
+"   15    the jump-chain diagnostic, a warning without a place
+"   16-22 the message with a location but no source line, as in 3-8
+"   23    a message followed by "?": its column is beyond 255
+"   24    any other message; the lines after it go to 1-8
 execute 'CompilerSet errorformat=' . escape(join(s:efm, ','), ' \|"')
 
 " qtav names an included file as the source spelt it, and Q sources often
