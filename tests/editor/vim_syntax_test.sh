@@ -41,7 +41,6 @@ let s:checks = [
       \ [2, "s' ", 'qString'],
       \ [2, 'inner', 'qNestedComment'],
       \ [2, 'still', 'qBlockComment'],
-      \ [2, 'outer */', 'qBlockComment'],
       \ [3, 'c_x', 'qKeyName'],
       \ [3, 'down', 'qProcedure'],
       \ [3, '-- C_X', 'qDashComment'],

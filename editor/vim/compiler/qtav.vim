@@ -86,7 +86,7 @@ execute 'CompilerSet errorformat=' . escape(join(s:efm, ','), ' \|"')
 " separate directories with '\'. Where such a name is no file here but the
 " name with '/' is, the entry is pointed at that file (before :make jumps).
 function! s:SlashedNames(location) abort
-  if get(b:, 'current_compiler', '') !=# 'qtav'
+  if get(b:, 'current_compiler', get(g:, 'current_compiler', '')) !=# 'qtav'
     return
   endif
   let entries = a:location ? getloclist(0) : getqflist()
