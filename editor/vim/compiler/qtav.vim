@@ -30,8 +30,8 @@ execute 'CompilerSet makeprg=' . escape(s:program . ' $* -- %:S', ' \|"')
 " normally followed by
 "	the source line
 "	the caret line: blanks or tabs, then "^" (empty for column 0)
-"	filename=<file> 
-"	line= <n> 
+"	filename=<file>, a blank
+"	line= <n>, a blank
 "	col= <n>
 " "Comment not terminated" has the last three lines only; a message whose
 " column lies beyond 255 gets "?" in place of all five; some messages
