@@ -373,7 +373,13 @@ int quoted_part(CompileRun& run) {
     for (;;) {
         uint8_t b = peek(run);
         if (b == '\r' || b == '\n' || b == '\0') {
-            if (!lx.skipping) compile_error(run, 197);
+            // The line end has been read when the error is found, so the
+            // caret stands just after the text; while skipping it is left for
+            // the next token.
+            if (!lx.skipping) {
+                ++s.cursor;
+                compile_error(run, 197);
+            }
             return set_token(run, TK_STRING);
         }
         ++s.cursor;
