@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "translator/source/reserved_names.h"
+
 namespace {
 
 struct Row {
@@ -35,12 +37,11 @@ constexpr Row rows[] = {
 #undef TOKEN
 };
 
-// Flags of the kind column.
-constexpr unsigned BINARY_WORD = 0x01;
-constexpr unsigned FUNCTION = 0x04;
-constexpr unsigned KEY_NAME = 0x08;
-constexpr unsigned ENDS_STATEMENTS = 0x10;
-constexpr unsigned PROCEDURE = 0x20;
+using qtav::BINARY_OP;
+using qtav::ENDS_STATEMENTS;
+using qtav::FUNCTION;
+using qtav::KEY;
+using qtav::PROCEDURE;
 
 // Names the template highlights with patterns of its own (the COMPILE
 // directive and the message line), so they must not be keywords: a keyword
@@ -82,8 +83,8 @@ std::string_view group_of(const Row& r) {
     if (r.kind & ENDS_STATEMENTS) return "qStatement";
     if (r.kind & PROCEDURE) return "qProcedure";
     if (r.kind & FUNCTION) return "qFunction";
-    if (r.kind & BINARY_WORD) return "qOperatorWord";
-    if (r.kind & KEY_NAME) return "qKeyName";
+    if (r.kind & BINARY_OP) return "qOperatorWord";
+    if (r.kind & KEY) return "qKeyName";
     return "qKeyword";
 }
 
