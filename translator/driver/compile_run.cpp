@@ -18,8 +18,10 @@ constexpr int ERROR_FILE_MESSAGE = 40;
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 
+// The buffers are not cleared: every byte of them is written before it is
+// read, and clearing the 400 KB was a fifth of a small run's start-up.
 void allocate_buffer(CompileRun& run, std::unique_ptr<uint8_t[]>& block, size_t size) {
-    block.reset(new (std::nothrow) uint8_t[size]());
+    block.reset(new (std::nothrow) uint8_t[size]);
     if (!block) compile_error(run, 242);
 }
 
@@ -35,7 +37,7 @@ void allocate_buffers(CompileRun& run) {
 }
 
 void allocate_window(CompileRun& run) {
-    run.window_block.reset(new (std::nothrow) char[WINDOW_SIZE]());
+    run.window_block.reset(new (std::nothrow) char[WINDOW_SIZE]);
     if (!run.window_block) compile_error(run, 242);
     run.source.window = run.window_block.get();
 }
@@ -205,7 +207,9 @@ static void close_run_files(CompileRun& run) {
 }
 
 int compile_run(int argc, const char* const* argv) {
-    auto run = std::make_unique<CompileRun>();
+    // Default-initialised: the records' fields start as their declarations
+    // say; the token and operand texts are written before they are read.
+    auto run = std::make_unique_for_overwrite<CompileRun>();
     int status;
     try {
         status = compile_run(*run, argc, argv);
