@@ -8,6 +8,7 @@
 #include "translator/parser/expressions.h"
 #include "translator/source/conditionals.h"
 #include "translator/source/lexer.h"
+#include "translator/source/skip_lines.h"
 
 namespace qtav {
 
@@ -113,6 +114,7 @@ void skip_conditional_block(CompileRun& run) {
         lex.compile_keyword_active = false;
         lex.skipping = true;
         int previous = lex.token.code;
+        if (previous == TK_END_OF_STATEMENT && lex.line_skipping) pass_plain_lines(run);
         int token = next_token(run);
         // The end of the input while skipping (normally caught at the end
         // of the file itself).

@@ -25,6 +25,9 @@ struct LexState {
     Token token;
     uint16_t ch = 0;  // byte that selected the current handler
     bool skipping = false;
+    // A false branch is passed line by line where its lines allow it (off:
+    // token by token, as the tests compare).
+    bool line_skipping = true;
     bool compile_keyword_active = true;
     bool defc_name_mode = false;
     bool long_suffix_mode = false;
