@@ -85,11 +85,11 @@ int line_end(CompileRun& run) {
     }
     ++s.line;
     if (static_cast<uint8_t>(*s.cursor) == CTRL_Z) {
-        // Ctrl-Z at a line start ends the file; the rest is not read. After
-        // the condition of a COMPILE IF the line end is delivered first, as
-        // at the file's real end, so that the file-end check sees the group
-        // the condition opens.
-        // Met again after a look-ahead was undone: the file has ended already.
+        // Ctrl-Z at a line start ends the file; the rest is not read. Met
+        // again after a look-ahead was undone, the main file has ended
+        // already. After the condition of a COMPILE IF the line end is
+        // delivered first, as at the file's real end, so that the file-end
+        // check sees the group the condition opens.
         if (run.lex.after_end_of_file) return end_of_input(run);
         if (run.cif.reading_if_condition) {
             run.lex.file_end_pending = true;
