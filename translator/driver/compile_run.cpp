@@ -206,10 +206,13 @@ static void close_run_files(CompileRun& run) {
     run.driver.message_handle = STDOUT_HANDLE;
 }
 
-int compile_run(int argc, const char* const* argv) {
+int compile_run(int argc, const char* const* argv) { return compile_run(argc, argv, nullptr); }
+
+int compile_run(int argc, const char* const* argv, void (*prepare)(CompileRun&)) {
     // Default-initialised: the records' fields start as their declarations
     // say; the token and operand texts are written before they are read.
     auto run = std::make_unique_for_overwrite<CompileRun>();
+    if (prepare) prepare(*run);
     int status;
     try {
         status = compile_run(*run, argc, argv);

@@ -114,6 +114,13 @@ const char* plain_line_end(const char* p, const char* limit) {
     }
 }
 
+// Whether the line part from p to its end holds a token: anything but
+// blanks and a "--" comment.
+bool holds_token(const char* p, const char* end) {
+    while (p < end && blanks[static_cast<uint8_t>(*p)]) ++p;
+    return p < end && !(p[0] == '-' && p + 1 < end && p[1] == '-');
+}
+
 }  // namespace
 
 void pass_plain_lines(CompileRun& run) {
@@ -127,13 +134,20 @@ void pass_plain_lines(CompileRun& run) {
         if (may_start_directive(p)) break;
         const char* end = plain_line_end(p, run.source.data_end);
         if (!end) break;  // the lexer reads this line from p
-        p = const_cast<char*>(end);
-        if (*p == '\0') break;
         // The line feed: passed here as the lexer's line end would pass it,
         // unless the next line is one the lexer must look at from its start.
-        const uint8_t next = static_cast<uint8_t>(p[1]);
-        if (next == ';' || next == CTRL_Z) break;
-        ++p;
+        // A NUL is left to the lexer.
+        const uint8_t next = *end == '\0' ? 0 : static_cast<uint8_t>(end[1]);
+        if (next == 0 || next == ';' || next == CTRL_Z) {
+            // The lexer goes on from the line end, where it may end the run
+            // (a Ctrl-Z line, a comment line or a line too long, the end of
+            // the file): its message places itself by the current token,
+            // which reading the line would have left the line's last one.
+            if (holds_token(p, end)) lex.token.code = TK_OTHER;
+            p = const_cast<char*>(end);
+            break;
+        }
+        p = const_cast<char*>(end) + 1;
         ++s.line;
         s.line_start = p;
     }
