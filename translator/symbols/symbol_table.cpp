@@ -25,10 +25,18 @@ void cut_token_name(CompileRun& run) {
     if (token.length > MAX_NAME) token.length = MAX_NAME;
 }
 
+// A cleared symbol, from the free list where it has one.
 Symbol* new_symbol(CompileRun& run, std::string_view constant_value) {
     if (constant_value.size() > MAX_TEXT) compile_error(run, 149);  // no operand could hold it
-    Symbol* symbol = new (std::nothrow) Symbol{};
-    if (!symbol) compile_error(run, 149);
+    SymbolTable& table = run.symbols;
+    Symbol* symbol = table.free_symbols;
+    if (symbol) {
+        table.free_symbols = symbol->scope_next;
+        *symbol = Symbol{};
+    } else {
+        symbol = new (std::nothrow) Symbol{};
+        if (!symbol) compile_error(run, 149);
+    }
     try {
         symbol->value.assign(constant_value);
     } catch (const std::bad_alloc&) {
@@ -117,7 +125,8 @@ bool compile_universal_line(CompileRun& run) {
 }  // namespace
 
 SymbolTable::~SymbolTable() {
-    for (Symbol*& head : scope_head) {
+    for (Symbol** list : {&scope_head[0], &scope_head[1], &free_symbols}) {
+        Symbol*& head = *list;
         while (head) {
             Symbol* next = head->scope_next;
             delete head;
@@ -147,7 +156,8 @@ void close_scope(CompileRun& run) {
             symbol->scope_next = kept;
             kept = symbol;
         } else {
-            delete symbol;
+            symbol->scope_next = table.free_symbols;
+            table.free_symbols = symbol;
         }
         symbol = older;
     }

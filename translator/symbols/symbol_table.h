@@ -51,6 +51,9 @@ struct SymbolTable {
     bool must_exist = true;
     uint16_t rc_bucket = 0;
     Symbol* rc_symbol = nullptr;
+    // Symbols of closed bodies, linked by scope_next, taken again before new
+    // ones are allocated: a run creates and drops one for every local name.
+    Symbol* free_symbols = nullptr;
     ~SymbolTable();
 };
 
