@@ -1,6 +1,7 @@
 // The lexer: one current token, produced on demand by next_token.
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "translator/driver/counted_text.h"
@@ -19,6 +20,25 @@ struct Token {
     uint16_t length = 0;
     char text[MAX_TEXT];
     std::string_view view() const { return {text, length}; }
+
+    // A copy holds the text up to its length only: the parser keeps and
+    // restores tokens for its look-ahead, and the bytes past the length mean
+    // nothing.
+    Token() = default;
+    Token(const Token& other) { copy_from(other); }
+    Token& operator=(const Token& other) {
+        if (this != &other) copy_from(other);
+        return *this;
+    }
+
+private:
+    void copy_from(const Token& other) {
+        code = other.code;
+        bucket = other.bucket;
+        hash = other.hash;
+        length = other.length;
+        std::memcpy(text, other.text, length);
+    }
 };
 
 struct LexState {
