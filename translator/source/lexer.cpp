@@ -573,6 +573,7 @@ int next_token(CompileRun& run) {
     for (;;) {
         lx.token_start = src(run).cursor;
         uint8_t c = take(run);
+        if (c == ' ') continue;  // the commonest blank, without a handler call
         lx.ch = c;
         int code = dispatch[c](run);
         if (code != CONTINUE) return code;
