@@ -12,6 +12,7 @@
 #include "translator/driver/compile_run.h"
 #include "translator/source/byte_classes.h"
 #include "translator/source/conditionals.h"
+#include "translator/source/line_feeds.h"
 #include "translator/source/source_input.h"
 #include "translator/symbols/symbol_table.h"
 
@@ -223,9 +224,10 @@ int block_comment(CompileRun& run) {
             // text the lexer reads ends with one), counting the line feeds
             // passed over. A byte-by-byte loop made long comments slow.
             char* q = strchrnul(p, '*');
-            while (char* lf = static_cast<char*>(std::memchr(p, '\n', static_cast<size_t>(q - p)))) {
-                ++s.line;
-                s.line_start = p = lf + 1;
+            const LineFeeds lf = count_line_feeds(p, q);
+            if (lf.count > 0) {
+                s.line = static_cast<uint16_t>(s.line + lf.count);
+                s.line_start = const_cast<char*>(lf.last) + 1;
             }
             p = q;
         }
