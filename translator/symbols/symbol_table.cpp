@@ -9,6 +9,7 @@
 #include "translator/driver/compile_run.h"
 #include "translator/driver/diagnostics.h"
 #include "translator/parser/expressions.h"
+#include "translator/symbols/same_bytes.h"
 
 namespace qtav {
 
@@ -176,7 +177,7 @@ Symbol* find_symbol(CompileRun& run) {
     const Token& token = run.lex.token;
     if (token.bucket >= SYMBOL_BUCKET_COUNT) return nullptr;
     for (Symbol* symbol = run.symbols.buckets[token.bucket]; symbol; symbol = symbol->chain_next) {
-        if (symbol->name_length == token.length && std::memcmp(symbol->name, token.text, token.length) == 0)
+        if (symbol->name_length == token.length && same_bytes(symbol->name, token.text, token.length))
             return symbol;
     }
     return nullptr;
