@@ -69,10 +69,11 @@ void check_token(const Token& t) {
 void start_run(CompileRun& run) {
     const char* argv[] = {"qtav", "in.q", "out.qx"};
     run.driver.program_path = "qtav";
+    connect_language_calls(run);
     parse_command_line(run, 3, argv);
     reset_conditionals(run);
     std::string& prelude = run.driver.prelude;
-    prelude.assign(PRELUDE_TEXT);
+    prelude = prelude_text();
     prelude += '\0';
     SourceInput& in = run.source;
     in.memory_start = prelude.data();

@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "translator/driver/compile_run.h"
+#include "translator/driver/version.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ struct Message {
 const std::vector<Message> messages = {
 #define MESSAGE(number, kinds, ...) Message{number, kinds, {__VA_ARGS__}},
 #define UNUSED(number)
-#include "translator/driver/messages.def"
+#include "translator/run/messages.def"
 #undef MESSAGE
 #undef UNUSED
 };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "translator/driver/compile_run.h"
+#include "translator/driver/diagnostics.h"
 
 namespace qtav {
 namespace {

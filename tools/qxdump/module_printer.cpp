@@ -4,7 +4,7 @@
 #include <string>
 
 #include "translator/codegen/module_image.h"
-#include "translator/source/reserved_names.h"
+#include "translator/run/reserved_names.h"
 #include "translator/symbols/link_table.h"
 #include "translator/symbols/symbol_table.h"
 #include "tools/qxdump/module_reader.h"

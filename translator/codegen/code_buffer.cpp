@@ -6,7 +6,8 @@
 #include <cstring>
 
 #include "translator/codegen/instructions.h"
-#include "translator/driver/compile_run.h"
+#include "translator/run/compile_run.h"
+#include "translator/run/diagnostics.h"
 
 namespace qtav {
 

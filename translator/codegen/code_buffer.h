@@ -1,18 +1,11 @@
 // The code buffer of one definition, the emission primitives and jump chains.
 #pragma once
 #include <cstdint>
+#include "translator/run/code_state.h"
 
 namespace qtav {
 
 struct CompileRun;
-
-constexpr int CODE_BUFFER_SIZE = 65536;
-constexpr int CODE_LIMIT = 65279;
-
-struct CodeBuffer {
-    uint8_t* bytes = nullptr;  // CODE_BUFFER_SIZE bytes
-    uint16_t code_length = 0;
-};
 
 // Checks the limit (message 266) and returns the n bytes just reserved.
 uint8_t* reserve_code(CompileRun& run, int n);

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "translator/driver/compile_run.h"
+#include "translator/run/compile_run.h"
 
 namespace qtav {
 

@@ -7,7 +7,8 @@
 
 #include "platform/module_file.h"
 #include "translator/codegen/module_image.h"
-#include "translator/driver/compile_run.h"
+#include "translator/run/compile_run.h"
+#include "translator/run/diagnostics.h"
 
 namespace qtav {
 

@@ -8,7 +8,17 @@
 
 #include "platform/files.h"
 #include "platform/host.h"
+#include "translator/codegen/module_image.h"
+#include "translator/driver/diagnostics.h"
+#include "translator/driver/version.h"
 #include "translator/parser/definitions.h"
+#include "translator/parser/source_directives.h"
+#include "translator/run/diagnostics.h"
+#include "translator/source/conditionals.h"
+#include "translator/source/lexer.h"
+#include "translator/symbols/link_table.h"
+#include "translator/symbols/string_pool.h"
+#include "translator/symbols/symbol_table.h"
 
 namespace qtav {
 
@@ -109,11 +119,23 @@ void set_input_name(CompileRun& run, std::string_view word, std::string name) {
 
 }  // namespace
 
+std::string prelude_text() {
+    std::string text = "rc const argsep='/',QVERSION='";
+    text += VERSION_TEXT;
+    text += "',MAXCOL=1600;defkeys edit_keys";
+    return text;
+}
+
 std::string default_output_name(std::string_view input_name) {
     size_t dot = input_name.rfind('.');
     std::string out(input_name.substr(0, dot == std::string_view::npos ? input_name.size() : dot));
     out += OUTPUT_EXTENSION;
     return out;
+}
+
+void connect_language_calls(CompileRun& run) {
+    run.calls.condition_holds = compile_condition_holds;
+    run.calls.constant_text = constant_text;
 }
 
 void parse_command_line(CompileRun& run, int argc, const char* const* argv) {
@@ -173,9 +195,10 @@ void parse_command_line(CompileRun& run, int argc, const char* const* argv) {
 int compile_run(CompileRun& run, int argc, const char* const* argv) {
     DriverState& d = run.driver;
     d.program_path = platform::program_path(argc > 0 ? argv[0] : "");
+    connect_language_calls(run);
     parse_command_line(run, argc, argv);
     reset_conditionals(run);
-    d.prelude.assign(PRELUDE_TEXT);
+    d.prelude = prelude_text();
     d.prelude += '\0';
     read_from_memory(run, d.prelude, false);
     next_token(run);  // RC

@@ -4,7 +4,10 @@
 #include <cstring>
 
 #include "platform/files.h"
-#include "translator/driver/compile_run.h"
+#include "translator/run/compile_run.h"
+#include "translator/run/diagnostics.h"
+#include "translator/source/number_text.h"
+#include "translator/source/source_input.h"
 
 namespace qtav {
 
@@ -34,7 +37,7 @@ constexpr Slot number_slot(int16_t n) { return {SlotType::Number, nullptr, Place
 constexpr Slot message_slots[] = {
 #define MESSAGE(number, kinds, ...) kinds_slot(kinds), __VA_ARGS__,
 #define UNUSED(number) kinds_slot(""),
-#include "translator/driver/messages.def"
+#include "translator/run/messages.def"
 #undef MESSAGE
 #undef UNUSED
 };
@@ -46,7 +49,7 @@ struct Declared {
 constexpr Declared declared_messages[] = {
 #define MESSAGE(number, kinds, ...) {number, kinds},
 #define UNUSED(number) {number, ""},
-#include "translator/driver/messages.def"
+#include "translator/run/messages.def"
 #undef MESSAGE
 #undef UNUSED
 };
@@ -98,6 +101,12 @@ void write_place_text(CompileRun& run, int handle, Place place) {
 int16_t place_number(const CompileRun& run, Place place) {
     uint16_t v = place == Place::ERROR_LINE ? run.driver.error_line : run.driver.error_col;
     return static_cast<int16_t>(v);
+}
+
+// The code of the token the error is about: the current one, unless
+// compile_error_about named another.
+uint16_t error_token_code(const CompileRun& run) {
+    return run.driver.error_token_code ? run.driver.error_token_code : run.lex.token.code;
 }
 
 void write_signed(CompileRun& run, int handle, int32_t value) { write_number(run, handle, value, 0); }
@@ -164,7 +173,7 @@ void write_excerpt(CompileRun& run) {
         return;
     }
     if (run.source.main_opened && run.source.include_depth >= 0 &&
-        run.lex.token.code == TK_END_OF_STATEMENT && s.cursor <= s.line_start)
+        error_token_code(run) == TK_END_OF_STATEMENT && s.cursor <= s.line_start)
         back_up_line(run, '\n');
     long column = s.cursor - s.line_start;
     d.error_line = s.line;
@@ -216,6 +225,11 @@ void write_message(CompileRun& run, int number) {
             default: break;
         }
     }
+}
+
+void compile_error_about(CompileRun& run, int number, uint16_t token_code) {
+    run.driver.error_token_code = token_code;
+    compile_error(run, number);
 }
 
 void compile_error(CompileRun& run, int number) {

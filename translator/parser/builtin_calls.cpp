@@ -4,12 +4,14 @@
 
 #include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
-#include "translator/driver/compile_run.h"
-#include "translator/driver/diagnostics.h"
 #include "translator/parser/expression_calls.h"
 #include "translator/parser/expressions.h"
+#include "translator/parser/names.h"
+#include "translator/run/compile_run.h"
+#include "translator/run/diagnostics.h"
+#include "translator/run/reserved_names.h"
 #include "translator/source/lexer.h"
-#include "translator/source/reserved_names.h"
+#include "translator/source/number_text.h"
 #include "translator/symbols/symbol_table.h"
 
 namespace qtav {
@@ -92,9 +94,9 @@ void parse_field(CompileRun& run) {
 void parse_procedure_call(CompileRun& run, int operator_position) {
     // Any symbol of the name that this body can see is called as it is;
     // an unknown name becomes a forward reference kept at module level.
-    Symbol* symbol = find_symbol(run);
+    Symbol* symbol = find_token_symbol(run);
     if (symbol == nullptr || symbol->level < run.symbols.level - 1)
-        symbol = create_symbol(run, SymbolKind::ProcRef, true);
+        symbol = create_token_symbol(run, SymbolKind::ProcRef, true);
     uint16_t link = symbol->ref;
     next_token(run);  // the '('
     int count = parse_arguments(run, operator_position, true, false);
@@ -120,7 +122,7 @@ void parse_defined(CompileRun& run) {
     next_token(run);
     bool defined = false;
     if (run.lex.token.code == TK_IDENTIFIER) {
-        const Symbol* symbol = find_symbol(run);
+        const Symbol* symbol = find_token_symbol(run);
         defined = symbol != nullptr && symbol->kind == SymbolKind::Constant;
     }
     push_constant(run, defined ? "1" : "0");

@@ -7,9 +7,14 @@
 // Emitted form: the loads of the value arguments in source order, the code,
 // the argument count when the range is not a single number, then the
 // variable numbers of the reference arguments.
+#include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
-#include "translator/driver/compile_run.h"
+#include "translator/parser/expressions.h"
 #include "translator/parser/statements.h"
+#include "translator/run/compile_run.h"
+#include "translator/run/diagnostics.h"
+#include "translator/run/reserved_names.h"
+#include "translator/source/lexer.h"
 
 namespace qtav {
 

@@ -4,9 +4,16 @@
 // into the header's 79 hash chains when the body is done.
 #include <string>
 
+#include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
-#include "translator/driver/compile_run.h"
+#include "translator/codegen/module_image.h"
 #include "translator/parser/definitions.h"
+#include "translator/run/compile_run.h"
+#include "translator/run/diagnostics.h"
+#include "translator/run/reserved_names.h"
+#include "translator/source/lexer.h"
+#include "translator/symbols/string_pool.h"
+#include "translator/symbols/symbol_table.h"
 
 namespace qtav {
 
@@ -15,16 +22,13 @@ namespace {
 constexpr int COMMAND_ENTRY_SIZE = 8;
 
 // Command symbols are stored with the top bit of the first character
-// inverted, so that no identifier can ever find them.
-void flip_first_character(CompileRun& run) {
-    run.lex.token.text[0] = static_cast<char>(run.lex.token.text[0] ^ 0x80);
-}
-
-void register_command_name(CompileRun& run) {
-    flip_first_character(run);
-    if (find_symbol(run)) compile_error(run, 151);
-    create_symbol(run, SymbolKind::Command, false)->ref = 0;
-    flip_first_character(run);
+// inverted, so that no identifier can ever find them; the bucket is the
+// name's own.
+void register_command_name(CompileRun& run, std::string_view name, uint16_t bucket) {
+    std::string stored(name);
+    stored[0] = static_cast<char>(stored[0] ^ 0x80);
+    if (find_symbol(run, stored, bucket)) compile_error(run, 151);
+    create_symbol(run, SymbolKind::Command, false, stored, bucket)->ref = 0;
 }
 
 uint32_t code_dword_at(const CompileRun& run, uint16_t offset) {
@@ -61,11 +65,11 @@ void compile_command(CompileRun& run) {
     do {
         next_token(run);
         if (token_kind(run.lex.token.code) & NOT_A_NAME) compile_error(run, 160);
-        // The symbol table keeps only the first 28 characters of a name (and
-        // cuts the token with it), while the editor hashes and compares the
-        // whole name it is given: the entry carries the name as written.
-        const std::string name(run.lex.token.view());
-        register_command_name(run);
+        // The symbol table keeps only the first 28 characters of a name,
+        // while the editor hashes and compares the whole name it is given:
+        // the entry carries the name as written.
+        const std::string_view name = run.lex.token.view();
+        register_command_name(run, name, run.lex.token.bucket);
         const uint16_t bucket = static_cast<uint16_t>(run.lex.token.hash % COMMAND_BUCKET_COUNT);
         emit_dword(run, bucket);
         emit_word(run, pool_string(run, name));

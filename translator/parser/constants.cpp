@@ -2,8 +2,12 @@
 // constants, folded into every expression that names them.
 #include <string>
 
-#include "translator/driver/compile_run.h"
 #include "translator/parser/definitions.h"
+#include "translator/parser/expressions.h"
+#include "translator/run/compile_run.h"
+#include "translator/run/diagnostics.h"
+#include "translator/source/lexer.h"
+#include "translator/symbols/symbol_table.h"
 
 namespace qtav {
 
@@ -11,12 +15,15 @@ namespace {
 
 int token_code(const CompileRun& run) { return run.lex.token.code; }
 
-// A CONST of a name already defined must repeat its value.
-bool constant_already_defined(CompileRun& run, std::string_view value) {
-    Symbol* found = find_symbol(run);
+// A CONST of a name already defined must repeat its value. The token after
+// the value is current; the errors are the name's.
+bool constant_already_defined(CompileRun& run, const Token& name_token, std::string_view value) {
+    const std::string_view name = name_token.view();
+    const uint16_t bucket = name_token.bucket;
+    Symbol* found = find_symbol(run, name, bucket);
     if (!found || found->level != 0) return false;
-    if (found->kind != SymbolKind::Constant) compile_error(run, 151);
-    if (found->value != value) compile_error(run, 259);
+    if (found->kind != SymbolKind::Constant) compile_error_about(run, 151, name_token.code);
+    if (found->value != value) compile_error_about(run, 259, name_token.code);
     return true;
 }
 
@@ -35,11 +42,8 @@ void define_constant(CompileRun& run, ConstantForm form) {
         value.assign(operand.text.view());
     }
     // The symbol is made for the name while the token after the value waits.
-    const Token after = run.lex.token;
-    run.lex.token = name;
-    if (form != ConstantForm::Const || !constant_already_defined(run, value))
-        create_symbol(run, SymbolKind::Constant, false, value)->ref = 1;
-    run.lex.token = after;
+    if (form != ConstantForm::Const || !constant_already_defined(run, name, value))
+        create_symbol(run, SymbolKind::Constant, false, name.view(), name.bucket, value)->ref = 1;
     if (has_value) drop_operand(run);
 }
 

@@ -3,9 +3,14 @@
 // back edges know their target.
 #include "translator/parser/control_flow.h"
 
+#include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
-#include "translator/driver/compile_run.h"
+#include "translator/parser/expressions.h"
+#include "translator/parser/names.h"
 #include "translator/parser/statements.h"
+#include "translator/run/compile_run.h"
+#include "translator/run/diagnostics.h"
+#include "translator/source/lexer.h"
 
 namespace qtav {
 

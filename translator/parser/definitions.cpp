@@ -1,9 +1,19 @@
 // The definition loop, bodies, DEFMAIN, DEFPROC, SET and EA_COMMENT.
 #include "translator/parser/definitions.h"
 
+#include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
-#include "translator/driver/compile_run.h"
+#include "translator/codegen/module_image.h"
+#include "translator/parser/expressions.h"
+#include "translator/parser/names.h"
+#include "translator/parser/source_directives.h"
 #include "translator/parser/statements.h"
+#include "translator/run/compile_run.h"
+#include "translator/run/diagnostics.h"
+#include "translator/source/lexer.h"
+#include "translator/source/number_text.h"
+#include "translator/symbols/link_table.h"
+#include "translator/symbols/symbol_table.h"
 
 namespace qtav {
 
@@ -101,14 +111,15 @@ namespace {
 
 // The procedure's name: completes a forward ProcRef or makes a new ProcDef.
 void register_procedure(CompileRun& run) {
-    if (Symbol* found = find_symbol(run); found && found->level == 0) {
+    if (Symbol* found = find_token_symbol(run); found && found->level == 0) {
         if (found->kind != SymbolKind::ProcRef) compile_error(run, 151);
         found->kind = SymbolKind::ProcDef;
         set_link_kind(run, found->ref, LinkKind::Proc);
         set_link_value(run, found->ref, run.image.module_offset);
         return;
     }
-    create_symbol(run, SymbolKind::ProcDef, false);
+    const Symbol* procedure = create_token_symbol(run, SymbolKind::ProcDef, false);
+    set_link_value(run, procedure->ref, code_position(run));
 }
 
 // parameters := '(' { [VAR] IDENTIFIER [','] } ')'
@@ -129,9 +140,9 @@ void read_parameters(CompileRun& run, uint8_t& count, uint16_t& mask) {
             mask = static_cast<uint16_t>(mask + 1);
             number = static_cast<uint16_t>(9238 + 2 * count);
         }
-        if (Symbol* found = find_symbol(run); found && found->level == run.symbols.level)
+        if (Symbol* found = find_token_symbol(run); found && found->level == run.symbols.level)
             compile_error(run, 151);
-        create_symbol(run, SymbolKind::Variable, false)->ref = number;
+        create_token_symbol(run, SymbolKind::Variable, false)->ref = number;
         next_token(run);
         skip_statement_ends(run);
         if (token_code(run) == TK_COMMA) {

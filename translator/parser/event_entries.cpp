@@ -4,9 +4,13 @@
 // at the kind's header field, so all bodies of a kind run in source order.
 #include <string_view>
 
+#include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
-#include "translator/driver/compile_run.h"
+#include "translator/codegen/module_image.h"
 #include "translator/parser/definitions.h"
+#include "translator/run/compile_run.h"
+#include "translator/source/lexer.h"
+#include "translator/symbols/link_table.h"
 
 namespace qtav {
 

@@ -6,12 +6,13 @@
 
 #include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
-#include "translator/driver/compile_run.h"
-#include "translator/driver/diagnostics.h"
-#include "translator/parser/expressions.h"
 #include "translator/parser/expression_calls.h"
+#include "translator/parser/expressions.h"
+#include "translator/parser/names.h"
+#include "translator/run/compile_run.h"
+#include "translator/run/diagnostics.h"
+#include "translator/run/reserved_names.h"
 #include "translator/source/lexer.h"
-#include "translator/source/reserved_names.h"
 #include "translator/symbols/decimal.h"
 #include "translator/symbols/symbol_table.h"
 

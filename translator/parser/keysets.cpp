@@ -2,9 +2,16 @@
 // 6-byte KeysetHeader; each DEF places its KeyEntry records in front of its
 // body, and all entries of a keyset form one list in source order, linked
 // by 32-bit module offsets (-1 ends the list).
+#include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
-#include "translator/driver/compile_run.h"
+#include "translator/codegen/module_image.h"
 #include "translator/parser/definitions.h"
+#include "translator/parser/names.h"
+#include "translator/run/compile_run.h"
+#include "translator/run/diagnostics.h"
+#include "translator/run/reserved_names.h"
+#include "translator/source/lexer.h"
+#include "translator/symbols/link_table.h"
 
 namespace qtav {
 
@@ -37,7 +44,7 @@ void store_key_link(CompileRun& run, uint32_t value) {
 // The keyset's name: a new KeysetDef, or an earlier KeysetDef/KeysetRef of
 // the name that now names this keyset.
 void register_keyset(CompileRun& run) {
-    if (Symbol* found = find_symbol(run); found && found->level == 0) {
+    if (Symbol* found = find_token_symbol(run); found && found->level == 0) {
         if (found->kind != SymbolKind::KeysetDef && found->kind != SymbolKind::KeysetRef)
             compile_error(run, 151);
         found->kind = SymbolKind::KeysetDef;
@@ -45,7 +52,8 @@ void register_keyset(CompileRun& run) {
         set_link_value(run, found->ref, run.image.module_offset);
         return;
     }
-    create_symbol(run, SymbolKind::KeysetDef, true);
+    const Symbol* keyset = create_token_symbol(run, SymbolKind::KeysetDef, true);
+    set_link_value(run, keyset->ref, code_position(run));
 }
 
 // Appends one KeyEntry: the link of the previous entry gets its CodeBuffer

@@ -2,11 +2,13 @@
 // of parsing instructions that the editor runs against the string.
 #include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
-#include "translator/driver/compile_run.h"
-#include "translator/driver/diagnostics.h"
 #include "translator/parser/expressions.h"
+#include "translator/parser/names.h"
 #include "translator/parser/statements.h"
+#include "translator/run/compile_run.h"
+#include "translator/run/diagnostics.h"
 #include "translator/source/lexer.h"
+#include "translator/source/number_text.h"
 #include "translator/symbols/string_pool.h"
 #include "translator/symbols/symbol_table.h"
 

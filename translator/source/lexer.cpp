@@ -9,10 +9,12 @@
 #include <array>
 #include <cstring>
 
-#include "translator/driver/compile_run.h"
+#include "translator/run/compile_run.h"
+#include "translator/run/diagnostics.h"
 #include "translator/source/conditionals.h"
+#include "translator/source/number_text.h"
+#include "translator/source/reserved_lookup.h"
 #include "translator/source/source_input.h"
-#include "translator/symbols/symbol_table.h"
 
 namespace qtav {
 
@@ -485,12 +487,16 @@ int substitution(CompileRun& run) {
     // during the name read has made stale; starting another one would nest
     // without bound.
     if (lx.reading_substitution_name) compile_error(run, 160);
+    // The constant's text comes from the symbol table, above the lexer: one
+    // of the two calls the language makes against the layers
+    // (run/language_calls.h).
     lx.reading_substitution_name = true;
-    Symbol* symbol = next_token(run) == TK_IDENTIFIER ? find_symbol(run) : nullptr;
+    const std::string* text =
+        next_token(run) == TK_IDENTIFIER ? run.calls.constant_text(run, lx.token.view(), lx.token.bucket) : nullptr;
     lx.reading_substitution_name = false;
-    if (!symbol || symbol->kind != SymbolKind::Constant || symbol->value.empty()) compile_error(run, 160);
+    if (!text || text->empty()) compile_error(run, 160);
     lx.substitution_active = true;
-    const std::string& value = symbol->value;
+    const std::string& value = *text;
     if (value.size() > SUBSTITUTION_SIZE - 1) compile_error(run, 18);
     lx.saved_cursor = s.cursor;
     lx.saved_line_start = s.line_start;
@@ -559,38 +565,6 @@ int next_token(CompileRun& run) {
 
 void skip_statement_ends(CompileRun& run) {
     while (run.lex.token.code == TK_END_OF_STATEMENT) next_token(run);
-}
-
-int format_int32(char* out, int32_t value) {
-    char digits[12];
-    int n = 0;
-    int64_t v = value;
-    bool negative = v < 0;
-    if (negative) v = -v;
-    do {
-        digits[n++] = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v > 0);
-    int len = 0;
-    if (negative) out[len++] = '-';
-    while (n > 0) out[len++] = digits[--n];
-    return len;
-}
-
-void int32_to_text(CountedText& out, int32_t value) {
-    out.length = static_cast<uint16_t>(format_int32(out.text, value));
-}
-
-void int16_to_text(CountedText& out, int16_t value) { int32_to_text(out, value); }
-
-uint16_t text_to_uint16(CompileRun& run, std::string_view text) {
-    uint32_t v = 0;
-    for (char c : text) {
-        if (!is_digit(static_cast<uint8_t>(c))) compile_error(run, 102);
-        v = v * 10 + static_cast<uint32_t>(c - '0');
-        if (v > 0xFFFF) compile_error(run, 102);
-    }
-    return static_cast<uint16_t>(v);
 }
 
 }  // namespace qtav

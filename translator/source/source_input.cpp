@@ -10,11 +10,8 @@
 
 #include "platform/files.h"
 #include "platform/host.h"
-#include "translator/codegen/code_buffer.h"
-#include "translator/codegen/instructions.h"
-#include "translator/driver/compile_run.h"
-#include "translator/parser/expressions.h"
-#include "translator/symbols/string_pool.h"
+#include "translator/run/compile_run.h"
+#include "translator/run/diagnostics.h"
 
 namespace qtav {
 
@@ -27,15 +24,6 @@ bool within(const char* p, const char* start, size_t size) {
     if (!start) return false;
     std::less_equal<const char*> le;
     return le(start, p) && le(p, start + size);
-}
-
-bool fits_file_name(std::string_view name) {
-    return name.size() < static_cast<size_t>(FILE_NAME_SIZE) && name.find('\0') == std::string_view::npos;
-}
-
-void set_file_name(char* field, std::string_view name) {
-    std::memcpy(field, name.data(), name.size());
-    field[name.size()] = '\0';
 }
 
 // The directory search of one candidate name; the result must fit file_name.
@@ -73,6 +61,15 @@ bool search_list(char* result, std::string_view list, std::string_view name) {
 bool has_separator(std::string_view name) { return name.find_first_of("\\/") != std::string_view::npos; }
 
 }  // namespace
+
+bool fits_file_name(std::string_view name) {
+    return name.size() < static_cast<size_t>(FILE_NAME_SIZE) && name.find('\0') == std::string_view::npos;
+}
+
+void set_file_name(char* field, std::string_view name) {
+    std::memcpy(field, name.data(), name.size());
+    field[name.size()] = '\0';
+}
 
 TextRegion text_region(CompileRun& run, const char* p) {
     if (within(p, run.source.window, WINDOW_SIZE)) return TextRegion::Window;
@@ -241,45 +238,6 @@ bool refill_source(CompileRun& run) {
         return true;
     }
     return end_current_file(run);
-}
-
-// include_directive:  (INCLUDE | TRYINCLUDE) constant_expression (';' | line end)
-void include_directive(CompileRun& run, bool required) {
-    SourceInput& in = run.source;
-    next_token(run);
-    run.symbols.must_exist = true;
-    parse_expression(run);
-    Operand& name_operand = top_operand(run);
-    if (name_operand.kind != OperandKind::Const) compile_error(run, 61);
-    int code = run.lex.token.code;
-    if (code != TK_END_OF_STATEMENT && code != TK_END_OF_FILE) compile_error(run, 108);
-    if (in.include_depth == MAX_INCLUDE_DEPTH) compile_error(run, 124);
-    in.include_stack[in.include_depth++] = in.current;
-    std::string name(name_operand.text.view());
-    drop_operand(run);
-    bool fits = fits_file_name(name);
-    if (fits) set_file_name(in.current.file_name, name);
-    if (!fits || !open_source(run)) {
-        if (required) {
-            // A name that cannot be held is reported as given.
-            if (!fits) run.driver.unopenable_name = name;
-            compile_error(run, 206);
-        }
-        in.current = in.include_stack[--in.include_depth];
-        return;
-    }
-    in.include_cif_levels.push_back(run.cif.cif_level);
-    if (code == TK_END_OF_FILE) {
-        run.lex.after_end_of_file = false;
-        next_token(run);
-    }
-}
-
-void emit_line_record(CompileRun& run) {
-    SourceState& s = run.source.current;
-    if (s.last_line_recorded == 0)
-        s.file_name_offset = pool_string(run, std::string_view(s.file_name, strnlen(s.file_name, FILE_NAME_SIZE)));
-    emit_op_word_word(run, OP_SOURCE_LINE, s.file_name_offset, s.line);
 }
 
 }  // namespace qtav

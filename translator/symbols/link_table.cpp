@@ -4,8 +4,9 @@
 
 #include <new>
 
-#include "translator/driver/compile_run.h"
-#include "translator/driver/diagnostics.h"
+#include "translator/run/compile_run.h"
+#include "translator/run/diagnostics.h"
+#include "translator/symbols/string_pool.h"
 
 namespace qtav {
 

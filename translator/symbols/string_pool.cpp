@@ -5,8 +5,8 @@
 #include <cstring>
 #include <new>
 
-#include "translator/driver/compile_run.h"
-#include "translator/driver/diagnostics.h"
+#include "translator/run/compile_run.h"
+#include "translator/run/diagnostics.h"
 
 namespace qtav {
 
