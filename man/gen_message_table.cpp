@@ -43,7 +43,7 @@ struct Message {
 #define PLACE(p) Piece{PieceKind::Place, {}, #p, 0}
 #define NUMBER(n) Piece{PieceKind::Number, {}, {}, n}
 const std::vector<Message> messages = {
-#define MESSAGE(number, kinds, ...) Message{number, kinds, {__VA_ARGS__}},
+#define MESSAGE(number, name, kinds, ...) Message{number, kinds, {__VA_ARGS__}},
 #define UNUSED(number)
 #include "translator/run/messages.def"
 #undef MESSAGE

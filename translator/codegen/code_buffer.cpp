@@ -13,8 +13,6 @@ namespace qtav {
 
 namespace {
 
-constexpr int MSG_CODE_SCOPE_TOO_LARGE = 266;
-constexpr int MSG_MODULE_TOO_LARGE = 261;
 
 void store_word(uint8_t* p, uint16_t value) {
     p[0] = static_cast<uint8_t>(value);
@@ -25,7 +23,7 @@ void store_word(uint8_t* p, uint16_t value) {
 
 uint8_t* reserve_code(CompileRun& run, int n) {
     CodeBuffer& code = run.code;
-    if (code.code_length + n > CODE_LIMIT) compile_error(run, MSG_CODE_SCOPE_TOO_LARGE);
+    if (code.code_length + n > CODE_LIMIT) compile_error(run, Msg::CodeTooLarge);
     uint8_t* at = code.bytes + code.code_length;
     code.code_length = static_cast<uint16_t>(code.code_length + n);
     return at;
@@ -131,7 +129,7 @@ void flush_definition(CompileRun& run) {
     ModuleImage& image = run.image;
     CodeBuffer& code = run.code;
     if (image.module_offset + code.code_length > MODULE_LIMIT)
-        compile_error(run, MSG_MODULE_TOO_LARGE);
+        compile_error(run, Msg::ModuleTooLarge);
     std::memcpy(image.bytes + image.module_offset, code.bytes, code.code_length);
     image.module_offset += code.code_length;
     code.code_length = 0;

@@ -14,10 +14,6 @@ namespace qtav {
 
 namespace {
 
-constexpr int MSG_OUT_OF_SYMBOL_SPACE = 149;
-constexpr int MSG_CANNOT_CREATE_OUTPUT = 212;
-constexpr int MSG_CANNOT_WRITE_OUTPUT = 218;
-constexpr int MSG_MODULE_TOO_LARGE = 261;
 constexpr int STATISTICS_WIDTH = 6;
 constexpr uint32_t LINK_ENTRY_SIZE = 8;
 
@@ -95,10 +91,10 @@ void set_attribute_list(ModuleFile& file, const std::vector<uint8_t>& list) {
 void write_module(CompileRun& run, uint32_t total) {
     ModuleFile file;
     if (!create_module_file(file, run.driver.output_name))
-        compile_error(run, MSG_CANNOT_CREATE_OUTPUT);
+        compile_error(run, Msg::OutputNotCreated);
     const uint8_t* bytes = run.image.bytes;
     for (uint32_t piece : module_pieces(total)) {
-        if (!write_module_file(file, bytes, piece)) compile_error(run, MSG_CANNOT_WRITE_OUTPUT);
+        if (!write_module_file(file, bytes, piece)) compile_error(run, Msg::OutputNotWritten);
         bytes += piece;
     }
     try {
@@ -108,10 +104,10 @@ void write_module(CompileRun& run, uint32_t total) {
             run.image.comment.reset();
         }
     } catch (const std::bad_alloc&) {
-        compile_error(run, MSG_OUT_OF_SYMBOL_SPACE);
+        compile_error(run, Msg::SymbolTableFull);
     }
-    if (!close_module_file(file)) compile_error(run, MSG_CANNOT_WRITE_OUTPUT);
-    if (!rename_module_file(file)) compile_error(run, MSG_CANNOT_CREATE_OUTPUT);
+    if (!close_module_file(file)) compile_error(run, Msg::OutputNotWritten);
+    if (!rename_module_file(file)) compile_error(run, Msg::OutputNotCreated);
 }
 
 }  // namespace
@@ -146,7 +142,7 @@ void finish_module(CompileRun& run) {
     sizes.total = image.module_offset + sizes.link_table;
 
     if (run.driver.verbose) write_statistics(run, sizes);
-    if (sizes.total > MODULE_LIMIT) compile_error(run, MSG_MODULE_TOO_LARGE);
+    if (sizes.total > MODULE_LIMIT) compile_error(run, Msg::ModuleTooLarge);
 
     if (sizes.string_area > 0)
         std::memcpy(image.bytes + sizes.code, run.pool.area + run.pool.free, sizes.string_area);

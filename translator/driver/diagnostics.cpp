@@ -35,7 +35,7 @@ constexpr Slot number_slot(int16_t n) { return {SlotType::Number, nullptr, Place
 #define NUMBER(n) number_slot(n)
 
 constexpr Slot message_slots[] = {
-#define MESSAGE(number, kinds, ...) kinds_slot(kinds), __VA_ARGS__,
+#define MESSAGE(number, name, kinds, ...) kinds_slot(kinds), __VA_ARGS__,
 #define UNUSED(number) kinds_slot(""),
 #include "translator/run/messages.def"
 #undef MESSAGE
@@ -47,7 +47,7 @@ struct Declared {
     const char* kinds;
 };
 constexpr Declared declared_messages[] = {
-#define MESSAGE(number, kinds, ...) {number, kinds},
+#define MESSAGE(number, name, kinds, ...) {number, kinds},
 #define UNUSED(number) {number, ""},
 #include "translator/run/messages.def"
 #undef MESSAGE
@@ -169,7 +169,7 @@ void write_excerpt(CompileRun& run) {
     if (!s.cursor || !s.line_start) {  // nothing read yet
         d.error_line = s.line;
         d.error_col = 0;
-        write_message(run, 0);
+        write_message(run, Msg::Location);
         return;
     }
     if (run.source.main_opened && run.source.include_depth >= 0 &&
@@ -200,10 +200,11 @@ void write_excerpt(CompileRun& run) {
         caret[column - 1] = '^';
         write_bytes(run, h, caret, static_cast<uint16_t>(column));
     }
-    write_message(run, 0);
+    write_message(run, Msg::Location);
 }
 
-void write_message(CompileRun& run, int number) {
+void write_message(CompileRun& run, Msg message) {
+    const int number = message_number(message);
     if (number < 0 || number >= SLOT_COUNT || message_slots[number].type != SlotType::Kinds) return;
     const int h = run.driver.message_handle;
     const Slot* slot = &message_slots[number + 1];
@@ -221,19 +222,20 @@ void write_message(CompileRun& run, int number) {
                 ++slot;
                 break;
             case 'x': write_excerpt(run); break;
-            case 'w': write_message(run, 0); break;
+            case 'w': write_message(run, Msg::Location); break;
             default: break;
         }
     }
 }
 
-void compile_error_about(CompileRun& run, int number, uint16_t token_code) {
+void compile_error_about(CompileRun& run, Msg message, uint16_t token_code) {
     run.driver.error_token_code = token_code;
-    compile_error(run, number);
+    compile_error(run, message);
 }
 
-void compile_error(CompileRun& run, int number) {
-    write_message(run, number);
+void compile_error(CompileRun& run, Msg message) {
+    const int number = message_number(message);
+    write_message(run, message);
     write_text(run, run.driver.message_handle, "\r\n");
     run.driver.exit_code = static_cast<uint16_t>(number);
     throw CompileError{number};

@@ -9,7 +9,7 @@ namespace qtav {
 
 struct CompileRun;
 
-void write_message(CompileRun& run, int number);
+void write_message(CompileRun& run, Msg message);
 
 // Moves the error position to the end of the previous line; `first` is the
 // byte that decides how (a line feed, a carriage return or Ctrl-Z).

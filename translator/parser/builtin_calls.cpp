@@ -4,6 +4,7 @@
 
 #include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
+#include "translator/parser/expect.h"
 #include "translator/parser/expression_calls.h"
 #include "translator/parser/expressions.h"
 #include "translator/parser/names.h"
@@ -18,18 +19,9 @@ namespace qtav {
 
 namespace {
 
-constexpr int ERR_EXPECTING_LEFT_PAREN = 43;
-constexpr int ERR_EXPECTING_RIGHT_PAREN = 46;
-constexpr int ERR_PARAMETER_COUNT = 49;
-constexpr int ERR_EXPECTING_STRING = 121;
-constexpr int ERR_INVALID_FIELD = 163;
-constexpr int ERR_INVALID_ARGUMENT = 192;
 
 constexpr int MAX_CALL_ARGUMENTS = 255;  // the count travels as one byte
 
-void expect(CompileRun& run, int token, int error) {
-    if (run.lex.token.code != token) compile_error(run, error);
-}
 
 // Loads one argument: a variable passed by reference as its number, an
 // omitted argument as push_omitted, anything else as its value.
@@ -52,7 +44,7 @@ void emit_argument(CompileRun& run, bool by_reference) {
 // is omitted; the last one may not be empty)
 int parse_arguments(CompileRun& run, int operator_position, bool by_reference, bool must_exist_value) {
     bool saved_must_exist = run.symbols.must_exist;
-    expect(run, TK_LEFT_PAREN, ERR_EXPECTING_LEFT_PAREN);
+    expect(run, TK_LEFT_PAREN, Msg::ExpectingLeftParen);
     next_token(run);
     int count = 0;
     if (run.lex.token.code != TK_RIGHT_PAREN) {
@@ -65,13 +57,13 @@ int parse_arguments(CompileRun& run, int operator_position, bool by_reference, b
             } else {
                 parse_subexpression(run, operator_position);
             }
-            if (++count > MAX_CALL_ARGUMENTS) compile_error(run, ERR_PARAMETER_COUNT);
+            if (++count > MAX_CALL_ARGUMENTS) compile_error(run, Msg::InvalidParameterCount);
             emit_argument(run, by_reference);
             if (run.lex.token.code != TK_COMMA) break;
             next_token(run);
             skip_statement_ends(run);  // a comma at a line end continues the list
         }
-        expect(run, TK_RIGHT_PAREN, ERR_EXPECTING_RIGHT_PAREN);
+        expect(run, TK_RIGHT_PAREN, Msg::ExpectingRightParen);
     }
     next_token_after_operand(run);
     run.symbols.must_exist = saved_must_exist;
@@ -82,9 +74,9 @@ int parse_arguments(CompileRun& run, int operator_position, bool by_reference, b
 // operand stack (its ref; 0 is the current file).
 void parse_field(CompileRun& run) {
     next_token(run);
-    if (run.lex.token.code != TK_IDENTIFIER) compile_error(run, ERR_INVALID_FIELD);
+    expect(run, TK_IDENTIFIER, Msg::InvalidFieldName);
     int field = field_number(run.lex.token.view());
-    if (field < 0) compile_error(run, ERR_INVALID_FIELD);
+    if (field < 0) compile_error(run, Msg::InvalidFieldName);
     Operand& object = top_operand(run);
     emit_op_word_byte(run, OP_PUSH_FIELD, object.ref, static_cast<uint8_t>(field));
     object.kind = OperandKind::Computed;
@@ -110,7 +102,7 @@ void parse_function_call(CompileRun& run, int operator_position) {
     int instruction = instruction_code(token);
     next_token(run);
     int count = parse_arguments(run, operator_position, false, true);
-    if (count < minimum || count > maximum) compile_error(run, ERR_PARAMETER_COUNT);
+    if (count < minimum || count > maximum) compile_error(run, Msg::InvalidParameterCount);
     emit_opcode(run, instruction);
     if (minimum != maximum) emit_byte(run, static_cast<uint8_t>(count));
     push_computed(run);
@@ -118,7 +110,7 @@ void parse_function_call(CompileRun& run, int operator_position) {
 
 void parse_defined(CompileRun& run) {
     next_token(run);
-    expect(run, TK_LEFT_PAREN, ERR_EXPECTING_LEFT_PAREN);
+    expect(run, TK_LEFT_PAREN, Msg::ExpectingLeftParen);
     next_token(run);
     bool defined = false;
     if (run.lex.token.code == TK_IDENTIFIER) {
@@ -127,25 +119,25 @@ void parse_defined(CompileRun& run) {
     }
     push_constant(run, defined ? "1" : "0");
     next_token(run);
-    expect(run, TK_RIGHT_PAREN, ERR_EXPECTING_RIGHT_PAREN);
+    expect(run, TK_RIGHT_PAREN, Msg::ExpectingRightParen);
     next_token_after_operand(run);
 }
 
 void parse_sayerror_number(CompileRun& run) {
     next_token(run);
-    expect(run, TK_LEFT_PAREN, ERR_EXPECTING_LEFT_PAREN);
+    expect(run, TK_LEFT_PAREN, Msg::ExpectingLeftParen);
     next_token(run);
-    expect(run, TK_STRING, ERR_EXPECTING_STRING);
+    expect(run, TK_STRING, Msg::ExpectingQuotedString);
     std::string text(run.lex.token.view());
     for (char& c : text)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     int32_t number = 0;
-    if (!editor_message_number(text, number)) compile_error(run, ERR_INVALID_ARGUMENT);
+    if (!editor_message_number(text, number)) compile_error(run, Msg::InvalidArgument);
     Operand& value = push_operand(run);
     value.kind = OperandKind::Const;
     int32_to_text(value.text, number);
     next_token(run);
-    expect(run, TK_RIGHT_PAREN, ERR_EXPECTING_RIGHT_PAREN);
+    expect(run, TK_RIGHT_PAREN, Msg::ExpectingRightParen);
     next_token_after_operand(run);
 }
 

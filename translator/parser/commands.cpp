@@ -27,7 +27,7 @@ constexpr int COMMAND_ENTRY_SIZE = 8;
 void register_command_name(CompileRun& run, std::string_view name, uint16_t bucket) {
     std::string stored(name);
     stored[0] = static_cast<char>(stored[0] ^ 0x80);
-    if (find_symbol(run, stored, bucket)) compile_error(run, 151);
+    if (find_symbol(run, stored, bucket)) compile_error(run, Msg::AlreadyDefined);
     create_symbol(run, SymbolKind::Command, false, stored, bucket)->ref = 0;
 }
 
@@ -64,7 +64,7 @@ void compile_command(CompileRun& run) {
     int count = 0;
     do {
         next_token(run);
-        if (token_kind(run.lex.token.code) & NOT_A_NAME) compile_error(run, 160);
+        if (token_kind(run.lex.token.code) & NOT_A_NAME) compile_error(run, Msg::ExpectingIdentifier);
         // The symbol table keeps only the first 28 characters of a name,
         // while the editor hashes and compares the whole name it is given:
         // the entry carries the name as written.

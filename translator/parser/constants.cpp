@@ -3,6 +3,7 @@
 #include <string>
 
 #include "translator/parser/definitions.h"
+#include "translator/parser/expect.h"
 #include "translator/parser/expressions.h"
 #include "translator/run/compile_run.h"
 #include "translator/run/diagnostics.h"
@@ -22,8 +23,8 @@ bool constant_already_defined(CompileRun& run, const Token& name_token, std::str
     const uint16_t bucket = name_token.bucket;
     Symbol* found = find_symbol(run, name, bucket);
     if (!found || found->level != 0) return false;
-    if (found->kind != SymbolKind::Constant) compile_error_about(run, 151, name_token.code);
-    if (found->value != value) compile_error_about(run, 259, name_token.code);
+    if (found->kind != SymbolKind::Constant) compile_error_about(run, Msg::AlreadyDefined, name_token.code);
+    if (found->value != value) compile_error_about(run, Msg::ConstantRedefined, name_token.code);
     return true;
 }
 
@@ -31,14 +32,14 @@ bool constant_already_defined(CompileRun& run, const Token& name_token, std::str
 // the name token current. Returns with the token after the value current.
 void define_constant(CompileRun& run, ConstantForm form) {
     const Token name = run.lex.token;
-    if (form != ConstantForm::Cdefine && next_token(run) != TK_EQUAL) compile_error(run, 130);
+    if (form != ConstantForm::Cdefine && next_token(run) != TK_EQUAL) compile_error(run, Msg::ExpectingEqual);
     next_token(run);
     std::string value;
     const bool has_value = !(form == ConstantForm::Cdefine && token_code(run) == TK_END_OF_STATEMENT);
     if (has_value) {
         parse_expression(run);
         Operand& operand = top_operand(run);
-        if (operand.kind != OperandKind::Const) compile_error(run, 61);
+        if (operand.kind != OperandKind::Const) compile_error(run, Msg::ExpectingConstant);
         value.assign(operand.text.view());
     }
     // The symbol is made for the name while the token after the value waits.
@@ -67,7 +68,7 @@ void compile_constant_definition(CompileRun& run, ConstantForm form) {
         if (token_code(run) == TK_COMMA) {
             next_token(run);
             skip_statement_ends(run);
-            if (token_code(run) != TK_IDENTIFIER) compile_error(run, 160);
+            expect(run, TK_IDENTIFIER, Msg::ExpectingIdentifier);
         } else if (token_code(run) != TK_IDENTIFIER) {
             return;
         }

@@ -4,6 +4,7 @@
 #include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
 #include "translator/codegen/module_image.h"
+#include "translator/parser/expect.h"
 #include "translator/parser/expressions.h"
 #include "translator/parser/names.h"
 #include "translator/parser/source_directives.h"
@@ -47,13 +48,13 @@ void compile_definitions(CompileRun& run) {
         case TK_EA_COMMENT: compile_comment_attribute(run); break;
         case TK_INCLUDE: include_directive(run, true); break;
         case TK_TRYINCLUDE: include_directive(run, false); break;
-        case TK_ITERATE: compile_error(run, 114);
-        case TK_LEAVE: compile_error(run, 135);
+        case TK_ITERATE: compile_error(run, Msg::IterateOutsideLoop);
+        case TK_LEAVE: compile_error(run, Msg::LeaveOutsideLoop);
         case TK_SET:
             next_token(run);
             compile_setting(run);
             break;
-        default: compile_error(run, 58);
+        default: compile_error(run, Msg::ExpectingDefinition);
         }
     }
 }
@@ -97,7 +98,7 @@ void emit_body_end(CompileRun& run) {
 
 // main_entry := DEFMAIN body
 void compile_main_entry(CompileRun& run) {
-    if (run.parser.main_defined) compile_error(run, 27);
+    if (run.parser.main_defined) compile_error(run, Msg::MainAlreadyDefined);
     run.parser.main_defined = true;
     run.parser.return_opcode = OP_RETURN;
     next_token(run);
@@ -112,7 +113,7 @@ namespace {
 // The procedure's name: completes a forward ProcRef or makes a new ProcDef.
 void register_procedure(CompileRun& run) {
     if (Symbol* found = find_token_symbol(run); found && found->level == 0) {
-        if (found->kind != SymbolKind::ProcRef) compile_error(run, 151);
+        if (found->kind != SymbolKind::ProcRef) compile_error(run, Msg::AlreadyDefined);
         found->kind = SymbolKind::ProcDef;
         set_link_kind(run, found->ref, LinkKind::Proc);
         set_link_value(run, found->ref, run.image.module_offset);
@@ -131,17 +132,17 @@ void read_parameters(CompileRun& run, uint8_t& count, uint16_t& mask) {
     skip_statement_ends(run);
     while (token_code(run) == TK_VAR || token_code(run) == TK_IDENTIFIER) {
         mask = static_cast<uint16_t>(mask * 2);
-        if (++count > MAX_PARAMETERS) compile_error(run, 248);
+        if (++count > MAX_PARAMETERS) compile_error(run, Msg::TooManyArguments);
         uint16_t number;
         if (token_code(run) == TK_VAR) {
-            if (next_token(run) != TK_IDENTIFIER) compile_error(run, 160);
+            expect_next(run, TK_IDENTIFIER, Msg::ExpectingIdentifier);
             number = static_cast<uint16_t>(9239 + 2 * count);
         } else {
             mask = static_cast<uint16_t>(mask + 1);
             number = static_cast<uint16_t>(9238 + 2 * count);
         }
         if (Symbol* found = find_token_symbol(run); found && found->level == run.symbols.level)
-            compile_error(run, 151);
+            compile_error(run, Msg::AlreadyDefined);
         create_token_symbol(run, SymbolKind::Variable, false)->ref = number;
         next_token(run);
         skip_statement_ends(run);
@@ -150,7 +151,7 @@ void read_parameters(CompileRun& run, uint8_t& count, uint16_t& mask) {
             skip_statement_ends(run);
         }
     }
-    if (token_code(run) != TK_RIGHT_PAREN) compile_error(run, 46);
+    expect(run, TK_RIGHT_PAREN, Msg::ExpectingRightParen);
     next_token(run);
 }
 
@@ -161,7 +162,7 @@ void compile_procedure(CompileRun& run) {
     run.parser.return_opcode = OP_RETURN_VALUE_PROC;
     uint16_t mask = 0;
     uint8_t count = 0;
-    if (next_token(run) != TK_IDENTIFIER) compile_error(run, 154);
+    expect_next(run, TK_IDENTIFIER, Msg::ExpectingProcedureName);
     register_procedure(run);
     open_scope(run);
     if (next_token(run) == TK_LEFT_PAREN) read_parameters(run, count, mask);
@@ -182,7 +183,7 @@ namespace {
 uint16_t setting_value(CompileRun& run) {
     next_token(run);
     if (token_code(run) == TK_EQUAL) next_token(run);
-    if (token_code(run) != TK_NUMBER) compile_error(run, 169);
+    expect(run, TK_NUMBER, Msg::InvalidSetName);
     return text_to_uint16(run, run.lex.token.view());
 }
 
@@ -204,14 +205,14 @@ void compile_setting(CompileRun& run) {
     const int code = token_code(run);
     if (code == TK_INSERT_STATE || code == TK_INSERTSTATE) {
         uint16_t value = setting_value(run);
-        if (value > 1) compile_error(run, 169);
+        if (value > 1) compile_error(run, Msg::InvalidSetName);
         store_set_option(run, true, value);
     } else if (code == TK_IDENTIFIER && run.lex.token.view() == "EOF") {
         uint16_t value = setting_value(run);
-        if (value >= 8 || (value & 3) == 3) compile_error(run, 169);
+        if (value >= 8 || (value & 3) == 3) compile_error(run, Msg::InvalidSetName);
         store_set_option(run, false, value);
     } else {
-        compile_error(run, 169);
+        compile_error(run, Msg::InvalidSetName);
     }
     next_token(run);
 }
@@ -221,7 +222,7 @@ void compile_comment_attribute(CompileRun& run) {
     next_token(run);
     parse_expression(run);
     Operand& value = top_operand(run);
-    if (value.kind != OperandKind::Const) compile_error(run, 61);
+    if (value.kind != OperandKind::Const) compile_error(run, Msg::ExpectingConstant);
     run.image.comment.emplace(value.text.view());
     drop_operand(run);
 }

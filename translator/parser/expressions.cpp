@@ -6,6 +6,7 @@
 
 #include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
+#include "translator/parser/expect.h"
 #include "translator/parser/expression_calls.h"
 #include "translator/parser/expressions.h"
 #include "translator/parser/names.h"
@@ -20,12 +21,6 @@ namespace qtav {
 
 namespace {
 
-constexpr int ERR_TOO_COMPLEX = 35;
-constexpr int ERR_INTERNAL_POPS = 38;
-constexpr int ERR_EXPECTING_RIGHT_PAREN = 46;
-constexpr int ERR_INVALID_EXPRESSION = 55;
-constexpr int ERR_NUMBER = 102;
-constexpr int ERR_INVALID_NUMERIC = 250;
 
 constexpr int CONCAT_PRECEDENCE = 4;
 
@@ -80,7 +75,7 @@ const BinaryOperator* find_binary_operator(int token) {
 
 void push_operator(CompileRun& run, uint16_t code) {
     ExprState& e = run.expr;
-    if (e.operator_top >= OPERATOR_STACK_SIZE - 1) compile_error(run, ERR_TOO_COMPLEX);
+    if (e.operator_top >= OPERATOR_STACK_SIZE - 1) compile_error(run, Msg::ExpressionTooComplex);
     e.operators[++e.operator_top] = code;
 }
 
@@ -170,12 +165,12 @@ void fold_constants(CompileRun& run, const BinaryOperator& op, Operand& left, co
         case Fold::And: left.text.assign(is_true(a) && is_true(b) ? "1" : "0"); break;
         case Fold::Or: left.text.assign(is_true(a) || is_true(b) ? "1" : "0"); break;
         case Fold::Concat:
-            if (left.text.length + right.text.length > MAX_TEXT) compile_error(run, ERR_TOO_COMPLEX);
+            if (left.text.length + right.text.length > MAX_TEXT) compile_error(run, Msg::ExpressionTooComplex);
             std::memcpy(left.text.text + left.text.length, right.text.text, right.text.length);
             left.text.length = static_cast<uint16_t>(left.text.length + right.text.length);
             break;
     }
-    if (status != 0) compile_error(run, ERR_NUMBER);
+    if (status != 0) compile_error(run, Msg::ExpectingNumber);
 }
 
 // Unary -, NOT and BITCOMP on the operand on top of the stack.
@@ -189,7 +184,7 @@ void apply_unary(CompileRun& run, int token) {
             op.text.assign(is_true(op.text.view()) ? "0" : "1");
         else
             status = bit_op(op.text, op.text.view(), {}, 3);
-        if (status != 0) compile_error(run, ERR_INVALID_NUMERIC);
+        if (status != 0) compile_error(run, Msg::InvalidNumber);
         return;
     }
     emit_operand(run);
@@ -289,7 +284,7 @@ void parse_primary(CompileRun& run, int operator_position) {
         case TK_LEFT_PAREN:
             next_token(run);
             parse_subexpression(run, operator_position);
-            if (run.lex.token.code != TK_RIGHT_PAREN) compile_error(run, ERR_EXPECTING_RIGHT_PAREN);
+            expect(run, TK_RIGHT_PAREN, Msg::ExpectingRightParen);
             next_token_after_operand(run);
             return;
         case TK_IDENTIFIER:
@@ -310,7 +305,7 @@ void parse_primary(CompileRun& run, int operator_position) {
             return;
         case TK_END_OF_FILE:
             // Nothing could follow: never leave an operator without its operand.
-            compile_error(run, ERR_INVALID_EXPRESSION);
+            compile_error(run, Msg::InvalidExpression);
         default:
             break;
     }
@@ -332,17 +327,17 @@ void parse_primary(CompileRun& run, int operator_position) {
         next_token_after_operand(run);
         return;
     }
-    compile_error(run, ERR_INVALID_EXPRESSION);
+    compile_error(run, Msg::InvalidExpression);
 }
 
 // Combines the two operands on top of the stack: left below, right on top.
 void apply_operator(CompileRun& run, int code) {
     ExprState& e = run.expr;
-    if (e.operand_top < 2) compile_error(run, ERR_INTERNAL_POPS);
+    if (e.operand_top < 2) compile_error(run, Msg::InternalErrorInPops);
     Operand& left = e.operands[e.operand_top - 1];
     Operand& right = e.operands[e.operand_top];
     const BinaryOperator* op = find_binary_operator(code);
-    if (op == nullptr) compile_error(run, ERR_INTERNAL_POPS);
+    if (op == nullptr) compile_error(run, Msg::InternalErrorInPops);
     if (left.kind == OperandKind::Const && right.kind == OperandKind::Const) {
         fold_constants(run, *op, left, right);
         --e.operand_top;

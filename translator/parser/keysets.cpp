@@ -6,6 +6,7 @@
 #include "translator/codegen/instructions.h"
 #include "translator/codegen/module_image.h"
 #include "translator/parser/definitions.h"
+#include "translator/parser/expect.h"
 #include "translator/parser/names.h"
 #include "translator/run/compile_run.h"
 #include "translator/run/diagnostics.h"
@@ -46,7 +47,7 @@ void store_key_link(CompileRun& run, uint32_t value) {
 void register_keyset(CompileRun& run) {
     if (Symbol* found = find_token_symbol(run); found && found->level == 0) {
         if (found->kind != SymbolKind::KeysetDef && found->kind != SymbolKind::KeysetRef)
-            compile_error(run, 151);
+            compile_error(run, Msg::AlreadyDefined);
         found->kind = SymbolKind::KeysetDef;
         set_link_kind(run, found->ref, LinkKind::Keyset);
         set_link_value(run, found->ref, run.image.module_offset);
@@ -81,12 +82,12 @@ void read_key(CompileRun& run) {
         next_token(run);
         return;
     }
-    if (!is_single_character(token) || token.text[0] == ' ') compile_error(run, 127);
+    if (!is_single_character(token) || token.text[0] == ' ') compile_error(run, Msg::InvalidKeyName);
     const uint8_t first = static_cast<uint8_t>(token.text[0]);
     if (next_token(run) == TK_MINUS) {
         emit_key_entry(run, static_cast<uint16_t>(RANGE_MARK + first));
         next_token(run);
-        if (!is_single_character(token)) compile_error(run, 127);
+        if (!is_single_character(token)) compile_error(run, Msg::InvalidKeyName);
         emit_word(run, static_cast<uint8_t>(token.text[0]));
         emit_key_entry_end(run);
         next_token(run);
@@ -123,7 +124,7 @@ void begin_keyset(CompileRun& run, bool overlay, bool clear) {
 
 // keyset := DEFKEYS IDENTIFIER { NEW | BASE | CLEAR | OVERLAY | IDENTIFIER }
 void compile_keyset(CompileRun& run) {
-    if (next_token(run) != TK_IDENTIFIER) compile_error(run, 160);
+    expect_next(run, TK_IDENTIFIER, Msg::ExpectingIdentifier);
     register_keyset(run);
     if (run.lex.token.view() == "EDIT_KEYS")
         set_image_dword(run, HDR_DEFAULT_KEYSET, run.image.module_offset);

@@ -32,7 +32,7 @@ bool compile_universal_line(CompileRun& run) {
         if (code == TK_IDENTIFIER) {
             declare_universal(run, run.lex.token.view(), run.lex.token.bucket);
         } else if (!is_ignored_setting(code)) {
-            compile_error(run, 160);
+            compile_error(run, Msg::ExpectingIdentifier);
         }
         if (next_token(run) != TK_COMMA) return true;
         next_token(run);
@@ -58,23 +58,23 @@ void resolve_name(CompileRun& run, std::string_view name, uint16_t bucket, bool 
                                     symbol->kind == SymbolKind::Constant);
     if (visible) {
         if (symbol->kind == SymbolKind::Constant) {
-            if (!accept_constant) compile_error(run, 151);
+            if (!accept_constant) compile_error(run, Msg::AlreadyDefined);
             operand.kind = OperandKind::Const;
             operand.text.assign(symbol->value);
         } else if (symbol->kind == SymbolKind::Variable) {
             operand.kind = OperandKind::Var;
             operand.ref = symbol->ref;
         } else {
-            compile_error(run, 151);
+            compile_error(run, Msg::AlreadyDefined);
         }
     } else if (table.universal_by_default) {
         operand.kind = OperandKind::Var;
         operand.ref = create_symbol(run, SymbolKind::Variable, true, name, bucket)->ref;
     } else {
         Symbol* local = create_symbol(run, SymbolKind::Variable, false, name, bucket);
-        if (table.last_local_ref >= LAST_LOCAL_REF) compile_error(run, 244);
+        if (table.last_local_ref >= LAST_LOCAL_REF) compile_error(run, Msg::TooManyLocals);
         local->ref = ++table.last_local_ref;
-        if (table.must_exist) compile_error(run, 257);
+        if (table.must_exist) compile_error(run, Msg::VariableNotInitialized);
         operand.kind = OperandKind::Var;
         operand.ref = local->ref;
     }

@@ -10,13 +10,11 @@
 namespace qtav {
 
 namespace {
-constexpr int ERR_TOO_COMPLEX = 35;
-constexpr int ERR_INTERNAL_POPS = 38;
 }  // namespace
 
 Operand& push_operand(CompileRun& run) {
     ExprState& e = run.expr;
-    if (e.operand_top >= MAX_OPERANDS) compile_error(run, ERR_TOO_COMPLEX);
+    if (e.operand_top >= MAX_OPERANDS) compile_error(run, Msg::ExpressionTooComplex);
     Operand& op = e.operands[++e.operand_top];
     op.kind = OperandKind::Computed;
     op.ref = 0;
@@ -25,17 +23,17 @@ Operand& push_operand(CompileRun& run) {
 }
 
 Operand& top_operand(CompileRun& run) {
-    if (run.expr.operand_top <= 0) compile_error(run, ERR_INTERNAL_POPS);
+    if (run.expr.operand_top <= 0) compile_error(run, Msg::InternalErrorInPops);
     return run.expr.operands[run.expr.operand_top];
 }
 
 void drop_operand(CompileRun& run) {
-    if (run.expr.operand_top <= 0) compile_error(run, ERR_INTERNAL_POPS);
+    if (run.expr.operand_top <= 0) compile_error(run, Msg::InternalErrorInPops);
     --run.expr.operand_top;
 }
 
 void push_constant(CompileRun& run, std::string_view text) {
-    if (text.size() > static_cast<size_t>(MAX_TEXT)) compile_error(run, ERR_TOO_COMPLEX);
+    if (text.size() > static_cast<size_t>(MAX_TEXT)) compile_error(run, Msg::ExpressionTooComplex);
     Operand& op = push_operand(run);
     op.kind = OperandKind::Const;
     op.text.assign(text);

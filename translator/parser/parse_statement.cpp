@@ -2,6 +2,7 @@
 // of parsing instructions that the editor runs against the string.
 #include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
+#include "translator/parser/expect.h"
 #include "translator/parser/expressions.h"
 #include "translator/parser/names.h"
 #include "translator/parser/statements.h"
@@ -16,13 +17,6 @@ namespace qtav {
 
 namespace {
 
-constexpr int ERR_EXPECTING_RIGHT_PAREN = 46;
-constexpr int ERR_EXPECTING_VALUE = 93;
-constexpr int ERR_EXPECTING_WITH = 96;
-constexpr int ERR_COLUMN_RANGE = 99;
-constexpr int ERR_NUMBER = 102;
-constexpr int ERR_EXPECTING_SEMICOLON = 108;
-constexpr int ERR_EXPECTING_VARIABLE = 111;
 
 constexpr uint16_t MAX_COLUMN = 32767;  // also the column "rest of the string"
 
@@ -37,17 +31,17 @@ uint16_t resolve_target(CompileRun& run) {
 
 // '(' IDENTIFIER ')', the '(' current: a pattern variable, which must exist.
 uint16_t parse_pattern_variable(CompileRun& run) {
-    if (next_token(run) != TK_IDENTIFIER) compile_error(run, ERR_EXPECTING_VARIABLE);
+    expect_next(run, TK_IDENTIFIER, Msg::ExpectingVariableName);
     run.symbols.must_exist = true;
     resolve_variable(run, false);
     uint16_t ref = top_operand(run).ref;
-    if (next_token(run) != TK_RIGHT_PAREN) compile_error(run, ERR_EXPECTING_RIGHT_PAREN);
+    expect_next(run, TK_RIGHT_PAREN, Msg::ExpectingRightParen);
     drop_operand(run);
     return ref;
 }
 
 // The NUMBER current as a column or displacement; above 32767 is `error`.
-uint16_t column_number(CompileRun& run, int error) {
+uint16_t column_number(CompileRun& run, Msg error) {
     uint16_t n = text_to_uint16(run, run.lex.token.view());
     if (n > MAX_COLUMN) compile_error(run, error);
     return n;
@@ -56,8 +50,8 @@ uint16_t column_number(CompileRun& run, int error) {
 // '+' NUMBER or '-' NUMBER, the sign current: the signed displacement.
 uint16_t displacement(CompileRun& run) {
     bool negative = run.lex.token.code == TK_MINUS;
-    if (next_token(run) != TK_NUMBER) compile_error(run, ERR_NUMBER);
-    uint16_t n = column_number(run, ERR_NUMBER);
+    expect_next(run, TK_NUMBER, Msg::ExpectingNumber);
+    uint16_t n = column_number(run, Msg::ExpectingNumber);
     return negative ? static_cast<uint16_t>(-n) : n;
 }
 
@@ -70,12 +64,12 @@ void compile_parse_source(CompileRun& run) {
         next_token(run);
         parse_expression(run);
         emit_operand(run);
-        if (run.lex.token.code != TK_WITH) compile_error(run, ERR_EXPECTING_WITH);
+        expect(run, TK_WITH, Msg::ExpectingWith);
     } else if (token == TK_ARG) {
         emit_op_word(run, OP_PUSH_STRING, run.parser.one_text_offset);
         emit_op_byte(run, OP_ARG, 1);
     } else {
-        compile_error(run, ERR_EXPECTING_VALUE);
+        compile_error(run, Msg::ExpectingValue);
     }
     emit_op_byte(run, OP_PARSE_BEGIN, 1);
 }
@@ -100,7 +94,7 @@ void compile_parse_statement(CompileRun& run) {
                     emit_op_word(run, OP_PARSE_FIND_VAR, parse_pattern_variable(run));
                     break;
                 case TK_NUMBER: {
-                    uint16_t column = column_number(run, ERR_COLUMN_RANGE);
+                    uint16_t column = column_number(run, Msg::ColumnOutOfRange);
                     emit_op_word(run, OP_PARSE_COLUMN, column == 0 ? 1 : column);
                     break;
                 }
@@ -120,7 +114,7 @@ void compile_parse_statement(CompileRun& run) {
                     emit_opcode(run, OP_CALL);
                     return;
                 default:
-                    compile_error(run, ERR_EXPECTING_SEMICOLON);
+                    compile_error(run, Msg::ExpectingSemicolon);
             }
             continue;
         }
@@ -134,7 +128,7 @@ void compile_parse_statement(CompileRun& run) {
                 emit_op_word_word(run, OP_PARSE_VAR_FIND_STRING, pooled_literal(run), target);
                 break;
             case TK_NUMBER:
-                emit_op_word_word(run, OP_PARSE_VAR_COLUMN, target, column_number(run, ERR_NUMBER));
+                emit_op_word_word(run, OP_PARSE_VAR_COLUMN, target, column_number(run, Msg::ExpectingNumber));
                 break;
             case TK_MINUS:
             case TK_PLUS:
@@ -151,7 +145,7 @@ void compile_parse_statement(CompileRun& run) {
                 emit_op_word_word(run, OP_PARSE_VAR_COLUMN, target, MAX_COLUMN);
                 break;
             default:
-                compile_error(run, ERR_EXPECTING_SEMICOLON);
+                compile_error(run, Msg::ExpectingSemicolon);
         }
         // After the item that ended the target: a name is the next target,
         // the line end ends the template, anything else is read afresh.

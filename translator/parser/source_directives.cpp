@@ -23,10 +23,10 @@ void include_directive(CompileRun& run, bool required) {
     run.symbols.must_exist = true;
     parse_expression(run);
     Operand& name_operand = top_operand(run);
-    if (name_operand.kind != OperandKind::Const) compile_error(run, 61);
+    if (name_operand.kind != OperandKind::Const) compile_error(run, Msg::ExpectingConstant);
     int code = run.lex.token.code;
-    if (code != TK_END_OF_STATEMENT && code != TK_END_OF_FILE) compile_error(run, 108);
-    if (in.include_depth == MAX_INCLUDE_DEPTH) compile_error(run, 124);
+    if (code != TK_END_OF_STATEMENT && code != TK_END_OF_FILE) compile_error(run, Msg::ExpectingSemicolon);
+    if (in.include_depth == MAX_INCLUDE_DEPTH) compile_error(run, Msg::IncludesTooDeep);
     in.include_stack[in.include_depth++] = in.current;
     std::string name(name_operand.text.view());
     drop_operand(run);
@@ -36,7 +36,7 @@ void include_directive(CompileRun& run, bool required) {
         if (required) {
             // A name that cannot be held is reported as given.
             if (!fits) run.driver.unopenable_name = name;
-            compile_error(run, 206);
+            compile_error(run, Msg::InputNotOpened);
         }
         in.current = in.include_stack[--in.include_depth];
         return;
@@ -66,7 +66,7 @@ bool compile_condition_holds(CompileRun& run) {
     parse_expression(run);
     run.expr.condition_mode = saved_mode;
     const Operand& value = top_operand(run);
-    if (value.kind != OperandKind::Const) compile_error(run, 195);
+    if (value.kind != OperandKind::Const) compile_error(run, Msg::ConditionNotConstant);
     const bool holds = is_true(value.text.view());
     drop_operand(run);
     return holds;

@@ -7,6 +7,7 @@
 #include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
 #include "translator/parser/control_flow.h"
+#include "translator/parser/expect.h"
 #include "translator/parser/expressions.h"
 #include "translator/parser/names.h"
 #include "translator/parser/source_directives.h"
@@ -46,7 +47,7 @@ void compile_value(CompileRun& run) {
 
 // setting_assignment := SETTING '=' expression
 void compile_setting_assignment(CompileRun& run, const Setting& setting) {
-    if (next_token(run) != TK_EQUAL) compile_error(run, 130);
+    expect_next(run, TK_EQUAL, Msg::ExpectingEqual);
     next_token(run);
     compile_value(run);
     emit_opcode(run, setting.assign_code);
@@ -55,7 +56,7 @@ void compile_setting_assignment(CompileRun& run, const Setting& setting) {
 // shell_statement := (QUIET_SHELL | QUIETSHELL) expression
 void compile_shell_statement(CompileRun& run) {
     next_token(run);
-    if (token_kind(token_code(run)) & KEY) compile_error(run, 55);
+    if (token_kind(token_code(run)) & KEY) compile_error(run, Msg::InvalidExpression);
     compile_value(run);
     emit_opcode(run, OP_QUIET_SHELL);
 }
@@ -65,7 +66,7 @@ void compile_shell_statement(CompileRun& run) {
 // `field` is then the field's number.
 bool try_field_assignment(CompileRun& run, uint16_t object, int& field) {
     field = token_code(run) == TK_IDENTIFIER ? field_number(run.lex.token.view()) : -1;
-    if (field < 0) compile_error(run, 163);
+    if (field < 0) compile_error(run, Msg::InvalidFieldName);
     if (next_token(run) != TK_EQUAL) return false;
     next_token(run);
     compile_value(run);
@@ -161,11 +162,11 @@ void compile_return(CompileRun& run) {
 // keys_statement := KEYS IDENTIFIER
 // A keyset not yet defined becomes a forward reference at module level.
 void compile_keys(CompileRun& run) {
-    if (next_token(run) != TK_IDENTIFIER) compile_error(run, 160);
+    expect_next(run, TK_IDENTIFIER, Msg::ExpectingIdentifier);
     uint16_t index;
     if (Symbol* found = find_token_symbol(run)) {
         if (found->kind != SymbolKind::KeysetDef && found->kind != SymbolKind::KeysetRef)
-            compile_error(run, 151);
+            compile_error(run, Msg::AlreadyDefined);
         index = found->ref;
     } else {
         index = create_token_symbol(run, SymbolKind::KeysetRef, true)->ref;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "translator/run/messages.h"
+
 namespace qtav {
 
 struct CompileRun;
@@ -18,13 +20,13 @@ struct CompileError {
     int number;
 };
 
-// Writes message `number` with its excerpt and location lines, sets the
+// Writes the message with its excerpt and location lines, sets the
 // exit status and ends the run.
-[[noreturn]] void compile_error(CompileRun& run, int number);
+[[noreturn]] void compile_error(CompileRun& run, Msg message);
 // compile_error for an error about an earlier token of the statement while
 // a later one is current: the excerpt is placed as it would be with the
 // earlier token, of code `token_code`, current.
-[[noreturn]] void compile_error_about(CompileRun& run, int number, uint16_t token_code);
+[[noreturn]] void compile_error_about(CompileRun& run, Msg message, uint16_t token_code);
 // Returns count, or -1 when the write fails or is short.
 int write_bytes(CompileRun& run, int handle, const void* bytes, uint16_t count);
 void write_text(CompileRun& run, int handle, std::string_view text);

@@ -13,15 +13,12 @@ namespace qtav {
 
 namespace {
 
-constexpr int ERR_MISSING_COMPILE_IF = 133;
-constexpr int ERR_IF_STACK_LIMIT = 158;
-constexpr int ERR_DIRECTIVE_WORD = 187;
 
 constexpr std::string_view MESSAGE_PREFIX = "  Msg:  ";
 
 void open_group(CompileRun& run, int16_t taken) {
     CifState& c = run.cif;
-    if (c.top >= MAX_OPEN_CONDITIONALS) compile_error(run, ERR_IF_STACK_LIMIT);
+    if (c.top >= MAX_OPEN_CONDITIONALS) compile_error(run, Msg::IfStackLimit);
     IfEntry& entry = c.if_stack[++c.top];
     entry.level = c.cif_level;
     entry.taken = taken;
@@ -81,7 +78,7 @@ int compile_directive(CompileRun& run) {
                 break;
             }
             case TK_ELSEIF:
-                if (top.taken == -1) compile_error(run, ERR_MISSING_COMPILE_IF);
+                if (top.taken == -1) compile_error(run, Msg::MissingCompileIfOrEndif);
                 if (top.taken == 0 && condition_holds(run)) {
                     top.taken = 1;
                     return next_token(run);
@@ -89,19 +86,19 @@ int compile_directive(CompileRun& run) {
                 word = skip_branch(run);
                 break;
             case TK_ELSE:
-                if (top.taken == -1) compile_error(run, ERR_MISSING_COMPILE_IF);
+                if (top.taken == -1) compile_error(run, Msg::MissingCompileIfOrEndif);
                 // The group is not marked taken here, so a second ELSE of
                 // a group whose branches were all false is compiled too.
                 if (top.taken == 0) return next_token(run);
                 word = skip_branch(run);
                 break;
             case TK_ENDIF:
-                if (c.top == 0) compile_error(run, ERR_MISSING_COMPILE_IF);
+                if (c.top == 0) compile_error(run, Msg::MissingCompileIfOrEndif);
                 --c.top;
                 --c.cif_level;
                 return next_token(run);
             default:
-                compile_error(run, ERR_DIRECTIVE_WORD);
+                compile_error(run, Msg::ExpectingDirectiveWord);
         }
     }
 }
@@ -120,7 +117,7 @@ void skip_conditional_block(CompileRun& run) {
         int token = next_token(run);
         // The end of the input while skipping (normally caught at the end
         // of the file itself).
-        if (token == TK_END_OF_FILE) compile_error(run, ERR_MISSING_COMPILE_IF);
+        if (token == TK_END_OF_FILE) compile_error(run, Msg::MissingCompileIfOrEndif);
         if (token != TK_COMPILE || previous != TK_END_OF_STATEMENT) continue;
         int word = next_token(run);
         bool ends = false;
@@ -137,7 +134,7 @@ void skip_conditional_block(CompileRun& run) {
                 ends = depth == level - 1;
                 break;
             default:
-                compile_error(run, ERR_DIRECTIVE_WORD);
+                compile_error(run, Msg::ExpectingDirectiveWord);
         }
         if (ends) break;
     }

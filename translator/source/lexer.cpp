@@ -54,7 +54,7 @@ int end_of_input(CompileRun& run) {
 void append_text(CompileRun& run, uint8_t b) {
     Token& t = run.lex.token;
     if (t.length < MAX_TEXT) t.text[t.length++] = static_cast<char>(b);
-    else if (!run.lex.skipping) compile_error(run, 15);
+    else if (!run.lex.skipping) compile_error(run, Msg::IdentifierTooLong);
 }
 
 void end_substitution(CompileRun& run) {
@@ -82,7 +82,7 @@ int line_end(CompileRun& run) {
         while (*p != '\r' && *p != '\n' && *p != '\0') ++p;
         bool too_long = p - (s.cursor + 1) > MAX_LINE;
         s.cursor = p;
-        if (too_long) compile_error(run, 18);
+        if (too_long) compile_error(run, Msg::LineTooLong);
     }
     ++s.line;
     if (static_cast<uint8_t>(*s.cursor) == CTRL_Z) {
@@ -195,7 +195,7 @@ int block_comment(CompileRun& run) {
                     continue;
                 case TextRegion::Memory:
                     if (run.lex.reading_option_text) {
-                        if (!run.lex.skipping) compile_error(run, 239);
+                        if (!run.lex.skipping) compile_error(run, Msg::CommentNotTerminated);
                         return end_of_input(run);
                     }
                     break;
@@ -206,7 +206,7 @@ int block_comment(CompileRun& run) {
                         s.line_start = ++p;
                         continue;
                     }
-                    if (run.source.file_complete && !run.lex.skipping) compile_error(run, 239);
+                    if (run.source.file_complete && !run.lex.skipping) compile_error(run, Msg::CommentNotTerminated);
                     break;
             }
             // The NUL stands for the newline it replaced.
@@ -235,7 +235,7 @@ int slash(CompileRun& run) {
         // "/=" must be "/=="; the byte after the '=' is consumed whatever it is.
         uint8_t b = peek(run);
         if (!ends_line(b)) ++s.cursor;
-        if (b != '=' && !run.lex.skipping) compile_error(run, 21);
+        if (b != '=' && !run.lex.skipping) compile_error(run, Msg::IllegalOperator);
         return set_token(run, TK_SLASH_EQUAL_EQUAL);
     }
     return set_token(run, followed_by(run, '/') ? TK_SLASH_SLASH : TK_SLASH);
@@ -276,7 +276,7 @@ void hex_number(CompileRun& run) {
             }
         }
         s.cursor = reinterpret_cast<char*>(const_cast<uint8_t*>(p));
-        if (overflow && !run.lex.skipping) compile_error(run, 29);
+        if (overflow && !run.lex.skipping) compile_error(run, Msg::NumberTooLarge);
         value = static_cast<uint32_t>(v);
         if (negative && !overflow) value = 0u - value;
     }
@@ -296,13 +296,13 @@ int number(CompileRun& run) {
         t.length = 0;
         auto store = [&](uint8_t b) {
             if (t.length < MAX_TEXT) t.text[t.length++] = static_cast<char>(b);
-            else if (!lx.skipping) compile_error(run, 18);
+            else if (!lx.skipping) compile_error(run, Msg::LineTooLong);
         };
         store(static_cast<uint8_t>(lx.ch));
         while (is_digit(peek(run))) store(take(run));
         if (peek(run) == '.') {
             store(take(run));
-            if (!is_digit(peek(run)) && !lx.skipping) compile_error(run, 250);
+            if (!is_digit(peek(run)) && !lx.skipping) compile_error(run, Msg::InvalidNumber);
             while (is_digit(peek(run))) store(take(run));
         }
         if (upper(peek(run)) == 'E') {
@@ -310,7 +310,7 @@ int number(CompileRun& run) {
             if (peek(run) == '-' || peek(run) == '+') store(take(run));
             uint8_t b = peek(run);
             if (!ends_line(b)) store(take(run));
-            if (!is_digit(b) && !lx.skipping) compile_error(run, 24);
+            if (!is_digit(b) && !lx.skipping) compile_error(run, Msg::IllegalCharacter);
             while (is_digit(peek(run))) store(take(run));
         }
     }
@@ -338,7 +338,7 @@ void read_escapes(CompileRun& run) {
                     v = MAX_ESCAPE_VALUE + 1;
                 }
             }
-            if (too_large && !skipping) compile_error(run, 29);
+            if (too_large && !skipping) compile_error(run, Msg::NumberTooLarge);
             append_text(run, static_cast<uint8_t>(v));
             continue;
         }
@@ -355,12 +355,12 @@ void read_escapes(CompileRun& run) {
                     if (is_hex(peek(run))) v = v * 16 + hex_value(take(run));
                     append_text(run, static_cast<uint8_t>(v));
                 } else if (!skipping) {
-                    compile_error(run, 24);
+                    compile_error(run, Msg::IllegalCharacter);
                 }
                 continue;
             default:
                 if (!ends_line(b)) ++s.cursor;
-                if (!skipping) compile_error(run, 24);
+                if (!skipping) compile_error(run, Msg::IllegalCharacter);
                 continue;
         }
     }
@@ -380,7 +380,7 @@ int quoted_part(CompileRun& run) {
             // the next token.
             if (!lx.skipping) {
                 ++s.cursor;
-                compile_error(run, 197);
+                compile_error(run, Msg::StringNotTerminated);
             }
             return set_token(run, TK_STRING);
         }
@@ -437,7 +437,7 @@ int identifier(CompileRun& run) {
             hash = static_cast<uint16_t>(hash + b);
         } else if (!lx.skipping) {
             t.length = static_cast<uint16_t>(n);
-            compile_error(run, 15);
+            compile_error(run, Msg::IdentifierTooLong);
         }
     }
     t.length = static_cast<uint16_t>(n);
@@ -448,7 +448,7 @@ int identifier(CompileRun& run) {
     if (code == TK_COMPILER_MSG) return compiler_msg(run);
     if (code == TK_COMPILE) {
         if (lx.compile_keyword_active) return compile_directive(run);
-        if (!lx.skipping) compile_error(run, 187);
+        if (!lx.skipping) compile_error(run, Msg::ExpectingDirectiveWord);
     }
     return code;
 }
@@ -468,7 +468,7 @@ int hash_sign(CompileRun& run) {
         s.cursor = after;
         s.line_start = line_start;
     }
-    compile_error(run, 24);
+    compile_error(run, Msg::IllegalCharacter);
 }
 
 // '$' NAME substitutes the text of the constant NAME; the '$' that ends the
@@ -486,7 +486,7 @@ int substitution(CompileRun& run) {
     // end of this substitution would restore a cursor that a window refill
     // during the name read has made stale; starting another one would nest
     // without bound.
-    if (lx.reading_substitution_name) compile_error(run, 160);
+    if (lx.reading_substitution_name) compile_error(run, Msg::ExpectingIdentifier);
     // The constant's text comes from the symbol table, above the lexer: one
     // of the two calls the language makes against the layers
     // (run/language_calls.h).
@@ -494,10 +494,10 @@ int substitution(CompileRun& run) {
     const std::string* text =
         next_token(run) == TK_IDENTIFIER ? run.calls.constant_text(run, lx.token.view(), lx.token.bucket) : nullptr;
     lx.reading_substitution_name = false;
-    if (!text || text->empty()) compile_error(run, 160);
+    if (!text || text->empty()) compile_error(run, Msg::ExpectingIdentifier);
     lx.substitution_active = true;
     const std::string& value = *text;
-    if (value.size() > SUBSTITUTION_SIZE - 1) compile_error(run, 18);
+    if (value.size() > SUBSTITUTION_SIZE - 1) compile_error(run, Msg::LineTooLong);
     lx.saved_cursor = s.cursor;
     lx.saved_line_start = s.line_start;
     std::memcpy(lx.substitution, value.data(), value.size());
@@ -510,7 +510,7 @@ int substitution(CompileRun& run) {
 int illegal(CompileRun& run) {
     if (run.lex.defc_name_mode && run.lex.ch == '?') return identifier(run);
     if (run.lex.skipping) return set_token(run, TK_OTHER);
-    compile_error(run, 24);
+    compile_error(run, Msg::IllegalCharacter);
 }
 
 constexpr std::array<Handler, 256> make_dispatch() {

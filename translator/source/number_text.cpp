@@ -36,9 +36,9 @@ void int16_to_text(CountedText& out, int16_t value) { int32_to_text(out, value);
 uint16_t text_to_uint16(CompileRun& run, std::string_view text) {
     uint32_t v = 0;
     for (char c : text) {
-        if (!is_digit(c)) compile_error(run, 102);
+        if (!is_digit(c)) compile_error(run, Msg::ExpectingNumber);
         v = v * 10 + static_cast<uint32_t>(c - '0');
-        if (v > 0xFFFF) compile_error(run, 102);
+        if (v > 0xFFFF) compile_error(run, Msg::ExpectingNumber);
     }
     return static_cast<uint16_t>(v);
 }

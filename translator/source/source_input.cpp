@@ -140,7 +140,7 @@ void read_chunk(CompileRun& run, int count) {
     SourceInput& in = run.source;
     char* data = in.window + WINDOW_SIZE - count;
     int n = platform::read_file(in.current.handle, data, count);
-    if (n < 0) compile_error(run, 200);
+    if (n < 0) compile_error(run, Msg::InputNotRead);
     if (n == 0 && count < 3) {
         // The end of the file with no room for a blank and a newline: only
         // reachable when NULs of the text make the window move by a byte or
@@ -174,7 +174,7 @@ void read_chunk(CompileRun& run, int count) {
     while (p > in.window && *p != '\n' && *p != '\0') --p;
     if (*p == '\n') *p = '\0';
     in.data_end = p;
-    if (last - p > MAX_LINE) compile_error(run, 18);
+    if (last - p > MAX_LINE) compile_error(run, Msg::LineTooLong);
 }
 
 bool end_current_file(CompileRun& run) {
@@ -187,7 +187,7 @@ bool end_current_file(CompileRun& run) {
     }
     const CifState& cif = run.cif;
     int16_t open_level = cif.top >= 0 && cif.top <= MAX_OPEN_CONDITIONALS ? cif.if_stack[cif.top].level : 0;
-    if (included_at != open_level || run.lex.skipping) compile_error(run, 133);
+    if (included_at != open_level || run.lex.skipping) compile_error(run, Msg::MissingCompileIfOrEndif);
     platform::close_file(s.handle);
     s.handle = -1;
     in.file_complete = false;
@@ -199,10 +199,10 @@ bool end_current_file(CompileRun& run) {
     // places, so the restored cursor and line start are valid.
     ++in.refills;
     if (s.window_offset < 0) {
-        if (!platform::seek_file(s.handle, 0)) compile_error(run, 200);
+        if (!platform::seek_file(s.handle, 0)) compile_error(run, Msg::InputNotRead);
         read_chunk(run, WINDOW_SIZE - 1);
     } else {
-        if (!platform::seek_file(s.handle, s.window_offset)) compile_error(run, 200);
+        if (!platform::seek_file(s.handle, s.window_offset)) compile_error(run, Msg::InputNotRead);
         read_chunk(run, WINDOW_SIZE);
     }
     in.window[0] = '\n';
@@ -214,7 +214,7 @@ bool refill_source(CompileRun& run) {
     SourceState& s = in.current;
     if (!in.main_opened) {
         in.main_opened = true;
-        if (!run.driver.unopenable_name.empty() || !open_source(run)) compile_error(run, 206);
+        if (!run.driver.unopenable_name.empty() || !open_source(run)) compile_error(run, Msg::InputNotOpened);
         ++s.cursor;
     } else if (text_region(run, s.cursor - 1) != TextRegion::Window) {
         return false;
@@ -223,7 +223,7 @@ bool refill_source(CompileRun& run) {
         --s.cursor;
         *s.cursor = '\n';
         int consumed = static_cast<int>(s.cursor - in.window);
-        if (consumed <= 0) compile_error(run, 18);
+        if (consumed <= 0) compile_error(run, Msg::LineTooLong);
         std::memmove(in.window, s.cursor, static_cast<size_t>(WINDOW_SIZE - consumed));
         s.cursor = s.line_start = in.window;
         ++in.refills;

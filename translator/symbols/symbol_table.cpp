@@ -21,14 +21,14 @@ constexpr std::string_view RC_NAME = "RC";
 std::string_view stored_part(std::string_view name) { return name.substr(0, MAX_NAME); }
 
 Symbol* new_symbol(CompileRun& run, std::string_view constant_value) {
-    if (constant_value.size() > MAX_TEXT) compile_error(run, 149);  // no operand could hold it
+    if (constant_value.size() > MAX_TEXT) compile_error(run, Msg::SymbolTableFull);  // no operand could hold it
     Symbol* symbol = new (std::nothrow) Symbol{};
-    if (!symbol) compile_error(run, 149);
+    if (!symbol) compile_error(run, Msg::SymbolTableFull);
     try {
         symbol->value.assign(constant_value);
     } catch (const std::bad_alloc&) {
         delete symbol;
-        compile_error(run, 149);
+        compile_error(run, Msg::SymbolTableFull);
     }
     return symbol;
 }
@@ -152,7 +152,7 @@ void declare_universal(CompileRun& run, std::string_view name, uint16_t bucket) 
         create_symbol(run, SymbolKind::Variable, true, name, bucket);
         return;
     }
-    if (found->kind != SymbolKind::Variable) compile_error(run, 151);
+    if (found->kind != SymbolKind::Variable) compile_error(run, Msg::AlreadyDefined);
     if (found->level >= table.level) return;  // already a name of this body
     const uint16_t ref = found->ref;
     create_symbol(run, SymbolKind::Variable, false, name, bucket)->ref = ref;
