@@ -8,18 +8,9 @@
 #include "translator/codegen/instructions.h"
 #include "translator/run/compile_run.h"
 #include "translator/run/diagnostics.h"
+#include "translator/run/module_records.h"
 
 namespace qtav {
-
-namespace {
-
-
-void store_word(uint8_t* p, uint16_t value) {
-    p[0] = static_cast<uint8_t>(value);
-    p[1] = static_cast<uint8_t>(value >> 8);
-}
-
-}  // namespace
 
 uint8_t* reserve_code(CompileRun& run, int n) {
     CodeBuffer& code = run.code;
@@ -41,11 +32,10 @@ void emit_opcode(CompileRun& run, int code) {
     }
 }
 
-void emit_word(CompileRun& run, uint16_t value) { store_word(reserve_code(run, 2), value); }
+void emit_word(CompileRun& run, uint16_t value) { store_le16(reserve_code(run, 2), value); }
 
 void emit_dword(CompileRun& run, uint32_t value) {
-    uint8_t* p = reserve_code(run, 4);
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(value >> (8 * i));
+    store_le32(reserve_code(run, 4), value);
 }
 
 void emit_bytes(CompileRun& run, const uint8_t* bytes, int n) {
@@ -81,14 +71,13 @@ void emit_op_word_word(CompileRun& run, int code, uint16_t w1, uint16_t w2) {
     emit_word(run, w2);
 }
 
-uint16_t code_word_at(const CompileRun& run, uint16_t offset) {
-    const uint8_t* p = run.code.bytes + offset;
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
+uint16_t code_word_at(const CompileRun& run, uint16_t offset) { return load_le16(run.code.bytes + offset); }
 
-void patch_word(CompileRun& run, uint16_t offset, uint16_t value) {
-    store_word(run.code.bytes + offset, value);
-}
+void patch_word(CompileRun& run, uint16_t offset, uint16_t value) { store_le16(run.code.bytes + offset, value); }
+
+uint32_t code_dword_at(const CompileRun& run, uint32_t offset) { return load_le32(run.code.bytes + offset); }
+
+void patch_dword(CompileRun& run, uint32_t offset, uint32_t value) { store_le32(run.code.bytes + offset, value); }
 
 // A pending forward jump holds, in its displacement operand, the offset of
 // the previous pending operand of its chain (0 ends the chain), so every

@@ -22,6 +22,9 @@ void emit_op_word_word(CompileRun& run, int code, uint16_t w1, uint16_t w2);
 // Reads and writes a 16-bit word already in the buffer.
 uint16_t code_word_at(const CompileRun& run, uint16_t offset);
 void patch_word(CompileRun& run, uint16_t offset, uint16_t value);
+// The same for a 32-bit field (offsets of a DEF's key entries lie beyond 64 KB).
+uint32_t code_dword_at(const CompileRun& run, uint32_t offset);
+void patch_dword(CompileRun& run, uint32_t offset, uint32_t value);
 // Resolves the jump chain whose newest pending operand is at `head`.
 void apply_patch(CompileRun& run, uint16_t head);
 // Emits a backward jump to `target` in the current definition.

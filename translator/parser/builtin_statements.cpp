@@ -9,6 +9,7 @@
 // variable numbers of the reference arguments.
 #include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
+#include "translator/parser/expect.h"
 #include "translator/parser/expressions.h"
 #include "translator/parser/statements.h"
 #include "translator/run/compile_run.h"
@@ -24,8 +25,6 @@ namespace {
 // the shift test stops the list; every procedure's byte is such a byte.
 constexpr int MAX_BUILTIN_ARGUMENTS = 8;
 constexpr uint8_t MODE_LIST_END = 0x80;
-
-int token_code(const CompileRun& run) { return run.lex.token.code; }
 
 struct ReferenceArguments {
     uint16_t refs[MAX_BUILTIN_ARGUMENTS];

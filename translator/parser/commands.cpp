@@ -10,6 +10,7 @@
 #include "translator/parser/definitions.h"
 #include "translator/run/compile_run.h"
 #include "translator/run/diagnostics.h"
+#include "translator/run/module_records.h"
 #include "translator/run/reserved_names.h"
 #include "translator/source/lexer.h"
 #include "translator/symbols/string_pool.h"
@@ -18,8 +19,6 @@
 namespace qtav {
 
 namespace {
-
-constexpr int COMMAND_ENTRY_SIZE = 8;
 
 // Command symbols are stored with the top bit of the first character
 // inverted, so that no identifier can ever find them; the bucket is the
@@ -31,24 +30,13 @@ void register_command_name(CompileRun& run, std::string_view name, uint16_t buck
     create_symbol(run, SymbolKind::Command, false, stored, bucket)->ref = 0;
 }
 
-uint32_t code_dword_at(const CompileRun& run, uint16_t offset) {
-    const uint8_t* p = run.code.bytes + offset;
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-
-void set_code_dword(CompileRun& run, uint16_t offset, uint32_t value) {
-    uint8_t* p = run.code.bytes + offset;
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(value >> (8 * i));
-}
-
 // Links the c entries at `start` into their hash chains, last name first;
 // each entry's first field holds its bucket until then.
 void link_command_entries(CompileRun& run, uint16_t start, int count) {
     for (int i = count - 1; i >= 0; --i) {
-        const uint16_t entry = static_cast<uint16_t>(start + COMMAND_ENTRY_SIZE * i);
-        const uint32_t bucket_field =
-            HDR_COMMAND_BUCKETS + 4 * (code_dword_at(run, entry) & 0xFF);
-        set_code_dword(run, entry, image_dword(run, bucket_field));
+        const uint16_t entry = static_cast<uint16_t>(start + CommandEntry::SIZE * i);
+        const uint32_t bucket_field = HDR_COMMAND_BUCKETS + 4 * (code_dword_at(run, entry + CommandEntry::NEXT) & 0xFF);
+        patch_dword(run, entry + CommandEntry::NEXT, image_dword(run, bucket_field));
         set_image_dword(run, bucket_field, run.image.module_offset + entry);
     }
 }

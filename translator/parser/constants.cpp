@@ -14,8 +14,6 @@ namespace qtav {
 
 namespace {
 
-int token_code(const CompileRun& run) { return run.lex.token.code; }
-
 // A CONST of a name already defined must repeat its value. The token after
 // the value is current; the errors are the name's.
 bool constant_already_defined(CompileRun& run, const Token& name_token, std::string_view value) {

@@ -17,7 +17,7 @@ namespace qtav {
 
 namespace {
 
-int token_code(const CompileRun& run) { return run.lex.token.code; }
+constexpr int FOR_INIT_SIZE = 7;  // bytes of a for_init instruction
 
 // Emits a forward jump whose operand links to `chain`; returns the new
 // chain head (the offset of that operand).
@@ -87,7 +87,9 @@ void compile_counted_loop(CompileRun& run) {
     }
     const uint16_t variable = top_operand(run).ref;
     drop_operand(run);
-    const uint16_t for_next_offset = static_cast<uint16_t>(run.code.code_length + 7);
+    // for_next follows the whole for_init: opcode, variable, this offset and
+    // the exit displacement.
+    const uint16_t for_next_offset = static_cast<uint16_t>(run.code.code_length + FOR_INIT_SIZE);
     emit_op_word_word(run, OP_FOR_INIT, variable, for_next_offset);
     run.parser.leave_chain = static_cast<uint16_t>(run.code.code_length);
     emit_word(run, 0);  // exit displacement, first link of the leave chain

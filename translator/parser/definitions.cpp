@@ -11,6 +11,7 @@
 #include "translator/parser/statements.h"
 #include "translator/run/compile_run.h"
 #include "translator/run/diagnostics.h"
+#include "translator/run/module_records.h"
 #include "translator/source/lexer.h"
 #include "translator/source/number_text.h"
 #include "translator/symbols/link_table.h"
@@ -19,8 +20,6 @@
 namespace qtav {
 
 namespace {
-
-int token_code(const CompileRun& run) { return run.lex.token.code; }
 
 }  // namespace
 
@@ -63,11 +62,12 @@ namespace {
 
 // Stores the body's local count (only its low 8 bits fit the BodyHeader).
 void store_local_count(CompileRun& run) {
-    run.code.bytes[run.parser.local_count_place] =
-        static_cast<uint8_t>(run.symbols.last_local_ref - 8200);
+    run.code.bytes[run.parser.local_count_place + BodyHeader::LOCALS] =
+        static_cast<uint8_t>(run.symbols.last_local_ref - LAST_UNIVERSAL_REF);
 }
 
-// The first half of a BodyHeader: local count (patched later) and argument count.
+// The first half of a BodyHeader: local count (patched later) and argument
+// count; the mask follows once the body's start is read.
 void begin_body_header(CompileRun& run, uint8_t argument_count) {
     run.parser.local_count_place = run.code.code_length;
     emit_byte(run, 0);
@@ -124,9 +124,8 @@ void register_procedure(CompileRun& run) {
 }
 
 // parameters := '(' { [VAR] IDENTIFIER [','] } ')'
-// Parameter n (1..8) is variable 9238 + 2n, or 9239 + 2n when passed by
-// reference; the mask has one bit per parameter, the first the highest,
-// set for those passed by value.
+// Parameter n is variable parameter_ref(n, by_reference); the mask has one
+// bit per parameter, the first the highest, set for those passed by value.
 void read_parameters(CompileRun& run, uint8_t& count, uint16_t& mask) {
     next_token(run);
     skip_statement_ends(run);
@@ -136,10 +135,10 @@ void read_parameters(CompileRun& run, uint8_t& count, uint16_t& mask) {
         uint16_t number;
         if (token_code(run) == TK_VAR) {
             expect_next(run, TK_IDENTIFIER, Msg::ExpectingIdentifier);
-            number = static_cast<uint16_t>(9239 + 2 * count);
+            number = parameter_ref(count, true);
         } else {
             mask = static_cast<uint16_t>(mask + 1);
-            number = static_cast<uint16_t>(9238 + 2 * count);
+            number = parameter_ref(count, false);
         }
         if (Symbol* found = find_token_symbol(run); found && found->level == run.symbols.level)
             compile_error(run, Msg::AlreadyDefined);

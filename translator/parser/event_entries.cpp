@@ -9,6 +9,7 @@
 #include "translator/codegen/module_image.h"
 #include "translator/parser/definitions.h"
 #include "translator/run/compile_run.h"
+#include "translator/run/module_records.h"
 #include "translator/source/lexer.h"
 #include "translator/symbols/link_table.h"
 
@@ -51,12 +52,13 @@ void link_stub(CompileRun& run, const EventEntryRow& row) {
     uint32_t& chain = run.parser.chain_pointers[static_cast<int>(row.kind)];
     if (chain != 0) {
         run.image.bytes[chain] = static_cast<uint8_t>(OP_CHAIN_JUMP);
-        set_image_dword(run, chain + 1, run.image.module_offset);
+        set_image_dword(run, chain + EntryStub::CLOSE_TARGET, run.image.module_offset);
     } else {
         set_image_dword(run, row.header_field, run.image.module_offset);
-        emit_byte(run, 0);
-        emit_byte(run, row.argument_count);
-        emit_word(run, row.mask);
+        const BodyHeader header{0, row.argument_count, row.mask};
+        emit_byte(run, header.locals);
+        emit_byte(run, header.args);
+        emit_word(run, header.mask);
     }
 }
 

@@ -1,11 +1,12 @@
-// The parser's check of the current token.
+// The parser's look at the current token, and its check.
 #pragma once
 
+#include "translator/run/compile_run.h"
 #include "translator/run/messages.h"
 
 namespace qtav {
 
-struct CompileRun;
+inline int token_code(const CompileRun& run) { return run.lex.token.code; }
 
 // Ends the run with `message` unless the current token has code `token`.
 void expect(CompileRun& run, int token, Msg message);

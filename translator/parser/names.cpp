@@ -88,7 +88,7 @@ void resolve_variable(CompileRun& run, bool accept_constant) {
 void begin_body(CompileRun& run) {
     SymbolTable& table = run.symbols;
     table.universal_by_default = false;
-    table.last_local_ref = FIRST_LOCAL_REF - 1;
+    table.last_local_ref = LAST_UNIVERSAL_REF;
     skip_statement_ends(run);
     make_rc_alias(run);
     while (run.lex.token.code == TK_UNIVERSAL) {

@@ -21,8 +21,6 @@ namespace qtav {
 
 namespace {
 
-int token_code(const CompileRun& run) { return run.lex.token.code; }
-
 // After a field read that is no assignment: can the look-ahead be undone?
 // Not when it closed the file, nor when the field name was the last token
 // before a refill (it would be lost with the old window). The statement is

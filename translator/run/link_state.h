@@ -22,11 +22,13 @@ enum class LinkKind : uint8_t {
     Modify = 17,
 };
 
+// One entry, as the module stores it: value, pooled name, kind, mark.
 struct LinkEntry {
     uint32_t value;
     uint16_t name;  // string-pool offset
     uint8_t kind;
     uint8_t mark;
+    static constexpr uint32_t VALUE = 0, NAME = 4, KIND = 6, MARK = 7, SIZE = 8;
 };
 static_assert(sizeof(LinkEntry) == 8, "link entries are stored as 8 bytes");
 

@@ -10,9 +10,16 @@ namespace qtav {
 
 constexpr int MAX_NAME = 28;  // characters of a name that are stored and compared
 constexpr uint16_t FIRST_LOCAL_REF = 8201;
+constexpr uint16_t LAST_UNIVERSAL_REF = FIRST_LOCAL_REF - 1;
 constexpr uint16_t LAST_LOCAL_REF = 9239;
 constexpr uint16_t FIRST_PARAMETER_REF = 9240;
 constexpr int MAX_PARAMETERS = 8;
+
+// Parameter n (1..MAX_PARAMETERS) is variable FIRST_PARAMETER_REF + 2(n - 1)
+// when passed by value, the one after when passed by reference.
+constexpr uint16_t parameter_ref(int n, bool by_reference) {
+    return static_cast<uint16_t>(FIRST_PARAMETER_REF + 2 * (n - 1) + (by_reference ? 1 : 0));
+}
 
 enum class SymbolKind : uint8_t {
     None = 0,
@@ -44,7 +51,7 @@ struct SymbolTable {
     Symbol* scope_head[2] = {};
     int level = 0;
     uint16_t universal_count = 1;
-    uint16_t last_local_ref = 8200;
+    uint16_t last_local_ref = LAST_UNIVERSAL_REF;
     bool universal_by_default = false;
     bool must_exist = true;
     uint16_t rc_bucket = 0;
