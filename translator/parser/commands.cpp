@@ -3,6 +3,7 @@
 // distance to the body) in front of the shared body; the entries are linked
 // into the header's 79 hash chains when the body is done.
 #include <string>
+#include <string_view>
 
 #include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
@@ -53,14 +54,16 @@ void compile_command(CompileRun& run) {
     do {
         next_token(run);
         if (token_kind(run.lex.token.code) & NOT_A_NAME) compile_error(run, Msg::ExpectingIdentifier);
-        // The symbol table keeps only the first 28 characters of a name,
-        // while the editor hashes and compares the whole name it is given:
-        // the entry carries the name as written.
+        // The symbol table keeps only the first 28 characters of a name, so
+        // a longer name is pooled cut; its bucket is still the hash of the
+        // whole name. The editor looks a command up by the symbol table's
+        // rule: bucket over the whole typed name, the first 28 characters
+        // compared.
         const std::string_view name = run.lex.token.view();
         register_command_name(run, name, run.lex.token.bucket);
         const uint16_t bucket = static_cast<uint16_t>(run.lex.token.hash % COMMAND_BUCKET_COUNT);
         emit_dword(run, bucket);
-        emit_word(run, pool_string(run, name));
+        emit_word(run, pool_string(run, name.substr(0, MAX_NAME)));
         emit_word(run, distance_chain);
         distance_chain = static_cast<uint16_t>(run.code.code_length - 2);
         ++count;

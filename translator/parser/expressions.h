@@ -25,9 +25,6 @@ const Setting* find_setting(int token);
 bool editor_message_number(std::string_view upper_text, int32_t& number);
 // Q truth: a text is false when it is empty or "0".
 bool is_true(std::string_view text);
-// Reads the next token, remembering where the current one ended (used after
-// an operand, to decide how an implicit concatenation joins).
-int next_token_after_operand(CompileRun& run);
 
 Operand& push_operand(CompileRun& run);  // error 35 when full
 Operand& top_operand(CompileRun& run);

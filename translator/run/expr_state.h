@@ -25,9 +25,6 @@ struct ExprState {
     uint16_t operators[OPERATOR_STACK_SIZE];
     int operator_top = 0;  // slot 0 unused
     bool condition_mode = false;  // COMPILE IF: comparisons ignore case
-    // The source byte that followed the token before the current one: a blank
-    // or tab there makes an implicit concatenation insert one blank.
-    const char* previous_token_end = nullptr;
 };
 
 constexpr uint16_t PLACEHOLDER_REF = 2;  // link entry of the variable "."
