@@ -209,17 +209,23 @@ bool end_current_file(CompileRun& run) {
     return true;
 }
 
+// refill_source: the cursor stands one past the NUL the lexer met.
 bool refill_source(CompileRun& run) {
     SourceInput& in = run.source;
     SourceState& s = in.current;
     if (!in.main_opened) {
+        // The NUL that ends the prelude: the main file follows. open_source
+        // leaves the cursor on the empty window's last byte.
         in.main_opened = true;
         if (!run.driver.unopenable_name.empty() || !open_source(run)) compile_error(run, Msg::InputNotOpened);
         ++s.cursor;
     } else if (text_region(run, s.cursor - 1) != TextRegion::Window) {
-        return false;
+        return false;  // the end of an in-memory text: nothing follows it
     }
     if (!in.file_complete) {
+        // The NUL stands where the last line end of a full read was. It
+        // becomes that line end again, and the window moves it and the
+        // bytes after it to the front, filling the room behind from the file.
         --s.cursor;
         *s.cursor = '\n';
         int consumed = static_cast<int>(s.cursor - in.window);

@@ -1,7 +1,7 @@
 // Source files read through one window, and the include stack.
 #pragma once
-#include <cstdint>
 #include <string_view>
+
 #include "translator/run/source_state.h"
 
 namespace qtav {
@@ -17,8 +17,16 @@ struct TextBounds {
 TextRegion text_region(CompileRun& run, const char* p);
 TextBounds text_bounds(CompileRun& run, const char* p);
 
+// Called by the lexer at the NUL that ends the data of the window; true when
+// there is more to read, with the cursor on it. The first call opens the
+// main file. A full window moves its unread line to the front and reads the
+// rest anew; in the last window a NUL of the text counts as a line end; at
+// the end of the data the current file ends (end_current_file).
 bool refill_source(CompileRun& run);
+// Opens the file named in current.file_name, searching the include path
+// when it is not found as given; false when it cannot be opened.
 bool open_source(CompileRun& run);
+// Reads `count` bytes into the end of the window and marks where its data ends.
 void read_chunk(CompileRun& run, int count);
 // Runs the end-of-file processing of refill_source; false at the end of the main file.
 bool end_current_file(CompileRun& run);
