@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <string>
 
-#include "translator/codegen/module_image.h"
+#include "translator/run/link_state.h"
+#include "translator/run/module_layout.h"
 #include "translator/run/module_records.h"
 #include "translator/run/reserved_names.h"
-#include "translator/symbols/link_table.h"
-#include "translator/symbols/symbol_table.h"
+#include "translator/run/symbol_state.h"
 #include "tools/qxdump/module_reader.h"
 
 namespace qxdump {

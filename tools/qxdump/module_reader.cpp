@@ -11,10 +11,10 @@
 #include <iterator>
 #include <set>
 
-#include "translator/codegen/module_image.h"
+#include "translator/run/link_state.h"
+#include "translator/run/module_layout.h"
 #include "translator/run/module_records.h"
-#include "translator/symbols/link_table.h"
-#include "translator/symbols/string_pool.h"
+#include "translator/run/pool_state.h"
 
 namespace qxdump {
 

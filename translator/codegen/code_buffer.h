@@ -1,7 +1,6 @@
 // The code buffer of one definition, the emission primitives and jump chains.
 #pragma once
 #include <cstdint>
-#include "translator/run/code_state.h"
 
 namespace qtav {
 

@@ -1,11 +1,9 @@
-// The module image in memory, its header fields and the module writer.
+// The module image in memory, its header fields and the module writer
+// (the layout itself is in run/module_layout.h).
 #pragma once
 #include <cstdint>
-#include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
-#include "translator/run/module_layout.h"
 
 namespace qtav {
 

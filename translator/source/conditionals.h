@@ -1,6 +1,5 @@
 // Compile-time conditionals (COMPILE IF ... ENDIF) and COMPILER_MSG.
 #pragma once
-#include "translator/run/conditional_state.h"
 
 namespace qtav {
 

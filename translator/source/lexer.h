@@ -1,8 +1,6 @@
 // The lexer: one current token, produced on demand by next_token.
 #pragma once
 
-#include "translator/run/lex_state.h"
-
 namespace qtav {
 
 struct CompileRun;

@@ -2,8 +2,6 @@
 #pragma once
 #include <string_view>
 
-#include "translator/run/source_state.h"
-
 namespace qtav {
 
 struct CompileRun;

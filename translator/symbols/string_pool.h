@@ -1,10 +1,7 @@
 // The string pool: every text the module needs, stored once, named by offset.
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <string_view>
-#include <vector>
-#include "translator/run/pool_state.h"
 
 namespace qtav {
 

@@ -3,7 +3,6 @@
 // only the first MAX_NAME characters are stored and compared, the bucket
 // covers the whole name.
 #pragma once
-#include <cstdint>
 #include <string>
 #include <string_view>
 
