@@ -11,15 +11,24 @@ LexerMark mark_lexer(const CompileRun& run) {
     const LexState& lex = run.lex;
     return {lex.token,           source.line,           source.cursor,
             source.line_start,   lex.substitution_active, lex.saved_cursor,
-            lex.saved_line_start, run.source.include_depth, run.source.refills};
+            lex.saved_line_start, run.source.include_depth};
 }
 
 bool look_ahead_left_file(const CompileRun& run, const LexerMark& mark) {
     return run.source.include_depth != mark.include_depth;
 }
 
-// SourceInput::refills counts every move of the window's contents.
-bool window_refilled(const CompileRun& run, const LexerMark& mark) { return run.source.refills != mark.refills; }
+// A refill moves the unread text to the window's start, so the source
+// position (behind a substitution, the one saved for it) then lies before
+// the marked one. A refill inside the token read ahead (a block comment
+// across the window's end) can leave it after the mark: not seen here, and
+// the marked bytes are gone then; see restore_lexer.
+bool window_refilled(const CompileRun& run, const LexerMark& mark) {
+    const LexState& lex = run.lex;
+    const char* now = lex.substitution_active ? lex.saved_cursor : run.source.current.cursor;
+    const char* then = mark.substitution_active ? mark.substitution_cursor : mark.cursor;
+    return now < then;
+}
 
 void restore_lexer(CompileRun& run, const LexerMark& mark) {
     SourceState& source = run.source.current;

@@ -19,7 +19,6 @@ struct LexerMark {
     char* substitution_cursor;  // source position behind a '$' substitution
     char* substitution_line_start;
     int16_t include_depth;
-    uint32_t refills;
 };
 
 LexerMark mark_lexer(const CompileRun& run);
