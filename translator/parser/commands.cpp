@@ -26,7 +26,7 @@ namespace {
 // name's own.
 void register_command_name(CompileRun& run, std::string_view name, uint16_t bucket) {
     std::string stored(name);
-    stored[0] = static_cast<char>(stored[0] ^ 0x80);
+    if (!stored.empty()) stored[0] = static_cast<char>(stored[0] ^ 0x80);
     if (find_symbol(run, stored, bucket)) compile_error(run, Msg::AlreadyDefined);
     create_symbol(run, SymbolKind::Command, false, stored, bucket)->ref = 0;
 }
