@@ -19,9 +19,7 @@ namespace qtav {
 
 namespace {
 
-
 constexpr int MAX_CALL_ARGUMENTS = 255;  // the count travels as one byte
-
 
 // Loads one argument: a variable passed by reference as its number, an
 // omitted argument as push_omitted, anything else as its value.

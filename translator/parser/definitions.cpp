@@ -19,10 +19,6 @@
 
 namespace qtav {
 
-namespace {
-
-}  // namespace
-
 // definitions := { definition } END_OF_FILE
 void compile_definitions(CompileRun& run) {
     for (;;) {

@@ -17,7 +17,6 @@ namespace qtav {
 
 namespace {
 
-
 constexpr uint16_t MAX_COLUMN = 32767;  // also the column "rest of the string"
 
 // A target variable: a new name may be created here.
