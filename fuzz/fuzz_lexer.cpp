@@ -87,8 +87,6 @@ void start_run(CompileRun& run) {
     run.parser.one_text_offset = pool_string(run, "1");
 }
 
-
-
 // What compile_run does when a run ends, here where the harness owns the
 // run: close the files it still holds (the sources being read when an
 // error ended it).

@@ -16,7 +16,6 @@ using namespace qtav;
 
 namespace {
 
-
 struct FieldName {
     std::string_view name;
     int number;

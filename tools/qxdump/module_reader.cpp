@@ -22,7 +22,6 @@ using namespace qtav;
 
 namespace {
 
-
 std::string hex(uint32_t value) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "0x%06x", value);

@@ -24,7 +24,6 @@ namespace qtav {
 
 namespace {
 
-
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 
 void allocate_buffer(CompileRun& run, std::unique_ptr<uint8_t[]>& block, size_t size) {

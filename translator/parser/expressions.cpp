@@ -21,7 +21,6 @@ namespace qtav {
 
 namespace {
 
-
 constexpr int CONCAT_PRECEDENCE = 4;
 
 // How a binary operator folds when both operands are constants.
