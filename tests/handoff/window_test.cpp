@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 // After gtest: Xlib defines macros such as None that gtest's headers use.
 #include <X11/Xatom.h>
+#include <X11/keysym.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
@@ -158,6 +159,30 @@ void click(Display* d, Window w, int x, int y) {
   }
 }
 
+// A key press and release sent to the window, as the keyboard would.
+// Xvfb runs no window manager to give the window the keyboard focus. The
+// window may be gone before the key is released: that is no error here.
+void press_key(Display* d, Window w, KeySym key) {
+  XErrorHandler before = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+  XSetInputFocus(d, w, RevertToParent, CurrentTime);
+  XSync(d, False);
+  for (int type : {KeyPress, KeyRelease}) {
+    XEvent e{};
+    e.xkey.type = type;
+    e.xkey.display = d;
+    e.xkey.window = w;
+    e.xkey.root = DefaultRootWindow(d);
+    e.xkey.keycode = XKeysymToKeycode(d, key);
+    e.xkey.same_screen = True;
+    e.xkey.time = CurrentTime;
+    XSendEvent(d, w, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &e);
+    XFlush(d);
+    usleep(50000);
+  }
+  XSync(d, False);
+  XSetErrorHandler(before);
+}
+
 class HandOffWindow : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -199,6 +224,24 @@ TEST_F(HandOffWindow, UsageWindowStaysUntilOk) {
   click(d, w, kButton.x + kButton.w / 2, kButton.y + kButton.h / 2);
   EXPECT_EQ(p->wait(5000), 0);
   EXPECT_EQ(p->output(), "");  // a real window, no text rendering
+}
+
+// OK is the default button: Return presses it, in both windows; a letter
+// does not.
+TEST_F(HandOffWindow, ReturnPressesOk) {
+  for (bool usage : {true, false}) {
+    SCOPED_TRACE(usage ? "usage note" : "browser not running");
+    auto p = start(usage ? std::vector<std::string>{} : std::vector<std::string>{"/home/u/page.html"});
+    Display* d = x.display();
+    Window w = wait_for_window(d, kCaptionUtf8, 10000);
+    ASSERT_NE(w, 0u);
+    usleep(300000);
+    press_key(d, w, XK_a);
+    EXPECT_EQ(p->wait(500), std::nullopt);
+    press_key(d, w, usage ? XK_Return : XK_KP_Enter);
+    EXPECT_EQ(p->wait(3000), 0);
+    EXPECT_LT(p->elapsed_ms(), 8000);  // not the ten-second timer
+  }
 }
 
 TEST_F(HandOffWindow, NotRunningWindowShowsFourTextsAndClosesItself) {
