@@ -138,47 +138,49 @@ bool has_ink(Display* d, Window w, Rect r) {
   return colours.size() > 1;
 }
 
-void click(Display* d, Window w, int x, int y) {
-  for (int type : {ButtonPress, ButtonRelease}) {
+// Sends a press and then a release event to `w`, as the device would;
+// `fill` sets what the event says besides its kind and window.
+template <class Fill>
+void press_and_release(Display* d, Window w, int press, long press_mask, int release, long release_mask, Fill fill) {
+  for (int type : {press, release}) {
     XEvent e{};
-    e.xbutton.type = type;
-    e.xbutton.display = d;
-    e.xbutton.window = w;
+    e.type = type;
+    e.xany.display = d;
+    e.xany.window = w;
+    fill(e, type == release);
+    XSendEvent(d, w, True, type == press ? press_mask : release_mask, &e);
+    XFlush(d);
+    usleep(50000);
+  }
+}
+
+void click(Display* d, Window w, int x, int y) {
+  press_and_release(d, w, ButtonPress, ButtonPressMask, ButtonRelease, ButtonReleaseMask, [&](XEvent& e, bool up) {
     e.xbutton.root = DefaultRootWindow(d);
     e.xbutton.x = x;
     e.xbutton.y = y;
     e.xbutton.x_root = kClientX + x;
     e.xbutton.y_root = kClientY + y;
     e.xbutton.button = Button1;
-    e.xbutton.state = type == ButtonRelease ? Button1Mask : 0;
+    e.xbutton.state = up ? Button1Mask : 0;
     e.xbutton.same_screen = True;
     e.xbutton.time = CurrentTime;
-    XSendEvent(d, w, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &e);
-    XFlush(d);
-    usleep(50000);
-  }
+  });
 }
 
-// A key press and release sent to the window, as the keyboard would.
-// Xvfb runs no window manager to give the window the keyboard focus. The
-// window may be gone before the key is released: that is no error here.
+// A key pressed and released in the window. Xvfb runs no window manager to
+// give the window the keyboard focus. The window may be gone before the key
+// is released: that is no error here.
 void press_key(Display* d, Window w, KeySym key) {
   XErrorHandler before = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
   XSetInputFocus(d, w, RevertToParent, CurrentTime);
   XSync(d, False);
-  for (int type : {KeyPress, KeyRelease}) {
-    XEvent e{};
-    e.xkey.type = type;
-    e.xkey.display = d;
-    e.xkey.window = w;
+  press_and_release(d, w, KeyPress, KeyPressMask, KeyRelease, KeyReleaseMask, [&](XEvent& e, bool) {
     e.xkey.root = DefaultRootWindow(d);
     e.xkey.keycode = XKeysymToKeycode(d, key);
     e.xkey.same_screen = True;
     e.xkey.time = CurrentTime;
-    XSendEvent(d, w, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &e);
-    XFlush(d);
-    usleep(50000);
-  }
+  });
   XSync(d, False);
   XSetErrorHandler(before);
 }
