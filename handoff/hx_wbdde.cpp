@@ -32,9 +32,9 @@ constexpr const char* kHelp =
 int main(int argc, char** argv) {
   using namespace hx::forms;
   hx::host::HostCommandLine line = hx::host::read_host_command_line(argc, argv);
-  if (line.action == hx::host::HostCommandLine::Action::Help) return hx::host::answer(kHelp);
+  if (line.action == hx::host::HostCommandLine::Action::Help) return hx::host::answer("hx-wbdde", kHelp);
   if (line.action == hx::host::HostCommandLine::Action::Version)
-    return hx::host::answer(std::string("hx-wbdde (qtav) ") + HX_VERSION + "\n");
+    return hx::host::answer("hx-wbdde", std::string("hx-wbdde (qtav) ") + HX_VERSION + "\n");
   // The browser runs elsewhere: a name relative to this directory would be
   // looked for in the browser's.
   if (!line.parameters.empty()) line.parameters[0] = hx::host::absolute_if_local_file(line.parameters[0]);

@@ -143,20 +143,13 @@ void open_in_browser(const std::string& url) {
   std::fprintf(stderr, "hxdde-browser: no browser command opened %s\n", url.c_str());
 }
 
-std::string working_directory() {
-  char* dir = ::getcwd(nullptr, 0);
-  std::string text = dir ? dir : "/";
-  std::free(dir);
-  return text;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   hx::host::HostCommandLine line = hx::host::read_host_command_line(argc, argv);
-  if (line.action == hx::host::HostCommandLine::Action::Help) return hx::host::answer(kHelp);
+  if (line.action == hx::host::HostCommandLine::Action::Help) return hx::host::answer("hxdde-browser", kHelp);
   if (line.action == hx::host::HostCommandLine::Action::Version)
-    return hx::host::answer(std::string("hxdde-browser (qtav) ") + HX_VERSION + "\n");
+    return hx::host::answer("hxdde-browser", std::string("hxdde-browser (qtav) ") + HX_VERSION + "\n");
   if (!line.parameters.empty()) {
     std::fprintf(stderr, "hxdde-browser: unexpected argument %s\nusage: hxdde-browser\n", line.parameters[0].c_str());
     return kWrongCommandLine;
@@ -167,7 +160,7 @@ int main(int argc, char** argv) {
   sigaddset(&stop, SIGINT);
   sigaddset(&stop, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stop, nullptr);  // before the server's thread starts
-  const std::string here = working_directory();
+  const std::string here = hx::host::working_directory();
 
   hx::dde::DdeServer server(
       "NETSCAPE",

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 namespace hx::host {
@@ -25,8 +26,7 @@ HostCommandLine read_host_command_line(int argc, char** argv) {
   return line;
 }
 
-// The working directory; empty when it cannot be told.
-static std::string working_directory() {
+std::string working_directory() {
   std::string dir(4096, '\0');
   while (::getcwd(dir.data(), dir.size()) == nullptr) {
     if (errno != ERANGE) return {};
@@ -55,9 +55,12 @@ std::string absolute_if_local_file(const std::string& parameter) {
   return path;
 }
 
-int answer(const std::string& text) {
+int answer(const char* program, const std::string& text) {
+  errno = 0;
   bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-  return std::fflush(stdout) == 0 && written ? 0 : 1;
+  if (std::fflush(stdout) == 0 && written) return 0;
+  std::fprintf(stderr, "%s: cannot write to standard output: %s\n", program, std::strerror(errno ? errno : EIO));
+  return 1;
 }
 
 }  // namespace hx::host

@@ -24,7 +24,11 @@ HostCommandLine read_host_command_line(int argc, char** argv);
 // parameter as it is.
 std::string absolute_if_local_file(const std::string& parameter);
 
-// Writes `text` to standard output; 0, or 1 when it could not be written.
-int answer(const std::string& text);
+// The working directory; empty when it cannot be told.
+std::string working_directory();
+
+// Writes `text` to standard output: 0, or 1 with a line on standard error
+// from `program` when it could not be written.
+int answer(const char* program, const std::string& text);
 
 }  // namespace hx::host

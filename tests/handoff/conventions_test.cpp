@@ -68,6 +68,15 @@ TEST(HostOptions, HelpAndVersionAnswerAndDoNothingElse) {
   }
 }
 
+TEST(HostOptions, AnswerThatCannotBeWrittenIsAFailureThatSaysSo) {
+  for (const std::string program : {HXWBDDE_BINARY, HXDDE_BROWSER_BINARY}) {
+    const std::string name = std::filesystem::path(program).filename().string();
+    Child p({"/bin/sh", "-c", "exec \"$0\" --version >/dev/full", program}, {});
+    EXPECT_EQ(p.wait(3000), 1) << name;
+    EXPECT_EQ(p.errors(), name + ": cannot write to standard output: No space left on device\n");
+  }
+}
+
 // After "--" a word is a parameter even when it looks like an option.
 TEST(HostOptions, DoubleDashHandsOverAFileNamedLikeAnOption) {
   TempDir dde;
