@@ -34,9 +34,7 @@ void emit_opcode(CompileRun& run, int code) {
 
 void emit_word(CompileRun& run, uint16_t value) { store_le16(reserve_code(run, 2), value); }
 
-void emit_dword(CompileRun& run, uint32_t value) {
-    store_le32(reserve_code(run, 4), value);
-}
+void emit_dword(CompileRun& run, uint32_t value) { store_le32(reserve_code(run, 4), value); }
 
 void emit_bytes(CompileRun& run, const uint8_t* bytes, int n) {
     if (n <= 0) return;
@@ -94,8 +92,7 @@ void apply_patch(CompileRun& run, uint16_t head) {
         patch_word(run, c, static_cast<uint16_t>(run.code.code_length - c));
         if (link >= c) {
             char line[64];
-            int n = std::snprintf(line, sizeof line, "Error in apply_patch, %04x >= %04x, %d\n",
-                                  c, link, walked);
+            int n = std::snprintf(line, sizeof line, "Error in apply_patch, %04x >= %04x, %d\n", c, link, walked);
             write_bytes(run, STDOUT_HANDLE, line, static_cast<uint16_t>(n));
             break;
         }
@@ -110,15 +107,12 @@ void emit_jump_back(CompileRun& run, uint16_t target) {
     emit_op_word(run, OP_JUMP, displacement);
 }
 
-uint32_t code_position(const CompileRun& run) {
-    return run.image.module_offset + run.code.code_length;
-}
+uint32_t code_position(const CompileRun& run) { return run.image.module_offset + run.code.code_length; }
 
 void flush_definition(CompileRun& run) {
     ModuleImage& image = run.image;
     CodeBuffer& code = run.code;
-    if (image.module_offset + code.code_length > MODULE_LIMIT)
-        compile_error(run, Msg::ModuleTooLarge);
+    if (image.module_offset + code.code_length > MODULE_LIMIT) compile_error(run, Msg::ModuleTooLarge);
     std::memcpy(image.bytes + image.module_offset, code.bytes, code.code_length);
     image.module_offset += code.code_length;
     code.code_length = 0;

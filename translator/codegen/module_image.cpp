@@ -10,11 +10,15 @@ namespace qtav {
 
 uint32_t image_dword(const CompileRun& run, uint32_t offset) { return load_le32(run.image.bytes + offset); }
 
-void set_image_dword(CompileRun& run, uint32_t offset, uint32_t value) { store_le32(run.image.bytes + offset, value); }
+void set_image_dword(CompileRun& run, uint32_t offset, uint32_t value) {
+    store_le32(run.image.bytes + offset, value);
+}
 
 uint16_t image_word(const CompileRun& run, uint32_t offset) { return load_le16(run.image.bytes + offset); }
 
-void set_image_word(CompileRun& run, uint32_t offset, uint16_t value) { store_le16(run.image.bytes + offset, value); }
+void set_image_word(CompileRun& run, uint32_t offset, uint16_t value) {
+    store_le16(run.image.bytes + offset, value);
+}
 
 // A zero header with the fields known before any definition: the magic
 // number, where the options word lies, and the options' starting value.

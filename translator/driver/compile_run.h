@@ -10,7 +10,7 @@ namespace qtav {
 
 constexpr int MAX_PATH_VARIABLE = 127;
 constexpr int MAX_OPTION_TEXT = 255;  // a /D text of 256 characters or more is message 269
-constexpr int MAX_INPUT_NAME = 263;  // longest main source file name
+constexpr int MAX_INPUT_NAME = 263;   // longest main source file name
 constexpr std::string_view INPUT_EXTENSION = ".q";
 constexpr std::string_view OUTPUT_EXTENSION = ".qx";
 

@@ -17,7 +17,7 @@ void back_up_line(CompileRun& run, char first);
 // The current line's excerpt, the caret line and the location block.
 void write_excerpt(CompileRun& run);
 
-constexpr int MAX_EXCERPT = 256;     // bytes of the source line shown
+constexpr int MAX_EXCERPT = 256;       // bytes of the source line shown
 constexpr int MAX_CARET_COLUMN = 255;  // beyond it only "?" is shown
 constexpr int MAX_NUMBER_FIELD = 20;   // write_number writes nothing for wider fields
 

@@ -36,7 +36,8 @@ void register_command_name(CompileRun& run, std::string_view name, uint16_t buck
 void link_command_entries(CompileRun& run, uint16_t start, int count) {
     for (int i = count - 1; i >= 0; --i) {
         const uint16_t entry = static_cast<uint16_t>(start + CommandEntry::SIZE * i);
-        const uint32_t bucket_field = HDR_COMMAND_BUCKETS + 4 * (code_dword_at(run, entry + CommandEntry::NEXT) & 0xFF);
+        const uint32_t bucket_field =
+            HDR_COMMAND_BUCKETS + 4 * (code_dword_at(run, entry + CommandEntry::NEXT) & 0xFF);
         patch_dword(run, entry + CommandEntry::NEXT, image_dword(run, bucket_field));
         set_image_dword(run, bucket_field, run.image.module_offset + entry);
     }

@@ -75,8 +75,6 @@ void compile_constant_definition(CompileRun& run, ConstantForm form) {
 
 // The driver points the lexer at the text of a /D option (with the first
 // '=' made a blank) and calls this; the end of that text is END_OF_FILE.
-void compile_option_definition(CompileRun& run) {
-    compile_constant_definition(run, ConstantForm::Cdefine);
-}
+void compile_option_definition(CompileRun& run) { compile_constant_definition(run, ConstantForm::Cdefine); }
 
 }  // namespace qtav

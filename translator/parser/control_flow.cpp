@@ -61,9 +61,7 @@ void emit_exit_test(CompileRun& run) {
     run.parser.leave_chain = emit_forward_jump(run, OP_JUMP_IF_FALSE, run.parser.leave_chain);
 }
 
-bool is_end_of_do(const CompileRun& run) {
-    return token_code(run) == TK_END || token_code(run) == TK_ENDDO;
-}
+bool is_end_of_do(const CompileRun& run) { return token_code(run) == TK_END || token_code(run) == TK_ENDDO; }
 
 // counted_loop := IDENTIFIER '=' expression TO expression [BY expression] statement_list
 // Layout: start, limit, step; for_init var, (offset of for_next), (exit

@@ -24,32 +24,30 @@ void compile_definitions(CompileRun& run) {
     for (;;) {
         skip_statement_ends(run);
         switch (token_code(run)) {
-        case TK_END_OF_FILE:
-            set_image_word(run, HDR_UNIVERSAL_COUNT, run.symbols.universal_count);
-            return;
-        case TK_CDEFINE: compile_constant_definition(run, ConstantForm::Cdefine); break;
-        case TK_CONST: compile_constant_definition(run, ConstantForm::Const); break;
-        case TK_DEFINE: compile_constant_definition(run, ConstantForm::Define); break;
-        case TK_DEF: compile_key_definition(run); break;
-        case TK_DEFC: compile_command(run); break;
-        case TK_DEFEXIT:
-        case TK_DEFINIT:
-        case TK_DEFLOAD:
-        case TK_DEFMODIFY:
-        case TK_DEFSELECT: compile_event_entry(run); break;
-        case TK_DEFKEYS: compile_keyset(run); break;
-        case TK_DEFMAIN: compile_main_entry(run); break;
-        case TK_DEFPROC: compile_procedure(run); break;
-        case TK_EA_COMMENT: compile_comment_attribute(run); break;
-        case TK_INCLUDE: include_directive(run, true); break;
-        case TK_TRYINCLUDE: include_directive(run, false); break;
-        case TK_ITERATE: compile_error(run, Msg::IterateOutsideLoop);
-        case TK_LEAVE: compile_error(run, Msg::LeaveOutsideLoop);
-        case TK_SET:
-            next_token(run);
-            compile_setting(run);
-            break;
-        default: compile_error(run, Msg::ExpectingDefinition);
+            case TK_END_OF_FILE: set_image_word(run, HDR_UNIVERSAL_COUNT, run.symbols.universal_count); return;
+            case TK_CDEFINE: compile_constant_definition(run, ConstantForm::Cdefine); break;
+            case TK_CONST: compile_constant_definition(run, ConstantForm::Const); break;
+            case TK_DEFINE: compile_constant_definition(run, ConstantForm::Define); break;
+            case TK_DEF: compile_key_definition(run); break;
+            case TK_DEFC: compile_command(run); break;
+            case TK_DEFEXIT:
+            case TK_DEFINIT:
+            case TK_DEFLOAD:
+            case TK_DEFMODIFY:
+            case TK_DEFSELECT: compile_event_entry(run); break;
+            case TK_DEFKEYS: compile_keyset(run); break;
+            case TK_DEFMAIN: compile_main_entry(run); break;
+            case TK_DEFPROC: compile_procedure(run); break;
+            case TK_EA_COMMENT: compile_comment_attribute(run); break;
+            case TK_INCLUDE: include_directive(run, true); break;
+            case TK_TRYINCLUDE: include_directive(run, false); break;
+            case TK_ITERATE: compile_error(run, Msg::IterateOutsideLoop);
+            case TK_LEAVE: compile_error(run, Msg::LeaveOutsideLoop);
+            case TK_SET:
+                next_token(run);
+                compile_setting(run);
+                break;
+            default: compile_error(run, Msg::ExpectingDefinition);
         }
     }
 }

@@ -31,12 +31,9 @@ struct EventEntryRow {
 constexpr EventEntryRow event_entry_rows[EVENT_KIND_COUNT] = {
     {TK_DEFINIT, EventKind::Init, LinkKind::Init, "INIT", HDR_INIT_CHAIN, 0, 0, OP_RETURN},
     {TK_DEFEXIT, EventKind::Exit, LinkKind::Exit, "EXIT", HDR_EXIT_CHAIN, 0, 0, OP_RETURN},
-    {TK_DEFLOAD, EventKind::Load, LinkKind::Load, "LOAD", HDR_LOAD_CHAIN, 1, 0x0001,
-     OP_RETURN_VALUE_PROC},
-    {TK_DEFSELECT, EventKind::Select, LinkKind::Select, "SELECT", HDR_SELECT_CHAIN, 0, 0,
-     OP_RETURN},
-    {TK_DEFMODIFY, EventKind::Modify, LinkKind::Modify, "MODIFY", HDR_MODIFY_CHAIN, 0, 0,
-     OP_RETURN},
+    {TK_DEFLOAD, EventKind::Load, LinkKind::Load, "LOAD", HDR_LOAD_CHAIN, 1, 0x0001, OP_RETURN_VALUE_PROC},
+    {TK_DEFSELECT, EventKind::Select, LinkKind::Select, "SELECT", HDR_SELECT_CHAIN, 0, 0, OP_RETURN},
+    {TK_DEFMODIFY, EventKind::Modify, LinkKind::Modify, "MODIFY", HDR_MODIFY_CHAIN, 0, 0, OP_RETURN},
 };
 
 const EventEntryRow& row_of(int keyword) {

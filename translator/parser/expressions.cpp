@@ -31,7 +31,7 @@ struct BinaryOperator {
     uint16_t token;
     uint16_t reversed;  // instruction when the operands lie reversed; 0: none
     Fold fold;
-    uint8_t mode;       // routine mode, or the Relation of a comparison
+    uint8_t mode;  // routine mode, or the Relation of a comparison
 };
 
 constexpr BinaryOperator binary_operators[] = {
@@ -91,11 +91,14 @@ void reduce_operators(CompileRun& run, int floor, int min_precedence) {
 // A token that, right after an operand, starts another one joined to it.
 bool starts_joined_operand(int token) {
     switch (token) {
-        case TK_IDENTIFIER: case TK_NUMBER: case TK_STRING: case TK_NOT:
-        case TK_SAYERROR: case TK_LEFT_PAREN: case TK_DOT:
-            return true;
-        default:
-            return (token_kind(token) & FUNCTION) != 0;
+        case TK_IDENTIFIER:
+        case TK_NUMBER:
+        case TK_STRING:
+        case TK_NOT:
+        case TK_SAYERROR:
+        case TK_LEFT_PAREN:
+        case TK_DOT: return true;
+        default: return (token_kind(token) & FUNCTION) != 0;
     }
 }
 
@@ -196,8 +199,7 @@ void parse_name(CompileRun& run, int operator_position) {
     }
     resolve_variable(run, true);
     next_token(run);
-    if (after == '.' && run.lex.token.code == TK_DOT && top_operand(run).kind == OperandKind::Var)
-        parse_field(run);
+    if (after == '.' && run.lex.token.code == TK_DOT && top_operand(run).kind == OperandKind::Var) parse_field(run);
 }
 
 }  // namespace
@@ -276,9 +278,7 @@ void parse_primary(CompileRun& run, int operator_position) {
             expect(run, TK_RIGHT_PAREN, Msg::ExpectingRightParen);
             next_token(run);
             return;
-        case TK_IDENTIFIER:
-            parse_name(run, operator_position);
-            return;
+        case TK_IDENTIFIER: parse_name(run, operator_position); return;
         case TK_DOT: {
             Operand& file = push_operand(run);  // object 0: the current file
             file.kind = OperandKind::Var;
@@ -286,17 +286,12 @@ void parse_primary(CompileRun& run, int operator_position) {
             parse_field(run);
             return;
         }
-        case TK_DEFINED:
-            parse_defined(run);
-            return;
-        case TK_SAYERROR:
-            parse_sayerror_number(run);
-            return;
+        case TK_DEFINED: parse_defined(run); return;
+        case TK_SAYERROR: parse_sayerror_number(run); return;
         case TK_END_OF_FILE:
             // Nothing could follow: never leave an operator without its operand.
             compile_error(run, Msg::InvalidExpression);
-        default:
-            break;
+        default: break;
     }
     if (const Setting* setting = find_setting(token)) {
         next_token(run);

@@ -28,7 +28,7 @@ bool is_true(std::string_view text);
 
 Operand& push_operand(CompileRun& run);  // error 35 when full
 Operand& top_operand(CompileRun& run);
-void drop_operand(CompileRun& run);       // pops without emitting
+void drop_operand(CompileRun& run);  // pops without emitting
 void push_constant(CompileRun& run, std::string_view text);
 void push_computed(CompileRun& run);
 // Emits the load of the top operand and pops it (38 when the stack is empty).

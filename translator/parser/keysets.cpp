@@ -103,7 +103,8 @@ void relocate_key_entries(CompileRun& run, uint32_t first_link) {
 
 void begin_keyset(CompileRun& run, bool overlay, bool clear) {
     run.parser.key_link = {run.image.module_offset + KeysetHeader::FIRST_KEY, false};
-    emit_word(run, static_cast<uint16_t>((overlay ? KeysetHeader::OVERLAY : 0) | (clear ? KeysetHeader::CLEAR : 0)));
+    emit_word(run,
+              static_cast<uint16_t>((overlay ? KeysetHeader::OVERLAY : 0) | (clear ? KeysetHeader::CLEAR : 0)));
     emit_dword(run, KeyEntry::END_OF_LIST);
 }
 
@@ -111,8 +112,7 @@ void begin_keyset(CompileRun& run, bool overlay, bool clear) {
 void compile_keyset(CompileRun& run) {
     expect_next(run, TK_IDENTIFIER, Msg::ExpectingIdentifier);
     register_keyset(run);
-    if (run.lex.token.view() == "EDIT_KEYS")
-        set_image_dword(run, HDR_DEFAULT_KEYSET, run.image.module_offset);
+    if (run.lex.token.view() == "EDIT_KEYS") set_image_dword(run, HDR_DEFAULT_KEYSET, run.image.module_offset);
     bool overlay = true, clear = false;
     while (next_token(run) == TK_IDENTIFIER || token_code(run) == TK_OVERLAY) {
         const std::string_view option = run.lex.token.view();

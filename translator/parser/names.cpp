@@ -42,9 +42,7 @@ bool compile_universal_line(CompileRun& run) {
 
 }  // namespace
 
-Symbol* find_token_symbol(CompileRun& run) {
-    return find_symbol(run, run.lex.token.view(), run.lex.token.bucket);
-}
+Symbol* find_token_symbol(CompileRun& run) { return find_symbol(run, run.lex.token.view(), run.lex.token.bucket); }
 
 Symbol* create_token_symbol(CompileRun& run, SymbolKind kind, bool promote, std::string_view constant_value) {
     return create_symbol(run, kind, promote, run.lex.token.view(), run.lex.token.bucket, constant_value);

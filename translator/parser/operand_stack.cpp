@@ -9,8 +9,7 @@
 
 namespace qtav {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 Operand& push_operand(CompileRun& run) {
     ExprState& e = run.expr;
@@ -43,14 +42,9 @@ void push_computed(CompileRun& run) { push_operand(run).kind = OperandKind::Comp
 
 void emit_load(CompileRun& run, const Operand& op) {
     switch (op.kind) {
-        case OperandKind::Const:
-            emit_op_word(run, OP_PUSH_STRING, pool_string(run, op.text.view()));
-            break;
-        case OperandKind::Var:
-            emit_op_word(run, OP_PUSH_VAR, op.ref);
-            break;
-        case OperandKind::Computed:
-            break;
+        case OperandKind::Const: emit_op_word(run, OP_PUSH_STRING, pool_string(run, op.text.view())); break;
+        case OperandKind::Var: emit_op_word(run, OP_PUSH_VAR, op.ref); break;
+        case OperandKind::Computed: break;
     }
 }
 

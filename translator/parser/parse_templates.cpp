@@ -86,21 +86,15 @@ void compile_parse_statement(CompileRun& run) {
         int token = next_token(run);
         if (!pending) {
             switch (token) {
-                case TK_STRING:
-                    emit_op_word(run, OP_PARSE_FIND_STRING, pooled_literal(run));
-                    break;
-                case TK_LEFT_PAREN:
-                    emit_op_word(run, OP_PARSE_FIND_VAR, parse_pattern_variable(run));
-                    break;
+                case TK_STRING: emit_op_word(run, OP_PARSE_FIND_STRING, pooled_literal(run)); break;
+                case TK_LEFT_PAREN: emit_op_word(run, OP_PARSE_FIND_VAR, parse_pattern_variable(run)); break;
                 case TK_NUMBER: {
                     uint16_t column = column_number(run, Msg::ColumnOutOfRange);
                     emit_op_word(run, OP_PARSE_COLUMN, column == 0 ? 1 : column);
                     break;
                 }
                 case TK_MINUS:
-                case TK_PLUS:
-                    emit_op_word(run, OP_PARSE_RELATIVE, displacement(run));
-                    break;
+                case TK_PLUS: emit_op_word(run, OP_PARSE_RELATIVE, displacement(run)); break;
                 case TK_DOT:
                     target = PLACEHOLDER_REF;
                     pending = true;
@@ -109,11 +103,8 @@ void compile_parse_statement(CompileRun& run) {
                     target = resolve_target(run);
                     pending = true;
                     break;
-                case TK_END_OF_STATEMENT:
-                    emit_opcode(run, OP_CALL);
-                    return;
-                default:
-                    compile_error(run, Msg::ExpectingSemicolon);
+                case TK_END_OF_STATEMENT: emit_opcode(run, OP_CALL); return;
+                default: compile_error(run, Msg::ExpectingSemicolon);
             }
             continue;
         }
@@ -123,28 +114,19 @@ void compile_parse_statement(CompileRun& run) {
                 emit_op_word_word(run, OP_PARSE_VAR_FIND_VAR, pattern, target);
                 break;
             }
-            case TK_STRING:
-                emit_op_word_word(run, OP_PARSE_VAR_FIND_STRING, pooled_literal(run), target);
-                break;
+            case TK_STRING: emit_op_word_word(run, OP_PARSE_VAR_FIND_STRING, pooled_literal(run), target); break;
             case TK_NUMBER:
                 emit_op_word_word(run, OP_PARSE_VAR_COLUMN, target, column_number(run, Msg::ExpectingNumber));
                 break;
             case TK_MINUS:
-            case TK_PLUS:
-                emit_op_word_word(run, OP_PARSE_VAR_RELATIVE, target, displacement(run));
-                break;
+            case TK_PLUS: emit_op_word_word(run, OP_PARSE_VAR_RELATIVE, target, displacement(run)); break;
             case TK_DOT:
                 emit_op_word(run, OP_PARSE_VAR_WORD, target);
                 target = PLACEHOLDER_REF;
                 continue;  // still pending
-            case TK_IDENTIFIER:
-                emit_op_word(run, OP_PARSE_VAR_WORD, target);
-                break;
-            case TK_END_OF_STATEMENT:
-                emit_op_word_word(run, OP_PARSE_VAR_COLUMN, target, MAX_COLUMN);
-                break;
-            default:
-                compile_error(run, Msg::ExpectingSemicolon);
+            case TK_IDENTIFIER: emit_op_word(run, OP_PARSE_VAR_WORD, target); break;
+            case TK_END_OF_STATEMENT: emit_op_word_word(run, OP_PARSE_VAR_COLUMN, target, MAX_COLUMN); break;
+            default: compile_error(run, Msg::ExpectingSemicolon);
         }
         // After the item that ended the target: a name is the next target,
         // the line end ends the template, anything else is read afresh.

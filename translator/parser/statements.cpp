@@ -208,23 +208,23 @@ void compile_statement(CompileRun& run) {
     }
     if (kind & KEY) return;
     switch (code) {
-    case TK_QUIET_SHELL:
-    case TK_QUIETSHELL: compile_shell_statement(run); break;
-    case TK_LEAVE: compile_leave(run); break;
-    case TK_ITERATE: compile_iterate(run); break;
-    case TK_IF: compile_if(run); break;
-    case TK_WHILE: compile_while(run); break;
-    case TK_LOOP: compile_loop(run); break;
-    case TK_DO: compile_do(run); break;
-    case TK_FOR: compile_for(run); break;
-    case TK_RETURN: compile_return(run); break;
-    case TK_IDENTIFIER: compile_identifier_statement(run); break;
-    case TK_DOT: compile_field_statement(run); break;
-    case TK_PARSE: compile_parse_statement(run); break;
-    case TK_KEYS: compile_keys(run); break;
-    case TK_INCLUDE: include_directive(run, true); break;
-    case TK_TRYINCLUDE: include_directive(run, false); break;
-    default: break;  // cannot begin a statement: the list ends here
+        case TK_QUIET_SHELL:
+        case TK_QUIETSHELL: compile_shell_statement(run); break;
+        case TK_LEAVE: compile_leave(run); break;
+        case TK_ITERATE: compile_iterate(run); break;
+        case TK_IF: compile_if(run); break;
+        case TK_WHILE: compile_while(run); break;
+        case TK_LOOP: compile_loop(run); break;
+        case TK_DO: compile_do(run); break;
+        case TK_FOR: compile_for(run); break;
+        case TK_RETURN: compile_return(run); break;
+        case TK_IDENTIFIER: compile_identifier_statement(run); break;
+        case TK_DOT: compile_field_statement(run); break;
+        case TK_PARSE: compile_parse_statement(run); break;
+        case TK_KEYS: compile_keys(run); break;
+        case TK_INCLUDE: include_directive(run, true); break;
+        case TK_TRYINCLUDE: include_directive(run, false); break;
+        default: break;  // cannot begin a statement: the list ends here
     }
 }
 

@@ -23,7 +23,7 @@ struct ExprState {
     Operand operands[MAX_OPERANDS + 1];  // entry 0 is the unused bottom
     int operand_top = 0;
     uint16_t operators[OPERATOR_STACK_SIZE];
-    int operator_top = 0;  // slot 0 unused
+    int operator_top = 0;         // slot 0 unused
     bool condition_mode = false;  // COMPILE IF: comparisons ignore case
 };
 

@@ -9,7 +9,7 @@
 
 namespace qtav {
 
-constexpr int SUBSTITUTION_SIZE = 512;    // '$' substitution buffer
+constexpr int SUBSTITUTION_SIZE = 512;  // '$' substitution buffer
 
 struct Token {
     uint16_t code = TK_END_OF_STATEMENT;

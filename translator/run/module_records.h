@@ -62,8 +62,8 @@ struct KeyEntry {
 // `call_link count link`, then `return dword 0`, or `chain_jump` with the
 // module offset of the next stub of the kind.
 struct EntryStub {
-    static constexpr uint32_t CALL_SIZE = 4;   // call_link, count, link index
-    static constexpr uint32_t CLOSE_SIZE = 5;  // return or chain_jump, and a dword
+    static constexpr uint32_t CALL_SIZE = 4;     // call_link, count, link index
+    static constexpr uint32_t CLOSE_SIZE = 5;    // return or chain_jump, and a dword
     static constexpr uint32_t CLOSE_TARGET = 1;  // the dword, from the closing instruction
 };
 

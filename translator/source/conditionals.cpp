@@ -13,7 +13,6 @@ namespace qtav {
 
 namespace {
 
-
 constexpr std::string_view MESSAGE_PREFIX = "  Msg:  ";
 
 void open_group(CompileRun& run, int16_t taken) {
@@ -97,8 +96,7 @@ int compile_directive(CompileRun& run) {
                 --c.top;
                 --c.cif_level;
                 return next_token(run);
-            default:
-                compile_error(run, Msg::ExpectingDirectiveWord);
+            default: compile_error(run, Msg::ExpectingDirectiveWord);
         }
     }
 }
@@ -122,19 +120,14 @@ void skip_conditional_block(CompileRun& run) {
         int word = next_token(run);
         bool ends = false;
         switch (word) {
-            case TK_IF:
-                ++depth;
-                break;
+            case TK_IF: ++depth; break;
             case TK_ELSE:
-            case TK_ELSEIF:
-                ends = depth == level;
-                break;
+            case TK_ELSEIF: ends = depth == level; break;
             case TK_ENDIF:
                 if (depth > 0) --depth;
                 ends = depth == level - 1;
                 break;
-            default:
-                compile_error(run, Msg::ExpectingDirectiveWord);
+            default: compile_error(run, Msg::ExpectingDirectiveWord);
         }
         if (ends) break;
     }

@@ -9,9 +9,16 @@ namespace qtav {
 LexerMark mark_lexer(const CompileRun& run) {
     const SourceState& source = run.source.current;
     const LexState& lex = run.lex;
-    return {lex.token,           source.line,           source.cursor,
-            source.line_start,   lex.substitution_active, lex.saved_cursor,
-            lex.saved_line_start, run.source.include_depth};
+    return {
+        .token = lex.token,
+        .line = source.line,
+        .cursor = source.cursor,
+        .line_start = source.line_start,
+        .substitution_active = lex.substitution_active,
+        .substitution_cursor = lex.saved_cursor,
+        .substitution_line_start = lex.saved_line_start,
+        .include_depth = run.source.include_depth,
+    };
 }
 
 bool look_ahead_left_file(const CompileRun& run, const LexerMark& mark) {

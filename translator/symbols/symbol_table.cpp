@@ -53,29 +53,18 @@ void insert_symbol(SymbolTable& table, Symbol* symbol, int level) {
 void make_link_entry(CompileRun& run, Symbol* symbol) {
     const std::string_view name = symbol->name_view();
     switch (symbol->kind) {
-        case SymbolKind::ProcRef:
-            symbol->ref = add_link_entry(run, LinkKind::ProcRef, name);
-            break;
-        case SymbolKind::ProcDef:
-            symbol->ref = add_link_entry(run, LinkKind::Proc, name);
-            break;
-        case SymbolKind::KeysetDef:
-            symbol->ref = add_link_entry(run, LinkKind::Keyset, name);
-            break;
-        case SymbolKind::KeysetRef:
-            symbol->ref = add_link_entry(run, LinkKind::KeysetRef, name);
-            break;
+        case SymbolKind::ProcRef: symbol->ref = add_link_entry(run, LinkKind::ProcRef, name); break;
+        case SymbolKind::ProcDef: symbol->ref = add_link_entry(run, LinkKind::Proc, name); break;
+        case SymbolKind::KeysetDef: symbol->ref = add_link_entry(run, LinkKind::Keyset, name); break;
+        case SymbolKind::KeysetRef: symbol->ref = add_link_entry(run, LinkKind::KeysetRef, name); break;
         case SymbolKind::Variable:
             if (symbol->promote) {
                 ++run.symbols.universal_count;
                 symbol->ref = add_link_entry(run, LinkKind::Universal, name);
             }
             break;
-        case SymbolKind::Constant:
-            symbol->ref = 1;
-            break;
-        default:
-            break;
+        case SymbolKind::Constant: symbol->ref = 1; break;
+        default: break;
     }
 }
 
