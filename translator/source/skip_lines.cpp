@@ -14,7 +14,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "translator/driver/compile_run.h"
+#include "translator/run/compile_run.h"
 #include "translator/source/source_input.h"
 
 namespace qtav {

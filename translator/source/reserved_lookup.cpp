@@ -1,7 +1,9 @@
-#include "translator/source/reserved_names.h"
+#include "translator/source/reserved_lookup.h"
 
 #include <array>
 #include <cstring>
+
+#include "translator/run/reserved_names.h"
 
 namespace qtav {
 
@@ -10,12 +12,13 @@ namespace {
 constexpr int FIRST_RESERVED = 32;
 constexpr int16_t NO_ENTRY = -1;
 
-// The hash of the identifier scanner: the sum of the character codes.
-constexpr uint16_t name_bucket(std::string_view name) {
-    uint16_t sum = 0;
-    for (char c : name) sum = static_cast<uint16_t>(sum + static_cast<uint8_t>(c));
-    return static_cast<uint16_t>(sum % SYMBOL_BUCKET_COUNT);
-}
+// The names column of the reserved-name table, for the chains built at
+// compile time (the table itself is defined in run/).
+constexpr std::string_view reserved_texts[TOKEN_COUNT] = {
+#define TOKEN(code, enum_name, text, kind, op, aux, word, arity) text,
+#include "translator/run/reserved_names.def"
+#undef TOKEN
+};
 
 constexpr ReservedWords name_words(std::string_view name) {
     ReservedWords w{static_cast<uint16_t>(name.size()), {}};
@@ -25,8 +28,8 @@ constexpr ReservedWords name_words(std::string_view name) {
 }
 
 constexpr bool names_fit() {
-    for (const ReservedName& r : reserved_names)
-        if (r.name.size() > static_cast<size_t>(MAX_RESERVED_LENGTH)) return false;
+    for (std::string_view name : reserved_texts)
+        if (name.size() > static_cast<size_t>(MAX_RESERVED_LENGTH)) return false;
     return true;
 }
 static_assert(names_fit(), "a reserved name is longer than MAX_RESERVED_LENGTH");
@@ -40,7 +43,7 @@ constexpr ReservedChains::ReservedChains() : heads{}, next{}, words{} {
     // chain, leaves every chain in descending code order: a name listed
     // twice is found at its higher code.
     for (int code = FIRST_RESERVED; code < TOKEN_COUNT; ++code) {
-        std::string_view name = reserved_names[code].name;
+        std::string_view name = reserved_texts[code];
         int16_t& head = heads[table_of(name)][name_bucket(name)];
         next[code] = head;
         head = static_cast<int16_t>(code);
