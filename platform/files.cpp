@@ -79,6 +79,43 @@ void close_file(int fd) {
     if (fd >= 0) ::close(fd);
 }
 
+bool names_root_directory(std::string_view word) {
+    if (word.size() < 3 || word[0] != '/') return false;
+    size_t second = word.find('/', 1);
+    if (second == std::string_view::npos || second == 1) return false;
+    std::string component(word.substr(0, second));
+    if (component.find('\0') != std::string::npos) return false;
+    struct stat st;
+    return ::stat(component.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool names_device_or_fifo(std::string_view name) {
+    if (name.empty() || name.find('\0') != std::string_view::npos) return false;
+    struct stat st;
+    return ::stat(host_name(name).c_str(), &st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode));
+}
+
+namespace {
+
+FileIdentity identity_from(const struct stat& st) {
+    return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+}
+
+}  // namespace
+
+std::optional<FileIdentity> file_identity(int fd) {
+    struct stat st;
+    if (fd < 0 || ::fstat(fd, &st) != 0) return std::nullopt;
+    return identity_from(st);
+}
+
+std::optional<FileIdentity> file_identity(std::string_view name) {
+    if (name.empty() || name.find('\0') != std::string_view::npos) return std::nullopt;
+    struct stat st;
+    if (::stat(host_name(name).c_str(), &st) != 0) return std::nullopt;
+    return identity_from(st);
+}
+
 namespace {
 
 enum class Want { Directory, RegularFile };

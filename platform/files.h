@@ -29,6 +29,26 @@ int write_file(int fd, const void* bytes, int count);
 bool seek_file(int fd, int64_t offset);
 void close_file(int fd);
 
+// Which file a name or descriptor designates: its device and inode, so that
+// two names of one file (links, "./a.q" and "a.q") compare equal.
+struct FileIdentity {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+std::optional<FileIdentity> file_identity(int fd);
+// Follows symbolic links; nothing when the name designates no file.
+std::optional<FileIdentity> file_identity(std::string_view name);
+
+// A command-line word that begins with '/' and whose first component (the
+// text up to the second '/') is an existing directory of the root, such as
+// "/tmp/out.qx": an absolute path, not an option.
+bool names_root_directory(std::string_view word);
+
+// Whether the name designates a character device (/dev/null) or a FIFO: an
+// output that is written directly, never replaced.
+bool names_device_or_fifo(std::string_view name);
+
 // Whether the name designates a regular file. When the exact name does not
 // exist, every component is matched without regard to letter case in its
 // directory (the first match in byte order wins); the result is the name

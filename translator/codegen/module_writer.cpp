@@ -92,6 +92,7 @@ void set_attribute_list(ModuleFile& file, const std::vector<uint8_t>& list) {
 }
 
 void write_module(CompileRun& run, uint32_t total) {
+    guard_output_name(run, run.driver.output_name);
     ModuleFile file;
     if (!create_module_file(file, run.driver.output_name))
         compile_error(run, MSG_CANNOT_CREATE_OUTPUT);

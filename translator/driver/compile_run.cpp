@@ -8,13 +8,12 @@
 
 #include "platform/files.h"
 #include "platform/host.h"
+#include "translator/driver/host_options.h"
 #include "translator/parser/definitions.h"
 
 namespace qtav {
 
 namespace {
-
-constexpr int ERROR_FILE_MESSAGE = 40;
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 
@@ -62,17 +61,6 @@ void define_option(CompileRun& run, std::string_view text) {
     read_from_memory(run, copy, true);
     compile_option_definition(run);
     run.lex.reading_option_text = false;
-}
-
-void open_error_file(CompileRun& run, const char* name) {
-    DriverState& d = run.driver;
-    int handle = name ? open_file(name, platform::OPEN_WRITE) : -1;
-    if (handle < 0) {
-        d.message_handle = STDOUT_HANDLE;
-        compile_error(run, ERROR_FILE_MESSAGE);
-    }
-    d.message_handle = handle;
-    write_bytes(run, handle, "", 0);
 }
 
 // A file-name word: the default extension is added when the name has no
@@ -127,13 +115,14 @@ void parse_command_line(CompileRun& run, int argc, const char* const* argv) {
             options_ended = true;
             continue;
         }
-        if (!options_ended && !word.empty() && word[0] == '/') {
+        if (!options_ended && is_host_option(word)) continue;  // read before the loop
+        if (!options_ended && !word.empty() && word[0] == '/' && !platform::names_root_directory(word)) {
             char letter = word.size() > 1 ? upper(word[1]) : '\0';
             std::string_view rest = word.size() > 2 ? word.substr(2) : std::string_view{};
             switch (letter) {
                 case 'D': define_option(run, rest); break;
                 case 'E':
-                    open_error_file(run, i + 1 < argc ? argv[i + 1] : nullptr);
+                    open_error_output(run, i + 1 < argc ? argv[i + 1] : nullptr);
                     ++i;
                     break;
                 case 'P': {
@@ -155,7 +144,9 @@ void parse_command_line(CompileRun& run, int argc, const char* const* argv) {
             if (!word.empty() && word[0] == '?') compile_error(run, 13);
             set_input_name(run, word, with_extension(word, INPUT_EXTENSION));
         } else {
-            d.output_name = with_extension(word, OUTPUT_EXTENSION);
+            // A device or FIFO (/dev/null) is the output as it is named.
+            d.output_name = platform::names_device_or_fifo(word) ? std::string(word)
+                                                                 : with_extension(word, OUTPUT_EXTENSION);
         }
         ++names;
     }
@@ -173,6 +164,7 @@ void parse_command_line(CompileRun& run, int argc, const char* const* argv) {
 int compile_run(CompileRun& run, int argc, const char* const* argv) {
     DriverState& d = run.driver;
     d.program_path = platform::program_path(argc > 0 ? argv[0] : "");
+    if (read_host_options(run, argc, argv)) return 0;
     parse_command_line(run, argc, argv);
     reset_conditionals(run);
     d.prelude.assign(PRELUDE_TEXT);
@@ -186,12 +178,14 @@ int compile_run(CompileRun& run, int argc, const char* const* argv) {
     compile_definitions(run);
     finish_module(run);
     if (d.list_pool) dump_pool(run, d.message_handle);
+    write_depfile(run);
     return d.exit_code;
 }
 
 // A run that ends with an error leaves its source files (the current one and
-// every including file) and the error file open; the end of the process would
-// close them, but one process may run many compilations.
+// every including file) open; the end of the process would close them, but
+// one process may run many compilations. The error files receive what the
+// run wrote to them and are closed, whatever the outcome.
 static void close_run_files(CompileRun& run) {
     SourceInput& in = run.source;
     if (in.current.handle >= 0) platform::close_file(in.current.handle);
@@ -200,7 +194,7 @@ static void close_run_files(CompileRun& run) {
         if (in.include_stack[i].handle >= 0) platform::close_file(in.include_stack[i].handle);
         in.include_stack[i].handle = -1;
     }
-    if (run.driver.message_handle != STDOUT_HANDLE) platform::close_file(run.driver.message_handle);
+    finish_error_outputs(run);
     run.driver.message_handle = STDOUT_HANDLE;
 }
 

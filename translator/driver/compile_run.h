@@ -7,6 +7,7 @@
 
 #include "translator/codegen/code_buffer.h"
 #include "translator/driver/diagnostics.h"
+#include "translator/driver/run_files.h"
 #include "translator/codegen/module_image.h"
 #include "translator/parser/expressions.h"
 #include "translator/parser/parser_state.h"
@@ -41,10 +42,14 @@ struct DriverState {
     std::string input_name;   // the main source file's name as processed
     std::string option_text;  // the /D text being compiled: text, LF, NUL
     std::string prelude;      // the prelude text and its NUL
+    // --format=gnu: each message that ends the run is also written to
+    // standard error as one line in the form other tools read.
+    bool gnu_format = false;
 };
 
 struct CompileRun {
     DriverState driver;
+    RunFiles files;
     SourceInput source;
     LexState lex;
     CifState cif;

@@ -123,6 +123,7 @@ bool open_source(CompileRun& run) {
         std::strcpy(s.file_name, found);
     }
     s.handle = handle;
+    note_source_opened(run, handle, s.file_name);
     if (run.driver.verbose) {
         int h = run.driver.message_handle;
         write_text(run, h, "compiling ");

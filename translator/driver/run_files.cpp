@@ -1,0 +1,119 @@
+#include "translator/driver/run_files.h"
+
+#include "platform/module_file.h"
+#include "translator/driver/compile_run.h"
+
+namespace qtav {
+
+namespace {
+
+constexpr int MSG_CANNOT_OPEN_ERROR_FILE = 40;
+constexpr int MSG_CANNOT_CREATE_OUTPUT = 212;
+constexpr int MSG_CANNOT_WRITE_OUTPUT = 218;
+
+// Messages go back to standard output and no error file is touched.
+[[noreturn]] void refuse_error_files(CompileRun& run) {
+    for (platform::ErrorFile& f : run.files.error_files) platform::abandon_error_file(f);
+    run.files.error_files.clear();
+    run.driver.message_handle = STDOUT_HANDLE;
+    compile_error(run, MSG_CANNOT_OPEN_ERROR_FILE);
+}
+
+bool is_error_file(const CompileRun& run, const platform::FileIdentity& id) {
+    for (const platform::ErrorFile& f : run.files.error_files)
+        if (f.held && f.identity && *f.identity == id) return true;
+    return false;
+}
+
+bool was_read(const CompileRun& run, const platform::FileIdentity& id) {
+    for (const SourceRead& s : run.files.sources)
+        if (s.identity == id) return true;
+    return false;
+}
+
+// A file name cannot hold a line end in a make rule.
+bool fits_rule(std::string_view path) { return path.find_first_of("\r\n") == std::string_view::npos; }
+
+}  // namespace
+
+std::string make_escaped(std::string_view path) {
+    std::string out;
+    for (char c : path) {
+        switch (c) {
+            case ' ':
+            case '\t':
+            case '#':
+            case '*':
+            case '[': out += '\\'; break;
+            case '$': out += '$'; break;
+            default: break;
+        }
+        out += c;
+    }
+    return out;
+}
+
+void open_error_output(CompileRun& run, const char* name) {
+    platform::ErrorFile file;
+    if (!name || !platform::open_error_file(file, name)) {
+        run.driver.message_handle = STDOUT_HANDLE;
+        compile_error(run, MSG_CANNOT_OPEN_ERROR_FILE);
+    }
+    run.driver.message_handle = file.fd;
+    run.files.error_files.push_back(std::move(file));
+}
+
+int write_error_output(CompileRun& run, int handle, const void* bytes, int count) {
+    for (platform::ErrorFile& f : run.files.error_files)
+        if (f.fd == handle) return platform::write_error_file(f, bytes, count);
+    return -2;
+}
+
+void note_source_opened(CompileRun& run, int handle, std::string_view name) {
+    auto id = platform::file_identity(handle);
+    if (!id) return;
+    if (is_error_file(run, *id)) refuse_error_files(run);
+    if (!was_read(run, *id)) run.files.sources.push_back({platform::host_name(name), *id});
+}
+
+void guard_output_name(CompileRun& run, std::string_view name) {
+    auto id = platform::file_identity(name);
+    if (id && (was_read(run, *id) || is_error_file(run, *id))) compile_error(run, MSG_CANNOT_CREATE_OUTPUT);
+}
+
+void write_depfile(CompileRun& run) {
+    const std::string& depfile = run.files.depfile_name;
+    if (depfile.empty()) return;
+    std::string module = platform::host_name(run.driver.output_name);
+    // The messages name the file they are about.
+    auto fail = [&](int number) {
+        run.driver.output_name = depfile;
+        compile_error(run, number);
+    };
+    auto depfile_id = platform::file_identity(depfile);
+    if (depfile_id && (was_read(run, *depfile_id) || is_error_file(run, *depfile_id) ||
+                       depfile_id == platform::file_identity(module)))
+        fail(MSG_CANNOT_CREATE_OUTPUT);
+    std::string rule = make_escaped(module) + ":";
+    bool expressible = fits_rule(module);
+    for (const SourceRead& s : run.files.sources) {
+        rule += ' ';
+        rule += make_escaped(s.name);
+        expressible = expressible && fits_rule(s.name);
+    }
+    rule += "\n";
+    if (!expressible) fail(MSG_CANNOT_WRITE_OUTPUT);
+    ModuleFile file;
+    if (!create_module_file(file, depfile)) fail(MSG_CANNOT_CREATE_OUTPUT);
+    if (!write_module_file(file, rule.data(), rule.size()) || !close_module_file(file))
+        fail(MSG_CANNOT_WRITE_OUTPUT);
+    if (!rename_module_file(file)) fail(MSG_CANNOT_CREATE_OUTPUT);
+}
+
+void finish_error_outputs(CompileRun& run) {
+    // A failing write is ignored, as every failing message write is.
+    for (platform::ErrorFile& f : run.files.error_files) platform::finish_error_file(f);
+    run.files.error_files.clear();
+}
+
+}  // namespace qtav
