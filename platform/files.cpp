@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <vector>
 
 namespace qtav::platform {
@@ -69,6 +70,36 @@ int write_file(int fd, const void* bytes, int count) {
         left -= static_cast<int>(n);
     }
     return count;
+}
+
+int read_ahead(ReadAhead& ahead, int fd, void* buffer, int count) {
+    constexpr size_t READ_AHEAD_SIZE = 64 * 1024;
+    if (ahead.fd != fd) {
+        forget_read_ahead(ahead);
+        ahead.fd = fd;
+    }
+    if (ahead.bytes.size() != READ_AHEAD_SIZE) ahead.bytes.resize(READ_AHEAD_SIZE);
+    char* out = static_cast<char*>(buffer);
+    int done = 0;
+    while (done < count) {
+        if (ahead.at == ahead.end) {
+            int n = read_file(fd, ahead.bytes.data(), static_cast<int>(ahead.bytes.size()));
+            if (n < 0) return -1;
+            if (n == 0) break;
+            ahead.at = 0;
+            ahead.end = static_cast<size_t>(n);
+        }
+        size_t take = std::min(ahead.end - ahead.at, static_cast<size_t>(count - done));
+        std::memcpy(out + done, ahead.bytes.data() + ahead.at, take);
+        ahead.at += take;
+        done += static_cast<int>(take);
+    }
+    return done;
+}
+
+void forget_read_ahead(ReadAhead& ahead) {
+    ahead.fd = -1;
+    ahead.at = ahead.end = 0;
 }
 
 bool seek_file(int fd, int64_t offset) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qtav::platform {
 
@@ -28,6 +29,18 @@ int read_file(int fd, void* buffer, int count);
 int write_file(int fd, const void* bytes, int count);
 bool seek_file(int fd, int64_t offset);
 void close_file(int fd);
+
+// A file read through a buffer of its own, so that many small reads cost
+// one system call. Reads of another descriptor, or after forget_read_ahead
+// (a seek, a close), start afresh.
+struct ReadAhead {
+    int fd = -1;
+    std::vector<char> bytes;
+    size_t at = 0, end = 0;
+};
+// Like read_file: up to count bytes, fewer only at the end of the file.
+int read_ahead(ReadAhead& ahead, int fd, void* buffer, int count);
+void forget_read_ahead(ReadAhead& ahead);
 
 // Which file a name or descriptor designates: its device and inode, so that
 // two names of one file (links, "./a.q" and "a.q") compare equal.

@@ -34,9 +34,10 @@ void allocate_buffers(CompileRun& run) {
 }
 
 void allocate_window(CompileRun& run) {
-    run.window_block.reset(new (std::nothrow) char[WINDOW_SIZE]());
+    run.window_block.reset(new (std::nothrow) char[WINDOW_SIZE + WINDOW_SLIDE_ROOM]());
     if (!run.window_block) compile_error(run, 242);
-    run.source.window = run.window_block.get();
+    run.source.window = run.source.window_base = run.window_block.get();
+    run.source.window_room = WINDOW_SIZE + WINDOW_SLIDE_ROOM;
 }
 
 // Points the lexer at an in-memory text that ends with a NUL.
