@@ -90,9 +90,12 @@ void write_depfile(CompileRun& run) {
         run.driver.output_name = depfile;
         compile_error(run, number);
     };
+    // Nor may the rule replace a source, the error file or the module (a
+    // device such as /dev/null may take both).
     auto depfile_id = platform::file_identity(depfile);
-    if (depfile_id && (was_read(run, *depfile_id) || is_error_file(run, *depfile_id) ||
-                       depfile_id == platform::file_identity(module)))
+    if (depfile_id && !platform::names_device_or_fifo(depfile) &&
+        (was_read(run, *depfile_id) || is_error_file(run, *depfile_id) ||
+         depfile_id == platform::file_identity(module)))
         fail(MSG_CANNOT_CREATE_OUTPUT);
     std::string rule = make_escaped(module) + ":";
     bool expressible = fits_rule(module);
