@@ -15,6 +15,14 @@ import tempfile
 SKIP = 77
 
 
+def traced_environment():
+    """LeakSanitizer cannot run under ptrace; a sanitizer build is traced
+    without it."""
+    env = dict(os.environ)
+    env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS", ""), "detect_leaks=0"]))
+    return env
+
+
 def main():
     qtav = os.path.abspath(sys.argv[1])
     try:
@@ -33,7 +41,7 @@ def main():
             p = subprocess.run(
                 ["strace", "-o", "/dev/null", "-e", "trace=fsetxattr",
                  "-e", "inject=fsetxattr:signal=%s:when=1" % sig.name, qtav, "a.q"],
-                cwd=tmp, stdin=subprocess.DEVNULL, capture_output=True)
+                cwd=tmp, env=traced_environment(), stdin=subprocess.DEVNULL, capture_output=True)
             left = sorted(os.listdir(tmp))
             old = open(os.path.join(tmp, "a.qx"), "rb").read()
             if p.returncode not in (-sig, 128 + sig):

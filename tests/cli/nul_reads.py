@@ -11,6 +11,14 @@ import sys
 import tempfile
 
 SKIP = 77
+
+
+def traced_environment():
+    """LeakSanitizer cannot run under ptrace; a sanitizer build is traced
+    without it."""
+    env = dict(os.environ)
+    env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS", ""), "detect_leaks=0"]))
+    return env
 NULS = 2 * 1024 * 1024
 MAX_READS = 200  # 2 MB in 64 KB pieces is 32; the rest is the loader's
 
@@ -27,7 +35,7 @@ def main():
             f.write(b"defc one = sayerror 1\n" + b"\0" * NULS + b"defc two = sayerror 2\n")
         log = os.path.join(tmp, "reads")
         p = subprocess.run(["strace", "-f", "-o", log, "-e", "trace=read", qtav, "a.q"],
-                           cwd=tmp, stdin=subprocess.DEVNULL, capture_output=True)
+                           cwd=tmp, env=traced_environment(), stdin=subprocess.DEVNULL, capture_output=True)
         reads = sum(1 for line in open(log) if " read(" in line or line.startswith("read("))
         module = open(os.path.join(tmp, "a.qx"), "rb").read()
     problems = []
