@@ -12,24 +12,11 @@ import subprocess
 import sys
 import tempfile
 
-SKIP = 77
-
-
-def traced_environment():
-    """LeakSanitizer cannot run under ptrace; a sanitizer build is traced
-    without it."""
-    env = dict(os.environ)
-    env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS", ""), "detect_leaks=0"]))
-    return env
-
+from tracing import SKIP, strace_works, traced_environment
 
 def main():
     qtav = os.path.abspath(sys.argv[1])
-    try:
-        probe = subprocess.run(["strace", "-o", "/dev/null", "true"], capture_output=True)
-    except FileNotFoundError:
-        return SKIP
-    if probe.returncode != 0:
+    if not strace_works():
         return SKIP
     failures = []
     for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):

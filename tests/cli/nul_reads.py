@@ -10,25 +10,15 @@ import subprocess
 import sys
 import tempfile
 
-SKIP = 77
+from tracing import SKIP, strace_works, traced_environment
 
-
-def traced_environment():
-    """LeakSanitizer cannot run under ptrace; a sanitizer build is traced
-    without it."""
-    env = dict(os.environ)
-    env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS", ""), "detect_leaks=0"]))
-    return env
 NULS = 2 * 1024 * 1024
 MAX_READS = 200  # 2 MB in 64 KB pieces is 32; the rest is the loader's
 
 
 def main():
     qtav = os.path.abspath(sys.argv[1])
-    try:
-        if subprocess.run(["strace", "-o", "/dev/null", "true"], capture_output=True).returncode != 0:
-            return SKIP
-    except FileNotFoundError:
+    if not strace_works():
         return SKIP
     with tempfile.TemporaryDirectory(prefix="qtav-nul-") as tmp:
         with open(os.path.join(tmp, "a.q"), "wb") as f:
