@@ -8,6 +8,7 @@
 #include "platform/module_file.h"
 #include "translator/codegen/module_image.h"
 #include "translator/driver/compile_run.h"
+#include "translator/driver/run_files.h"
 
 namespace qtav {
 

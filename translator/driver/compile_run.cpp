@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/host.h"
 #include "translator/driver/host_options.h"
+#include "translator/driver/run_files.h"
 #include "translator/parser/definitions.h"
 
 namespace qtav {

@@ -7,6 +7,7 @@
 
 #include "platform/files.h"
 #include "translator/driver/compile_run.h"
+#include "translator/driver/run_files.h"
 
 namespace qtav {
 

@@ -1,6 +1,7 @@
 #include "translator/driver/host_options.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/host.h"

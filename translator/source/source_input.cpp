@@ -13,6 +13,7 @@
 #include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
 #include "translator/driver/compile_run.h"
+#include "translator/driver/run_files.h"
 #include "translator/parser/expressions.h"
 #include "translator/symbols/string_pool.h"
 
