@@ -29,11 +29,9 @@ bool open_error_file(ErrorFile& file, std::string_view name) {
         file.created = true;
     } else if (errno == EEXIST) {
         fd = open_for_writing(file.host_name, 0);
-        // A symbolic link to no file yet: its target is created.
-        if (fd < 0 && errno == ENOENT) {
-            fd = open_for_writing(file.host_name, O_CREAT);
-            file.created = fd >= 0;
-        }
+        // A symbolic link to no file yet: its target is created (and is
+        // not removed again, which would take the link's name).
+        if (fd < 0 && errno == ENOENT) fd = open_for_writing(file.host_name, O_CREAT);
     }
     if (fd < 0) return false;
     struct stat st;
