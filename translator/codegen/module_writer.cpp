@@ -8,7 +8,7 @@
 #include "platform/module_file.h"
 #include "translator/codegen/module_image.h"
 #include "translator/driver/compile_run.h"
-#include "translator/driver/run_files.h"
+#include "translator/source/files_read.h"
 
 namespace qtav {
 

@@ -7,7 +7,7 @@
 
 #include "translator/codegen/code_buffer.h"
 #include "translator/driver/diagnostics.h"
-#include "translator/driver/run_files.h"
+#include "translator/run/file_state.h"
 #include "translator/codegen/module_image.h"
 #include "translator/parser/expressions.h"
 #include "translator/parser/parser_state.h"

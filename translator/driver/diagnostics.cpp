@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "platform/error_file.h"
 #include "platform/files.h"
 #include "translator/driver/compile_run.h"
-#include "translator/driver/run_files.h"
 
 namespace qtav {
 
@@ -161,6 +161,14 @@ void write_gnu_line(CompileRun& run, int number) {
     std::snprintf(code, sizeof code, "Q%03d", number);
     line += "error: " + message_text(run, number) + " [" + code + "]\n";
     platform::write_file(STDERR_HANDLE, line.data(), static_cast<int>(line.size()));
+}
+
+// A write to one of the error files goes through it (it may hold the bytes
+// until the run ends); -2 when `handle` is no error file.
+int write_error_output(CompileRun& run, int handle, const void* bytes, int count) {
+    for (platform::ErrorFile& f : run.files.error_files)
+        if (f.fd == handle) return platform::write_error_file(f, bytes, count);
+    return -2;
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "translator/driver/run_files.h"
 
+#include "platform/error_file.h"
 #include "platform/module_file.h"
 #include "translator/driver/compile_run.h"
+#include "translator/source/files_read.h"
 
 namespace qtav {
 
@@ -10,26 +12,6 @@ namespace {
 constexpr int MSG_CANNOT_OPEN_ERROR_FILE = 40;
 constexpr int MSG_CANNOT_CREATE_OUTPUT = 212;
 constexpr int MSG_CANNOT_WRITE_OUTPUT = 218;
-
-// Messages go back to standard output and no error file is touched.
-[[noreturn]] void refuse_error_files(CompileRun& run) {
-    for (platform::ErrorFile& f : run.files.error_files) platform::abandon_error_file(f);
-    run.files.error_files.clear();
-    run.driver.message_handle = STDOUT_HANDLE;
-    compile_error(run, MSG_CANNOT_OPEN_ERROR_FILE);
-}
-
-bool is_error_file(const CompileRun& run, const platform::FileIdentity& id) {
-    for (const platform::ErrorFile& f : run.files.error_files)
-        if (f.held && f.identity && *f.identity == id) return true;
-    return false;
-}
-
-bool was_read(const CompileRun& run, const platform::FileIdentity& id) {
-    for (const SourceRead& s : run.files.sources)
-        if (s.identity == id) return true;
-    return false;
-}
 
 // A file name cannot hold a line end in a make rule.
 bool fits_rule(std::string_view path) { return path.find_first_of("\r\n") == std::string_view::npos; }
@@ -63,24 +45,6 @@ void open_error_output(CompileRun& run, const char* name) {
     run.files.error_files.push_back(std::move(file));
 }
 
-int write_error_output(CompileRun& run, int handle, const void* bytes, int count) {
-    for (platform::ErrorFile& f : run.files.error_files)
-        if (f.fd == handle) return platform::write_error_file(f, bytes, count);
-    return -2;
-}
-
-void note_source_opened(CompileRun& run, int handle, std::string_view name) {
-    auto id = platform::file_identity(handle);
-    if (!id) return;
-    if (is_error_file(run, *id)) refuse_error_files(run);
-    if (!was_read(run, *id)) run.files.sources.push_back({platform::host_name(name), *id});
-}
-
-void guard_output_name(CompileRun& run, std::string_view name) {
-    auto id = platform::file_identity(name);
-    if (id && (was_read(run, *id) || is_error_file(run, *id))) compile_error(run, MSG_CANNOT_CREATE_OUTPUT);
-}
-
 void write_depfile(CompileRun& run) {
     const std::string& depfile = run.files.depfile_name;
     if (depfile.empty()) return;
@@ -94,8 +58,7 @@ void write_depfile(CompileRun& run) {
     // device such as /dev/null may take both).
     auto depfile_id = platform::file_identity(depfile);
     if (depfile_id && !platform::names_device_or_fifo(depfile) &&
-        (was_read(run, *depfile_id) || is_error_file(run, *depfile_id) ||
-         depfile_id == platform::file_identity(module)))
+        (is_protected_file(run, *depfile_id) || depfile_id == platform::file_identity(module)))
         fail(MSG_CANNOT_CREATE_OUTPUT);
     std::string rule = make_escaped(module) + ":";
     bool expressible = fits_rule(module);

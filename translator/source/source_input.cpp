@@ -13,7 +13,7 @@
 #include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
 #include "translator/driver/compile_run.h"
-#include "translator/driver/run_files.h"
+#include "translator/source/files_read.h"
 #include "translator/parser/expressions.h"
 #include "translator/symbols/string_pool.h"
 
@@ -127,6 +127,9 @@ bool find_source(CompileRun& run, char* result, const char* name) {
 bool open_source(CompileRun& run) {
     SourceInput& in = run.source;
     SourceState& s = in.current;
+    // An include: the including file's state was just saved; its cursor and
+    // line start point into the window where it lies now.
+    if (in.include_depth > 0) in.include_windows[in.include_depth - 1] = in.window;
     int handle = open_file(s.file_name, platform::OPEN_READ);
     if (handle < 0) {
         char found[FILE_NAME_SIZE];
@@ -277,7 +280,6 @@ void include_directive(CompileRun& run, bool required) {
     int code = run.lex.token.code;
     if (code != TK_END_OF_STATEMENT && code != TK_END_OF_FILE) compile_error(run, 108);
     if (in.include_depth == MAX_INCLUDE_DEPTH) compile_error(run, 124);
-    in.include_windows[in.include_depth] = in.window;
     in.include_stack[in.include_depth++] = in.current;
     std::string name(name_operand.text.view());
     drop_operand(run);
