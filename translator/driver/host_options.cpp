@@ -6,12 +6,12 @@
 #include "platform/files.h"
 #include "platform/host.h"
 #include "translator/driver/compile_run.h"
+#include "translator/driver/version.h"
+#include "translator/run/diagnostics.h"
 
 namespace qtav {
 
 namespace {
-
-constexpr int MSG_INVALID_OPTION = 232;
 
 enum class HostOptionCode { Help, Version, Format, Depfile };
 
@@ -125,13 +125,13 @@ bool read_host_options(CompileRun& run, int argc, const char* const* argv) {
     for (std::string_view word : words) {
         const HostOption* o = find_host_option(word);
         std::string_view value = o ? word.substr(o->name.size()) : std::string_view{};
-        if (!o) compile_error(run, MSG_INVALID_OPTION);
+        if (!o) compile_error(run, Msg::InvalidOption);
         switch (o->code) {
             case HostOptionCode::Format:
-                if (!set_format(run, value)) compile_error(run, MSG_INVALID_OPTION);
+                if (!set_format(run, value)) compile_error(run, Msg::InvalidOption);
                 break;
             case HostOptionCode::Depfile:
-                if (value.empty()) compile_error(run, MSG_INVALID_OPTION);
+                if (value.empty()) compile_error(run, Msg::InvalidOption);
                 run.files.depfile_name = value;
                 break;
             default: break;

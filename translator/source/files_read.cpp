@@ -1,21 +1,19 @@
 #include "translator/source/files_read.h"
 
 #include "platform/error_file.h"
-#include "translator/driver/compile_run.h"
+#include "translator/run/compile_run.h"
+#include "translator/run/diagnostics.h"
 
 namespace qtav {
 
 namespace {
-
-constexpr int MSG_CANNOT_OPEN_ERROR_FILE = 40;
-constexpr int MSG_CANNOT_CREATE_OUTPUT = 212;
 
 // Messages go back to standard output and no error file is touched.
 [[noreturn]] void refuse_error_files(CompileRun& run) {
     for (platform::ErrorFile& f : run.files.error_files) platform::abandon_error_file(f);
     run.files.error_files.clear();
     run.driver.message_handle = STDOUT_HANDLE;
-    compile_error(run, MSG_CANNOT_OPEN_ERROR_FILE);
+    compile_error(run, Msg::ErrorFileNotOpened);
 }
 
 bool is_error_file(const CompileRun& run, const platform::FileIdentity& id) {
@@ -45,7 +43,7 @@ bool is_protected_file(const CompileRun& run, const platform::FileIdentity& id) 
 
 void guard_output_name(CompileRun& run, std::string_view name) {
     auto id = platform::file_identity(name);
-    if (id && is_protected_file(run, *id)) compile_error(run, MSG_CANNOT_CREATE_OUTPUT);
+    if (id && is_protected_file(run, *id)) compile_error(run, Msg::OutputNotCreated);
 }
 
 }  // namespace qtav
