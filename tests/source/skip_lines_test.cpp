@@ -93,6 +93,8 @@ const std::vector<std::string> AWKWARD = {
     "  \xe9\xff\x80",
     "  x = 1 \x00 y",
     std::string(1, '\0'),
+    "  x = 1 " + std::string(40, '\0') + " compile endif",
+    std::string(3000, '\0'),
     "  " + std::string(240, 'a'),
     "",
     "   ",
