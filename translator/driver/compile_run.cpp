@@ -194,8 +194,11 @@ int compile_run(CompileRun& run, int argc, const char* const* argv) {
     if (std::optional<int> done = read_host_options(run, argc, argv)) return *done;
     parse_command_line(run, argc, argv);
     reset_conditionals(run);
-    d.prelude = prelude_text();
-    d.prelude += '\0';
+    // Appended rather than assigned: with link-time optimisation g++ 12
+    // takes the moved-in text for one kept in the string object itself and
+    // warns of an overread that cannot happen.
+    d.prelude.clear();
+    d.prelude.append(prelude_text()).push_back('\0');
     read_from_memory(run, d.prelude, false);
     next_token(run);  // RC
     seed_symbols(run);
