@@ -70,6 +70,15 @@ bool search_list(char* result, std::string_view list, std::string_view name) {
     return try_piece();
 }
 
+// The file by its name: the text an embedding program holds for it, else
+// the file on disk.
+int open_source_file(CompileRun& run, const char* name) {
+    if (run.embedding.source_text) {
+        if (auto text = run.embedding.source_text(name)) return platform::open_memory_file(*text);
+    }
+    return open_file(name, platform::OPEN_READ);
+}
+
 bool has_separator(std::string_view name) { return name.find_first_of("\\/") != std::string_view::npos; }
 
 }  // namespace
@@ -107,7 +116,7 @@ bool find_source(CompileRun& run, char* result, const char* name) {
 bool open_source(CompileRun& run) {
     SourceInput& in = run.source;
     SourceState& s = in.current;
-    int handle = open_file(s.file_name, platform::OPEN_READ);
+    int handle = open_source_file(run, s.file_name);
     if (handle < 0) {
         char found[FILE_NAME_SIZE];
         if (!find_source(run, found, s.file_name)) {
@@ -118,7 +127,7 @@ bool open_source(CompileRun& run) {
             std::string joined = program.substr(0, cut + 1) + s.file_name;
             if (!fits_file_name(joined) || !find_source(run, found, joined.c_str())) return false;
         }
-        handle = open_file(found, platform::OPEN_READ);
+        handle = open_source_file(run, found);
         if (handle < 0) return false;
         std::strcpy(s.file_name, found);
     }
