@@ -66,6 +66,7 @@ void define_option(CompileRun& run, std::string_view text) {
 
 void open_error_file(CompileRun& run, const char* name) {
     DriverState& d = run.driver;
+    if (run.embedding.check_only) return;  // messages stay with the embedding program
     int handle = name ? open_file(name, platform::OPEN_WRITE) : -1;
     if (handle < 0) {
         d.message_handle = STDOUT_HANDLE;
@@ -200,7 +201,7 @@ static void close_run_files(CompileRun& run) {
         if (in.include_stack[i].handle >= 0) platform::close_file(in.include_stack[i].handle);
         in.include_stack[i].handle = -1;
     }
-    if (run.driver.message_handle != STDOUT_HANDLE) platform::close_file(run.driver.message_handle);
+    if (run.driver.message_handle > STDOUT_HANDLE) platform::close_file(run.driver.message_handle);
     run.driver.message_handle = STDOUT_HANDLE;
 }
 

@@ -7,6 +7,7 @@
 
 #include "translator/codegen/code_buffer.h"
 #include "translator/driver/diagnostics.h"
+#include "translator/driver/embedding.h"
 #include "translator/codegen/module_image.h"
 #include "translator/parser/expressions.h"
 #include "translator/parser/parser_state.h"
@@ -45,6 +46,7 @@ struct DriverState {
 
 struct CompileRun {
     DriverState driver;
+    RunEmbedding embedding;
     SourceInput source;
     LexState lex;
     CifState cif;
