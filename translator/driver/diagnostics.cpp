@@ -86,14 +86,16 @@ std::string_view file_name_text(const CompileRun& run) {
     return {name, strnlen(name, FILE_NAME_SIZE)};
 }
 
-void write_place_text(CompileRun& run, int handle, Place place) {
+std::string_view place_text(const CompileRun& run, Place place) {
     switch (place) {
-        case Place::FILE_NAME: write_text(run, handle, file_name_text(run)); break;
-        case Place::OUTPUT_NAME: write_text(run, handle, run.driver.output_name); break;
-        case Place::TOKEN_TEXT: write_text(run, handle, run.lex.token.view()); break;
-        default: break;
+        case Place::FILE_NAME: return file_name_text(run);
+        case Place::OUTPUT_NAME: return run.driver.output_name;
+        case Place::TOKEN_TEXT: return run.lex.token.view();
+        default: return {};
     }
 }
+
+void write_place_text(CompileRun& run, int handle, Place place) { write_text(run, handle, place_text(run, place)); }
 
 int16_t place_number(const CompileRun& run, Place place) {
     uint16_t v = place == Place::ERROR_LINE ? run.driver.error_line : run.driver.error_col;
@@ -107,6 +109,10 @@ void write_signed(CompileRun& run, int handle, int32_t value) { write_number(run
 int open_file(std::string_view name, int mode) { return platform::open_file(name, mode); }
 
 int write_bytes(CompileRun& run, int handle, const void* bytes, uint16_t count) {
+    if (run.embedding.output) {
+        run.embedding.output(handle, std::string_view(static_cast<const char*>(bytes), count));
+        return count;
+    }
     if (run.driver.first_write) {
         run.driver.first_write = false;
         platform::write_file(handle, bytes, 0);
@@ -216,6 +222,30 @@ void write_message(CompileRun& run, int number) {
             default: break;
         }
     }
+}
+
+std::string message_text(CompileRun& run, int number) {
+    std::string text;
+    if (number < 0 || number >= SLOT_COUNT || message_slots[number].type != SlotType::Kinds) return text;
+    const Slot* slot = &message_slots[number + 1];
+    for (const char* k = message_slots[number].text; *k && takes_slot(*k); ++k, ++slot) {
+        if (slot->type == SlotType::Text) {
+            text += slot->text;
+        } else if (*k == 'i') {
+            char digits[16];
+            int16_t n = slot->type == SlotType::Number ? slot->number : place_number(run, slot->place);
+            text.append(digits, static_cast<size_t>(format_int32(digits, n)));
+        } else {
+            text += place_text(run, slot->place);
+        }
+    }
+    return text;
+}
+
+bool message_has_location(int number) {
+    if (number < 0 || number >= SLOT_COUNT || message_slots[number].type != SlotType::Kinds) return false;
+    std::string_view kinds = message_slots[number].text;
+    return !kinds.empty() && (kinds.back() == 'x' || kinds.back() == 'w');
 }
 
 void compile_error(CompileRun& run, int number) {

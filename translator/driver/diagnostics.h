@@ -1,6 +1,7 @@
 // Numbered messages, the source excerpt and the end of a run on error.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace qtav {
@@ -16,6 +17,11 @@ struct CompileError {
 };
 
 void write_message(CompileRun& run, int number);
+// The text of message n as write_message starts it, without the source
+// excerpt and the location block (for a program that places it itself).
+std::string message_text(CompileRun& run, int number);
+// Whether message n ends with the location block (an excerpt or not).
+bool message_has_location(int number);
 [[noreturn]] void compile_error(CompileRun& run, int number);
 // Returns count, or -1 when the write fails or is short.
 int write_bytes(CompileRun& run, int handle, const void* bytes, uint16_t count);
