@@ -146,7 +146,7 @@ void DefinitionScanner::feed(const Token& t, LexState& lex) {
             if (code == TK_RIGHT_PAREN) { detail += ")"; state_ = State::Other; return; }
             if (code == TK_COMMA) { detail += ", "; return; }
             if (!detail.empty() && detail.back() != '(' && detail.back() != ' ') detail += ' ';
-            detail += code == TK_IDENTIFIER || code >= 32 ? upper_case(t.text) : t.text;
+            detail += t.text;
             return;
         }
         case State::CommandNames:

@@ -204,7 +204,7 @@ json signature_help(Workspace& ws, const json& params) {
             if ((found = f->index.find(name)) && found->kind == DefinitionKind::Procedure) break;
             else found = nullptr;
         if (!found) return nullptr;
-        label = name + (found->detail.empty() ? "()" : found->detail);
+        label = found->name + (found->detail.empty() ? "()" : found->detail);
         std::string inner = found->detail.size() >= 2 ? found->detail.substr(1, found->detail.size() - 2) : "";
         size_t from = 0;
         while (!inner.empty() && from <= inner.size()) {

@@ -119,6 +119,15 @@ ReadResult Transport::read(int timeout_ms) {
         }
         long long length = content_length(std::string_view(buffer_).substr(0, end + 2));
         if (length < 0) {
+            // Bytes left over from a body shorter than its header said come
+            // before the next header: skip to it.
+            size_t header = 1;
+            while (header < end && !starts_with_nocase(std::string_view(buffer_).substr(header), LENGTH_HEADER))
+                ++header;
+            if (header < end) {
+                buffer_.erase(0, header);
+                continue;
+            }
             buffer_.erase(0, end + 4);
             return {ReadStatus::BadFrame, "missing or invalid Content-Length"};
         }
