@@ -155,34 +155,31 @@ json completion(Workspace& ws, const json& params) {
 
 json signature_help(Workspace& ws, const json& params) {
     Cursor c = cursor_of(ws, params);
-    // The innermost '(' still open before the cursor, and the commas since.
-    int depth = 0, active = 0;
-    size_t i = std::min(c.character, c.line.size());
-    bool in_string = false;
-    char quote = 0;
-    size_t open = std::string::npos;
-    // Quotes are followed from the line start so that a '(' in a string
+    // The innermost '(' still open before the cursor, and the commas since;
+    // quotes are followed from the line start so that a '(' in a string
     // does not count.
+    size_t limit = std::min(c.character, c.line.size());
     std::vector<std::pair<size_t, int>> opens;  // position, commas so far
-    for (size_t k = 0; k < i; ++k) {
+    char quote = 0;
+    for (size_t k = 0; k < limit; ++k) {
         char ch = c.line[k];
-        if (in_string) {
-            if (ch == quote) in_string = false;
-            continue;
+        if (quote) {
+            if (ch == quote) quote = 0;
+        } else if (ch == '\'' || ch == '"') {
+            quote = ch;
+        } else if (ch == '(') {
+            opens.push_back({k, 0});
+        } else if (ch == ')' && !opens.empty()) {
+            opens.pop_back();
+        } else if (ch == ',' && !opens.empty()) {
+            ++opens.back().second;
         }
-        if (ch == '\'' || ch == '"') { in_string = true; quote = ch; continue; }
-        if (ch == '(') opens.push_back({k, 0});
-        else if (ch == ')' && !opens.empty()) opens.pop_back();
-        else if (ch == ',' && !opens.empty()) ++opens.back().second;
     }
-    (void)depth;
     if (opens.empty()) return nullptr;
-    open = opens.back().first;
-    active = opens.back().second;
-    std::string name = upper_case(name_at(c.line.substr(0, open), open));
+    const auto [open, active] = opens.back();
     size_t end = open;
     while (end > 0 && (c.line[end - 1] == ' ' || c.line[end - 1] == '\t')) --end;
-    name = upper_case(name_at(c.line.substr(0, end), end));
+    std::string name = upper_case(name_at(std::string_view(c.line).substr(0, end), end));
     if (name.empty()) return nullptr;
     json parameters = json::array();
     std::string label;
@@ -200,9 +197,13 @@ json signature_help(Workspace& ws, const json& params) {
         doc = reserved_text(code);
     } else {
         const Definition* found = nullptr;
-        for (const IndexedFile* f : ws.scope(c.doc->path))
-            if ((found = f->index.find(name)) && found->kind == DefinitionKind::Procedure) break;
-            else found = nullptr;
+        for (const IndexedFile* f : ws.scope(c.doc->path)) {
+            const Definition* d = f->index.find(name);
+            if (d && d->kind == DefinitionKind::Procedure) {
+                found = d;
+                break;
+            }
+        }
         if (!found) return nullptr;
         label = found->name + (found->detail.empty() ? "()" : found->detail);
         std::string inner = found->detail.size() >= 2 ? found->detail.substr(1, found->detail.size() - 2) : "";

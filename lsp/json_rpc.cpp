@@ -11,7 +11,7 @@ json notification(const std::string& method, json params) {
 }
 
 std::optional<json> Dispatcher::handle(const std::string& body) {
-    json message = json::parse(body, nullptr, false);
+    json message = json::parse(body.data(), body.data() + body.size(), nullptr, false);
     if (message.is_discarded()) return error_response(nullptr, error_code::PARSE_ERROR, "malformed JSON");
     return handle_message(message);
 }

@@ -170,6 +170,7 @@ void Server::close_document(const json& params) {
     ws_.docs.remove(uri);
     ws_.forget(path);
     pending_.erase(uri);
+    last_change_.erase(uri);
     files_of_.erase(uri);
     for (const json& n : publisher_.drop(uri)) send(n);
     for (const std::string& o : includers) schedule(o);
@@ -185,10 +186,17 @@ bool Server::included_elsewhere(const std::string& uri) const {
 
 // A change is checked through the documents whose runs read it; a document
 // no open document includes is checked on its own.
+// The first change after a quiet spell is checked at once; changes that
+// follow it within the debounce time wait until they stop for that long.
 void Server::schedule(const std::string& uri) {
     const Document* doc = ws_.docs.find(uri);
     if (!doc) return;
-    auto when = Clock::now() + std::chrono::milliseconds(debounce_ms_);
+    auto now = Clock::now();
+    auto quiet = std::chrono::milliseconds(debounce_ms_);
+    auto last = last_change_.find(uri);
+    bool in_burst = last != last_change_.end() && now - last->second < quiet;
+    auto when = in_burst ? now + quiet : now;
+    last_change_[uri] = now;
     bool through_other = false;
     for (const auto& [owner, files] : files_of_) {
         if (owner != uri && files.count(doc->path) && ws_.docs.find(owner)) {

@@ -13,7 +13,7 @@
 
 namespace qtav::lsp {
 
-constexpr int DEFAULT_DEBOUNCE_MS = 5;  // quiet time after a change before it is checked
+constexpr int DEFAULT_DEBOUNCE_MS = 50;  // a burst of changes is checked once it is this quiet
 
 class Server {
 public:
@@ -42,6 +42,7 @@ private:
     Workspace ws_;
     DiagnosticsPublisher publisher_;
     std::map<std::string, Clock::time_point> pending_;  // document URI -> when to check
+    std::map<std::string, Clock::time_point> last_change_;
     std::map<std::string, std::set<std::string>> files_of_;  // checked document -> files its run read
     int debounce_ms_ = DEFAULT_DEBOUNCE_MS;
     bool shutdown_ = false;
