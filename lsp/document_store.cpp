@@ -114,6 +114,11 @@ Document* DocumentStore::find(const std::string& uri) {
     return it == docs_.end() ? nullptr : &it->second;
 }
 
+const Document* DocumentStore::find(const std::string& uri) const {
+    auto it = docs_.find(uri);
+    return it == docs_.end() ? nullptr : &it->second;
+}
+
 const Document* DocumentStore::find_path(const std::string& path) const {
     for (const auto& [uri, doc] : docs_)
         if (doc.path == path) return &doc;

@@ -38,6 +38,7 @@ public:
     Document& put(Document doc);
     void remove(const std::string& uri) { docs_.erase(uri); }
     Document* find(const std::string& uri);
+    const Document* find(const std::string& uri) const;
     const Document* find_path(const std::string& path) const;
     const std::map<std::string, Document>& all() const { return docs_; }
 

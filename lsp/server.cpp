@@ -95,7 +95,17 @@ json Server::initialize(const json& params) {
     ws_.docs.set_workspace(roots);
     if (params.contains("initializationOptions")) read_settings(params["initializationOptions"]);
     dispatcher_.phase = Dispatcher::Phase::Running;
+    // Columns are byte offsets; a client that can take them so is told.
+    std::string encoding = "utf-16";
+    const json* encodings = nullptr;
+    if (params.contains("capabilities") && params["capabilities"].contains("general") &&
+        params["capabilities"]["general"].contains("positionEncodings"))
+        encodings = &params["capabilities"]["general"]["positionEncodings"];
+    if (encodings && encodings->is_array())
+        for (const json& e : *encodings)
+            if (e == "utf-8") encoding = "utf-8";
     json capabilities = {
+        {"positionEncoding", encoding},
         {"textDocumentSync", {{"openClose", true}, {"change", SYNC_FULL}, {"save", {{"includeText", false}}}}},
         {"documentSymbolProvider", true},
         {"definitionProvider", true},
@@ -177,7 +187,7 @@ void Server::close_document(const json& params) {
 }
 
 bool Server::included_elsewhere(const std::string& uri) const {
-    const Document* doc = const_cast<Workspace&>(ws_).docs.find(uri);
+    const Document* doc = ws_.docs.find(uri);
     if (!doc) return false;
     for (const auto& [owner, files] : files_of_)
         if (owner != uri && files.count(doc->path)) return true;
@@ -262,6 +272,7 @@ int Server::run() {
                 continue;
             case ReadStatus::Message: break;
         }
+        ws_.trim_cache();
         std::optional<json> answer = dispatcher_.handle(r.body);
         if (answer && answer->contains("error") && (*answer)["error"]["code"] == error_code::PARSE_ERROR) {
             // A Content-Length too long swallows the start of the next

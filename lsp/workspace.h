@@ -13,7 +13,8 @@
 
 namespace qtav::lsp {
 
-constexpr int MAX_INCLUDE_SCOPE = 64;  // files looked into from one document
+constexpr int MAX_INCLUDE_SCOPE = 64;   // files looked into from one document
+constexpr size_t MAX_INDEXED_FILES = 256;  // the cache starts afresh beyond it
 
 struct IndexedFile {
     std::string path;
@@ -32,6 +33,11 @@ public:
     std::vector<const IndexedFile*> scope(const std::string& path);
     const IndexedFile* indexed(const std::string& path);
     void forget(const std::string& path) { cache_.erase(path); }
+    // Between messages (no index is in use then): a cache grown past its
+    // bound starts afresh.
+    void trim_cache() {
+        if (cache_.size() > MAX_INDEXED_FILES) cache_.clear();
+    }
 
 private:
     std::map<std::string, std::unique_ptr<IndexedFile>> cache_;
