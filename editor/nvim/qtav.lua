@@ -1,5 +1,5 @@
 -- qtav-lsp for Neovim (0.7 and later), without plugins.
--- Put this file on 'runtimepath' as lua/qtav.lua (or dofile() it) and call
+-- Installed as <datadir>/nvim/site/lua/qtav.lua (or dofile() it from here):
 --   require('qtav').setup({ cmd = { 'qtav-lsp' }, settings = { tavpath = {...}, defines = {...} } })
 -- Q files (*.q) get the server's diagnostics, go to definition (gd is left
 -- to you: map it to vim.lsp.buf.definition), hover, completion
@@ -18,7 +18,6 @@ end
 function M.setup(opts)
   opts = opts or {}
   local clients = {}
-  vim.filetype = vim.filetype or {}
   vim.cmd([[autocmd BufNewFile,BufRead *.q setfiletype q]])
   local function attach(bufnr)
     local root = opts.root_dir or root_of(vim.api.nvim_buf_get_name(bufnr))
