@@ -1,5 +1,7 @@
 #include "lsp/server.h"
 
+#include <cstdio>
+
 #include "lsp/help.h"
 #include "lsp/navigation.h"
 
@@ -51,6 +53,7 @@ void Server::register_handlers() {
         return json(nullptr);
     });
     d.on_notification("exit", [this](const json&) { exit_ = true; });
+    d.on_notification("$/setTrace", [this](const json& p) { trace_ = p.value("value", "off") != "off"; });
     d.on_notification("textDocument/didOpen", [this](const json& p) { open_document(p); });
     d.on_notification("textDocument/didChange", [this](const json& p) { change_document(p); });
     d.on_notification("textDocument/didSave", [this](const json& p) {
@@ -93,6 +96,7 @@ json Server::initialize(const json& params) {
     if (roots.empty() && params.contains("rootPath") && params["rootPath"].is_string())
         roots.push_back(normal_path(params["rootPath"], "/"));
     ws_.docs.set_workspace(roots);
+    if (params.contains("trace") && params["trace"].is_string()) trace_ = params["trace"] != "off";
     if (params.contains("initializationOptions")) read_settings(params["initializationOptions"]);
     dispatcher_.phase = Dispatcher::Phase::Running;
     // Columns are byte offsets; a client that can take them so is told.
@@ -224,7 +228,14 @@ void Server::check_owner(const std::string& uri) {
         for (const json& n : publisher_.drop(uri)) send(n);
         return;
     }
+    auto started = Clock::now();
     CheckOutcome outcome = check_document(*doc, ws_.docs, ws_.settings);
+    if (trace_) {
+        double ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+        char text[64];
+        std::snprintf(text, sizeof text, "check: %.3f ms", ms);
+        send(notification("$/logTrace", {{"message", std::string(text) + " " + uri}}));
+    }
     files_of_[uri] = outcome.files;
     files_of_[uri].erase(doc->path);
     // A document it includes no longer reports on its own.

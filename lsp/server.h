@@ -45,6 +45,7 @@ private:
     std::map<std::string, Clock::time_point> last_change_;
     std::map<std::string, std::set<std::string>> files_of_;  // checked document -> files its run read
     int debounce_ms_ = DEFAULT_DEBOUNCE_MS;
+    bool trace_ = false;  // $/logTrace of each check's time
     bool shutdown_ = false;
     bool exit_ = false;
     bool peer_gone_ = false;

@@ -134,6 +134,22 @@ class Diagnostics(ServerCase):
         self.assertEqual(self.files(), ["b.q"])  # nothing written into the workspace
         self.assertEqual(c.finish(), 0)
 
+    def test_error_two_includes_deep(self):
+        a, b, c_ = self.path("a.q"), self.path("b.q"), self.path("c.q")
+        write(b, "const B = 1\r\ninclude 'c.q'\r\n")
+        write(c_, "defmain\r\n  z = )\r\n")
+        c = self.start()
+        c.open(a, "const A = 1\r\n\r\n; a comment\r\ninclude 'b.q' -- the set\r\n")
+        dc = c.diagnostics(file_uri(c_))
+        self.assertEqual([(x["message"], x["range"]["start"]) for x in dc],
+                         [("Invalid expression", {"line": 1, "character": 6})])
+        db = c.diagnostics(file_uri(b))
+        self.assertEqual([(x["range"]["start"]["line"], x["message"]) for x in db],
+                         [(1, "In c.q, line 2, col 7: Invalid expression")])
+        da = c.diagnostics(file_uri(a))
+        self.assertEqual([(x["range"]["start"]["line"], x["message"]) for x in da],
+                         [(3, "In b.q: Invalid expression")])
+
     def test_missing_include_sits_on_its_line(self):
         c = self.start()
         a = self.path("a.q")
@@ -200,6 +216,13 @@ class Navigation(ServerCase):
         self.assertEqual(helper["selectionRange"]["start"], {"line": 4, "character": 8})
         self.assertEqual(helper["range"]["start"]["line"], 4)
         self.assertEqual(helper["range"]["end"]["line"], 6)
+
+    def test_symbols_past_lexical_errors(self):
+        path = self.path("lex.q")
+        self.c.open(path, "defproc first\r\n  x = 'abc\r\n  y = $NOPE\r\n#\r\n  z = @\r\n"
+                          "defproc second\r\n  w = 1 /* never closed\r\n")
+        r = self.c.request("textDocument/documentSymbol", {"textDocument": {"uri": file_uri(path)}})["result"]
+        self.assertEqual([s["name"] for s in r], ["first", "second"])
 
     def test_definition_across_include_and_of_include_name(self):
         loc = self.at("textDocument/definition", 5, 9)
