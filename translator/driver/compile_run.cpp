@@ -201,7 +201,8 @@ static void close_run_files(CompileRun& run) {
         if (in.include_stack[i].handle >= 0) platform::close_file(in.include_stack[i].handle);
         in.include_stack[i].handle = -1;
     }
-    if (run.driver.message_handle > STDOUT_HANDLE) platform::close_file(run.driver.message_handle);
+    if (run.driver.message_handle >= 0 && run.driver.message_handle != STDOUT_HANDLE)
+        platform::close_file(run.driver.message_handle);
     run.driver.message_handle = STDOUT_HANDLE;
 }
 
