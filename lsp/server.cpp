@@ -85,6 +85,8 @@ void Server::read_settings(const json& given) {
 }
 
 json Server::initialize(const json& params) {
+    if (dispatcher_.phase != Dispatcher::Phase::BeforeInitialize)
+        throw RpcError{error_code::INVALID_REQUEST, "initialize was already received"};
     std::vector<std::string> roots;
     if (params.contains("workspaceFolders") && params["workspaceFolders"].is_array()) {
         for (const json& f : params["workspaceFolders"])
