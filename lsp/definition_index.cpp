@@ -1,5 +1,6 @@
 #include "lsp/definition_index.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "lsp/text_lines.h"
@@ -12,6 +13,9 @@ namespace qtav::lsp {
 namespace {
 
 constexpr std::string_view INDEX_NAME = "index.q";  // the run's name for the text
+// What the end of the file says while every line counts as passed over
+// (also at a line that starts with Ctrl-Z, where the file ends).
+constexpr int MSG_FILE_END_WHILE_SKIPPING = 133;
 
 struct Token {
     int code;
@@ -168,15 +172,14 @@ void DefinitionScanner::feed(const Token& t, LexState& lex) {
         case State::Keys:
             if (code >= 32 && (token_kind(code) & KEY)) {
                 begin(t, DefinitionKind::Key, t.text, t.span);
+                out_.definitions.back().first_line = value_start.line;
             } else if (code == TK_STRING) {
                 begin(t, DefinitionKind::Key, "'" + t.text + "'", t.span);
+                out_.definitions.back().first_line = value_start.line;
                 state_ = State::KeyRange;
-                return;
             } else if (code != TK_COMMA) {
                 state_ = State::Other;
-                return;
             }
-            out_.definitions.back().first_line = value_start.line;
             return;
         case State::KeyRange:
             if (code == TK_MINUS) return;
@@ -305,8 +308,10 @@ DefinitionIndex index_definitions(std::string_view text) {
         Token t{};
         try {
             t.code = next_token(*run);
-        } catch (const CompileError&) {
-            if (!in.main_opened || in.current.cursor == last_cursor || in.current.handle < 0) break;
+        } catch (const CompileError& e) {
+            if (e.number == MSG_FILE_END_WHILE_SKIPPING || !in.main_opened || in.current.cursor == last_cursor ||
+                in.current.handle < 0 || (in.file_complete && in.current.cursor > in.data_end))
+                break;
             last_cursor = in.current.cursor;
             continue;
         }
@@ -314,8 +319,13 @@ DefinitionIndex index_definitions(std::string_view text) {
         if (t.code == TK_END_OF_FILE) break;
         SourceState& s = in.current;
         if (text_region(*run, s.cursor) != TextRegion::Window) continue;
-        int line = static_cast<int>(s.line) - 1;
-        int end = static_cast<int>(s.cursor - s.line_start);
+        // The place in the editor's lines: from the byte offset of the
+        // cursor, since the lexer also ends a line at a NUL byte.
+        long long offset = s.window_offset + (s.cursor - in.window);
+        offset = std::clamp<long long>(offset, 0, static_cast<long long>(text.size()));
+        auto [at_line, at_column] = lines.position(static_cast<size_t>(offset));
+        int line = static_cast<int>(at_line);
+        int end = static_cast<int>(at_column);
         if (t.code != TK_END_OF_STATEMENT) {
             t.text.assign(run->lex.token.view());
             if (line != previous_line) previous_end = 0;

@@ -223,6 +223,10 @@ class Navigation(ServerCase):
                           "defproc second\r\n  w = 1 /* never closed\r\n")
         r = self.c.request("textDocument/documentSymbol", {"textDocument": {"uri": file_uri(path)}})["result"]
         self.assertEqual([s["name"] for s in r], ["first", "second"])
+        # A line that starts with Ctrl-Z ends the file, for the index as for qtav.
+        self.c.change(path, "defproc first\r\n\x1a\r\ndefproc second\r\n", 2)
+        r = self.c.request("textDocument/documentSymbol", {"textDocument": {"uri": file_uri(path)}})["result"]
+        self.assertEqual([s["name"] for s in r], ["first"])
 
     def test_definition_across_include_and_of_include_name(self):
         loc = self.at("textDocument/definition", 5, 9)
