@@ -102,8 +102,10 @@ DiagnosticsByUri diagnostics_of(const CheckOutcome& o, const Document& doc, Work
         int line = std::max(0, n.line - 1);
         auto text = text_of(n.path, ws.docs);
         int width = text ? static_cast<int>(TextLines(*text).line(static_cast<size_t>(line)).size()) : 0;
+        std::string_view note = n.text;
+        while (!note.empty() && note.front() == ' ') note.remove_prefix(1);
         out[path_to_uri(n.path)].push_back(
-            diagnostic(line, 0, width, SEVERITY_INFORMATION, message_json_text(n.text), 0));
+            diagnostic(line, 0, width, SEVERITY_INFORMATION, message_json_text(note), 0));
     }
     if (o.compiled) return out;
     const std::string message = message_json_text(o.message);

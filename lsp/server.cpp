@@ -247,7 +247,11 @@ void Server::check_owner(const std::string& uri) {
             for (const json& n : publisher_.drop(inc->uri)) send(n);
         }
     }
-    for (const json& n : publisher_.set(uri, diagnostics_of(outcome, *doc, ws_))) send(n);
+    DiagnosticsByUri diagnostics = diagnostics_of(outcome, *doc, ws_);
+    // Open documents the run read get their list too, empty when clean.
+    for (const std::string& f : files_of_[uri])
+        if (const Document* inc = ws_.docs.find_path(f)) diagnostics[inc->uri];
+    for (const json& n : publisher_.set(uri, std::move(diagnostics))) send(n);
 }
 
 void Server::run_due_checks(bool all) {
