@@ -285,7 +285,6 @@ class BadInput(ServerCase):
 
     def test_wrong_content_length(self):
         c = self.start()
-        body = frame({"jsonrpc": "2.0", "id": 99, "method": "shutdown"})[len(b"Content-Length: "):]
         # Too short: the body is cut and does not parse.
         good = b'{"jsonrpc":"2.0","id":50,"method":"no/such"}'
         c.raw(b"Content-Length: 10\r\n\r\n" + good)
@@ -301,7 +300,6 @@ class BadInput(ServerCase):
         c.raw(b"Content-Length: 1000\r\n\r\n{")
         c.wait(lambda m: m.get("error", {}).get("code") == -32700, timeout=10)
         self.alive(c)
-        del body
         self.assertEqual(c.finish(), 0)
 
     def test_huge_and_binary_documents(self):
