@@ -7,6 +7,9 @@
 
 #include "platform/files.h"
 #include "translator/driver/compile_run.h"
+#include "translator/driver/diagnostics.h"
+#include "translator/run/reserved_names.h"
+#include "translator/source/source_input.h"
 
 namespace qtav::lsp {
 
@@ -104,15 +107,19 @@ CheckOutcome check_document(const Document& doc, const DocumentStore& docs, cons
         out.compiled = true;
     } catch (const CompileError& e) {
         out.number = e.number;
-        out.message = message_text(r, e.number);
-        out.has_location = message_has_location(e.number);
+        const Msg message = static_cast<Msg>(e.number);
+        out.message = message_text(r, message);
+        out.has_location = message_has_location(message);
         out.in_define_option = !r.source.main_opened;
         const SourceInput& in = r.source;
         out.path = in.current.file_name[0] ? path_of(in.current.file_name, cwd) : doc.path;
         out.line = r.driver.error_line;
         out.column = r.driver.error_col;
+        // The width of the token the message is about, when it is the
+        // current one (an error about an earlier token names its code).
         int code = r.lex.token.code;
-        if (code == TK_IDENTIFIER || code == TK_NUMBER || code >= 32) out.token_length = r.lex.token.length;
+        if (r.driver.error_token_code == 0 && (code == TK_IDENTIFIER || code == TK_NUMBER || code >= 32))
+            out.token_length = r.lex.token.length;
         for (int k = 0; k < in.include_depth && k < MAX_INCLUDE_DEPTH; ++k) {
             const SourceState& st = in.include_stack[k];
             IncludeStep step{path_of(st.file_name, cwd), -1};

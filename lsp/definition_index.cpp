@@ -6,7 +6,11 @@
 #include "lsp/text_lines.h"
 #include "platform/files.h"
 #include "translator/driver/compile_run.h"
+#include "translator/run/messages.h"
+#include "translator/run/reserved_names.h"
 #include "translator/source/conditionals.h"
+#include "translator/source/lexer.h"
+#include "translator/source/source_input.h"
 
 namespace qtav::lsp {
 
@@ -15,7 +19,7 @@ namespace {
 constexpr std::string_view INDEX_NAME = "index.q";  // the run's name for the text
 // What the end of the file says while every line counts as passed over
 // (also at a line that starts with Ctrl-Z, where the file ends).
-constexpr int MSG_FILE_END_WHILE_SKIPPING = 133;
+constexpr int FILE_END_WHILE_SKIPPING = message_number(Msg::MissingCompileIfOrEndif);
 
 struct Token {
     int code;
@@ -285,6 +289,7 @@ DefinitionIndex index_definitions(std::string_view text) {
     TextLines lines(text);
     DefinitionScanner scanner(text, index);
     try {
+        connect_language_calls(*run);
         parse_command_line(*run, 3, argv);
         reset_conditionals(*run);
     } catch (const CompileError&) {
@@ -309,7 +314,7 @@ DefinitionIndex index_definitions(std::string_view text) {
         try {
             t.code = next_token(*run);
         } catch (const CompileError& e) {
-            if (e.number == MSG_FILE_END_WHILE_SKIPPING || !in.main_opened || in.current.cursor == last_cursor ||
+            if (e.number == FILE_END_WHILE_SKIPPING || !in.main_opened || in.current.cursor == last_cursor ||
                 in.current.handle < 0 || (in.file_complete && in.current.cursor > in.data_end))
                 break;
             last_cursor = in.current.cursor;

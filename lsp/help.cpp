@@ -3,7 +3,8 @@
 #include <set>
 
 #include "lsp/text_lines.h"
-#include "translator/source/reserved_names.h"
+#include "translator/run/reserved_names.h"
+#include "translator/source/reserved_lookup.h"
 
 namespace qtav::lsp {
 

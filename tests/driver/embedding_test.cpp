@@ -10,6 +10,7 @@
 
 #include "tests/support/temp_files.h"
 #include "translator/driver/compile_run.h"
+#include "translator/driver/diagnostics.h"
 
 namespace qtav {
 namespace {
@@ -69,8 +70,8 @@ TEST_F(Embedded, HeldIncludeAndItsErrorPlace) {
     testing::write_file(dir.file("b.q"), "defmain\r\n  y = 1\r\n");
     held["b.q"] = "defmain\r\n  y = (\r\n";  // the editor's unsaved text
     EXPECT_EQ(compile("a.q"), 55);
-    EXPECT_EQ(message_text(run, 55), "Invalid expression");
-    EXPECT_TRUE(message_has_location(55));
+    EXPECT_EQ(message_text(run, Msg::InvalidExpression), "Invalid expression");
+    EXPECT_TRUE(message_has_location(Msg::InvalidExpression));
     EXPECT_STREQ(run.source.current.file_name, "b.q");
     EXPECT_EQ(run.driver.error_line, 2);
     EXPECT_EQ(run.driver.error_col, 7);
@@ -84,10 +85,10 @@ TEST_F(Embedded, HeldIncludeAndItsErrorPlace) {
 TEST_F(Embedded, MessageWithoutPlaceNamesTheMissingFile) {
     held["a.q"] = "include 'nosuch.q'\r\n";
     EXPECT_EQ(compile("a.q"), 206);
-    EXPECT_EQ(message_text(run, 206), "Unable to open input file: nosuch.q");
-    EXPECT_FALSE(message_has_location(206));
-    EXPECT_TRUE(message_has_location(239));  // location block without excerpt
-    EXPECT_EQ(message_text(run, 244), "More than 1039 local variables");
+    EXPECT_EQ(message_text(run, Msg::InputNotOpened), "Unable to open input file: nosuch.q");
+    EXPECT_FALSE(message_has_location(Msg::InputNotOpened));
+    EXPECT_TRUE(message_has_location(Msg::CommentNotTerminated));  // location block without excerpt
+    EXPECT_EQ(message_text(run, Msg::TooManyLocals), "More than 1039 local variables");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "tools/qxdump/module_reader.h"
-#include "translator/driver/compile_run.h"
+#include "translator/driver/version.h"
 
 namespace {
 
