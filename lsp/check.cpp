@@ -54,8 +54,10 @@ void apply_search_settings(const CheckSettings& settings) {
     for (int i = 0; i < 2; ++i) {
         const std::optional<std::string>& value = *wanted[i] ? *wanted[i] : inherited[i];
         std::string name(SEARCH_VARIABLES[i]);
-        if (value) ::setenv(name.c_str(), value->c_str(), 1);
-        else ::unsetenv(name.c_str());
+        if (value)
+            ::setenv(name.c_str(), value->c_str(), 1);
+        else
+            ::unsetenv(name.c_str());
     }
 }
 

@@ -36,8 +36,23 @@ public:
     void finish();
 
 private:
-    enum class State { StatementStart, Other, ProcName, Params, CommandNames, KeysetName, Keys, KeyRange,
-                       ConstName, ConstEquals, ConstValue, CdefineName, CdefineValue, Universals, IncludeName };
+    enum class State {
+        StatementStart,
+        Other,
+        ProcName,
+        Params,
+        CommandNames,
+        KeysetName,
+        Keys,
+        KeyRange,
+        ConstName,
+        ConstEquals,
+        ConstValue,
+        CdefineName,
+        CdefineValue,
+        Universals,
+        IncludeName
+    };
     void begin(const Token& t, DefinitionKind kind, std::string name, const Span& span);
     void end_value(const Span& until);
     static bool definition_keyword(int code);
@@ -53,12 +68,22 @@ private:
 
 bool DefinitionScanner::definition_keyword(int code) {
     switch (code) {
-        case TK_DEFMAIN: case TK_DEFINIT: case TK_DEFEXIT: case TK_DEFLOAD: case TK_DEFSELECT: case TK_DEFMODIFY:
-        case TK_DEFPROC: case TK_DEFC: case TK_DEFKEYS: case TK_DEF: case TK_CONST: case TK_DEFINE:
-        case TK_CDEFINE: case TK_SET: case TK_EA_COMMENT:
-            return true;
-        default:
-            return false;
+        case TK_DEFMAIN:
+        case TK_DEFINIT:
+        case TK_DEFEXIT:
+        case TK_DEFLOAD:
+        case TK_DEFSELECT:
+        case TK_DEFMODIFY:
+        case TK_DEFPROC:
+        case TK_DEFC:
+        case TK_DEFKEYS:
+        case TK_DEF:
+        case TK_CONST:
+        case TK_DEFINE:
+        case TK_CDEFINE:
+        case TK_SET:
+        case TK_EA_COMMENT: return true;
+        default: return false;
     }
 }
 
@@ -117,10 +142,12 @@ void DefinitionScanner::feed(const Token& t, LexState& lex) {
             state_ = State::Other;
             if (state_ == State::Other && code >= 32) {
                 switch (code) {
-                    case TK_DEFMAIN: case TK_DEFINIT: case TK_DEFEXIT: case TK_DEFLOAD: case TK_DEFSELECT:
-                    case TK_DEFMODIFY:
-                        begin(t, DefinitionKind::Entry, t.text, t.span);
-                        break;
+                    case TK_DEFMAIN:
+                    case TK_DEFINIT:
+                    case TK_DEFEXIT:
+                    case TK_DEFLOAD:
+                    case TK_DEFSELECT:
+                    case TK_DEFMODIFY: begin(t, DefinitionKind::Entry, t.text, t.span); break;
                     case TK_DEFPROC: state_ = State::ProcName; break;
                     case TK_DEFC:
                         state_ = State::CommandNames;
@@ -128,10 +155,12 @@ void DefinitionScanner::feed(const Token& t, LexState& lex) {
                         break;
                     case TK_DEFKEYS: state_ = State::KeysetName; break;
                     case TK_DEF: state_ = State::Keys; break;
-                    case TK_CONST: case TK_DEFINE: state_ = State::ConstName; break;
+                    case TK_CONST:
+                    case TK_DEFINE: state_ = State::ConstName; break;
                     case TK_CDEFINE: state_ = State::CdefineName; break;
                     case TK_UNIVERSAL: state_ = State::Universals; break;
-                    case TK_INCLUDE: case TK_TRYINCLUDE: state_ = State::IncludeName; break;
+                    case TK_INCLUDE:
+                    case TK_TRYINCLUDE: state_ = State::IncludeName; break;
                     default: break;
                 }
                 if (state_ != State::Other) {
@@ -141,7 +170,10 @@ void DefinitionScanner::feed(const Token& t, LexState& lex) {
             }
             return;
         case State::ProcName:
-            if (!name) { state_ = State::Other; return; }
+            if (!name) {
+                state_ = State::Other;
+                return;
+            }
             begin(t, DefinitionKind::Procedure, t.text, t.span);
             out_.definitions.back().first_line = value_start.line;
             state_ = State::Params;
@@ -149,10 +181,24 @@ void DefinitionScanner::feed(const Token& t, LexState& lex) {
             return;
         case State::Params: {
             std::string& detail = out_.definitions[open_.back()].detail;
-            if (code == TK_LEFT_PAREN && depth_ == 0) { depth_ = 1; detail.assign(1, '('); return; }
-            if (depth_ == 0) { state_ = State::Other; return; }
-            if (code == TK_RIGHT_PAREN) { detail += ")"; state_ = State::Other; return; }
-            if (code == TK_COMMA) { detail += ", "; return; }
+            if (code == TK_LEFT_PAREN && depth_ == 0) {
+                depth_ = 1;
+                detail.assign(1, '(');
+                return;
+            }
+            if (depth_ == 0) {
+                state_ = State::Other;
+                return;
+            }
+            if (code == TK_RIGHT_PAREN) {
+                detail += ")";
+                state_ = State::Other;
+                return;
+            }
+            if (code == TK_COMMA) {
+                detail += ", ";
+                return;
+            }
             if (!detail.empty() && detail.back() != '(' && detail.back() != ' ') detail += ' ';
             detail += t.text;
             return;
@@ -197,12 +243,18 @@ void DefinitionScanner::feed(const Token& t, LexState& lex) {
             state_ = code == TK_COMMA ? State::Keys : State::Other;
             return;
         case State::ConstName:
-            if (!name) { state_ = State::Other; return; }
+            if (!name) {
+                state_ = State::Other;
+                return;
+            }
             begin(t, DefinitionKind::Constant, t.text, t.span);
             state_ = State::ConstEquals;
             return;
         case State::ConstEquals:
-            if (code != TK_EQUAL) { state_ = State::Other; return; }
+            if (code != TK_EQUAL) {
+                state_ = State::Other;
+                return;
+            }
             value_of = out_.definitions.size() - 1;
             value_start = t.span;
             value_open = true;
@@ -218,15 +270,17 @@ void DefinitionScanner::feed(const Token& t, LexState& lex) {
             }
             return;
         case State::CdefineName:
-            if (!name) { state_ = State::Other; return; }
+            if (!name) {
+                state_ = State::Other;
+                return;
+            }
             begin(t, DefinitionKind::Constant, t.text, t.span);
             value_of = out_.definitions.size() - 1;
             value_start = t.span;
             value_open = true;
             state_ = State::CdefineValue;
             return;
-        case State::CdefineValue:
-            return;
+        case State::CdefineValue: return;
         case State::Universals:
             if (name) {
                 Definition d{DefinitionKind::Universal, t.text, {}, t.span, t.span.line, t.span.line, t.span.end};
@@ -237,8 +291,8 @@ void DefinitionScanner::feed(const Token& t, LexState& lex) {
             return;
         case State::IncludeName:
             if (code == TK_STRING) {
-                Definition d{DefinitionKind::Include, t.text, t.text, t.span, value_start.line, t.span.line,
-                             t.span.end};
+                Definition d{DefinitionKind::Include, t.text,      t.text,    t.span,
+                             value_start.line,        t.span.line, t.span.end};
                 out_.definitions.push_back(std::move(d));
             }
             state_ = State::Other;
@@ -259,7 +313,8 @@ int token_start(const Token& t, std::string_view line, int end_column, int previ
         if (start >= 0) return start;
     }
     int start = previous_end;
-    while (start < end_column && start < static_cast<int>(line.size()) && (line[start] == ' ' || line[start] == '\t'))
+    while (start < end_column && start < static_cast<int>(line.size()) &&
+           (line[start] == ' ' || line[start] == '\t'))
         ++start;
     return start < end_column ? start : std::max(0, end_column - 1);
 }

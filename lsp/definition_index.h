@@ -12,17 +12,17 @@ namespace qtav::lsp {
 enum class DefinitionKind { Entry, Procedure, Command, Keyset, Key, Constant, Universal, Include };
 
 struct Span {
-    int line = 0;  // 0-based
+    int line = 0;            // 0-based
     int start = 0, end = 0;  // byte columns, end exclusive
 };
 
 struct Definition {
     DefinitionKind kind;
-    std::string name;     // as written (key names and entries upper-cased by the lexer)
-    std::string detail;   // procedure: "(a, var b)"; constant: its value text; include: the name
-    Span name_span;       // the name (the keyword for entries)
-    int first_line = 0;   // the definition from its keyword ...
-    int last_line = 0;    // ... to the line before the next definition
+    std::string name;    // as written (key names and entries upper-cased by the lexer)
+    std::string detail;  // procedure: "(a, var b)"; constant: its value text; include: the name
+    Span name_span;      // the name (the keyword for entries)
+    int first_line = 0;  // the definition from its keyword ...
+    int last_line = 0;   // ... to the line before the next definition
     int last_column = 0;
 };
 

@@ -75,8 +75,9 @@ Span include_line(const IndexedFile* file, long long directive_end) {
     auto [line, column] = lines.position(static_cast<size_t>(std::max<long long>(0, directive_end)));
     for (const Definition& d : file->index.definitions) {
         if (d.kind != DefinitionKind::Include) continue;
-        if (directive_end >= 0 && (d.first_line > static_cast<int>(line) ||
-                                   (d.first_line == static_cast<int>(line) && d.name_span.start >= static_cast<int>(column))))
+        if (directive_end >= 0 &&
+            (d.first_line > static_cast<int>(line) ||
+             (d.first_line == static_cast<int>(line) && d.name_span.start >= static_cast<int>(column))))
             break;
         best = {d.first_line, 0, static_cast<int>(lines.line(static_cast<size_t>(d.first_line)).size())};
     }
@@ -90,9 +91,7 @@ std::string short_name(const std::string& path, const std::string& from_dir) {
 
 }  // namespace
 
-json refusal_diagnostic(const std::string& why) {
-    return diagnostic(0, 0, 0, SEVERITY_ERROR, why, 0);
-}
+json refusal_diagnostic(const std::string& why) { return diagnostic(0, 0, 0, SEVERITY_ERROR, why, 0); }
 
 DiagnosticsByUri diagnostics_of(const CheckOutcome& o, const Document& doc, Workspace& ws) {
     DiagnosticsByUri out;
@@ -134,7 +133,8 @@ DiagnosticsByUri diagnostics_of(const CheckOutcome& o, const Document& doc, Work
     out[path_to_uri(place_path)].push_back(d);
     // Every file of the include chain shows it at its INCLUDE line.
     std::string inner = place_path;
-    std::string where = o.has_location ? ", line " + std::to_string(o.line) + ", col " + std::to_string(o.column) : "";
+    std::string where =
+        o.has_location ? ", line " + std::to_string(o.line) + ", col " + std::to_string(o.column) : "";
     for (size_t k = chain; k-- > 0;) {
         const IncludeStep& step = o.chain[k];
         Span s = include_line(ws.indexed(step.path), step.directive_end);
@@ -162,12 +162,13 @@ std::vector<json> DiagnosticsPublisher::set(const std::string& owner, Diagnostic
     if (auto it = by_owner_.find(owner); it != by_owner_.end())
         for (const auto& [uri, list] : it->second) touched.insert(uri);
     for (const auto& [uri, list] : diagnostics) touched.insert(uri);
-    if (diagnostics.empty()) by_owner_.erase(owner);
-    else by_owner_[owner] = std::move(diagnostics);
+    if (diagnostics.empty())
+        by_owner_.erase(owner);
+    else
+        by_owner_[owner] = std::move(diagnostics);
     std::vector<json> notes;
     for (const std::string& uri : touched) notes.push_back(publish(uri));
     return notes;
 }
 
 }  // namespace qtav::lsp
-

@@ -93,9 +93,7 @@ Cursor cursor_of(Workspace& ws, const json& params) {
     return {&doc, std::string(lines.line(static_cast<size_t>(line))), static_cast<size_t>(character)};
 }
 
-json markdown(const std::string& text) {
-    return {{"contents", {{"kind", "markdown"}, {"value", text}}}};
-}
+json markdown(const std::string& text) { return {{"contents", {{"kind", "markdown"}, {"value", text}}}}; }
 
 }  // namespace
 
@@ -145,8 +143,8 @@ json completion(Workspace& ws, const json& params) {
         std::string name(reserved_names[code].name);
         if (name.empty()) continue;
         uint8_t kind = token_kind(code);
-        int item = is_setting(code) ? ITEM_PROPERTY
-                   : (kind & KEY)   ? ITEM_ENUM_MEMBER
+        int item = is_setting(code)                  ? ITEM_PROPERTY
+                   : (kind & KEY)                    ? ITEM_ENUM_MEMBER
                    : (kind & (FUNCTION | PROCEDURE)) ? ITEM_FUNCTION
                                                      : ITEM_KEYWORD;
         add(name, item, reserved_text(code));
@@ -211,7 +209,8 @@ json signature_help(Workspace& ws, const json& params) {
         size_t from = 0;
         while (!inner.empty() && from <= inner.size()) {
             size_t comma = inner.find(", ", from);
-            parameters.push_back({{"label", inner.substr(from, comma == std::string::npos ? std::string::npos : comma - from)}});
+            parameters.push_back(
+                {{"label", inner.substr(from, comma == std::string::npos ? std::string::npos : comma - from)}});
             if (comma == std::string::npos) break;
             from = comma + 2;
         }

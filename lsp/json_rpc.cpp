@@ -35,10 +35,10 @@ std::optional<json> Dispatcher::handle_message(const json& message) {
             return error_response(nullptr, error_code::INVALID_REQUEST, "invalid id");
         if (phase == Phase::BeforeInitialize && method != "initialize")
             return error_response(id, error_code::SERVER_NOT_INITIALIZED, "server not initialized");
-        if (phase == Phase::ShutDown)
-            return error_response(id, error_code::INVALID_REQUEST, "server is shut down");
+        if (phase == Phase::ShutDown) return error_response(id, error_code::INVALID_REQUEST, "server is shut down");
         auto it = requests_.find(method);
-        if (it == requests_.end()) return error_response(id, error_code::METHOD_NOT_FOUND, "unknown method " + method);
+        if (it == requests_.end())
+            return error_response(id, error_code::METHOD_NOT_FOUND, "unknown method " + method);
         try {
             json result = it->second(params);
             return json{{"jsonrpc", "2.0"}, {"id", id}, {"result", result}};
@@ -54,8 +54,7 @@ std::optional<json> Dispatcher::handle_message(const json& message) {
     try {
         it->second(params);
     } catch (const RpcError&) {
-    } catch (const json::exception&) {
-    }
+    } catch (const json::exception&) {}
     return std::nullopt;
 }
 

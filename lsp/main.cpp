@@ -12,9 +12,10 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (std::strcmp(argv[i], "--help") == 0) {
-            std::puts("usage: qtav-lsp [--stdio]\n"
-                      "A Language Server Protocol server for Q sources; an editor starts it and\n"
-                      "talks to it over standard input and output.");
+            std::puts(
+                "usage: qtav-lsp [--stdio]\n"
+                "A Language Server Protocol server for Q sources; an editor starts it and\n"
+                "talks to it over standard input and output.");
             return 0;
         }
         // --stdio, which many clients pass, is the only transport.

@@ -49,7 +49,10 @@ json document_symbols(Workspace& ws, const json& params) {
         int last_line = std::max(d.last_line, d.name_span.line);
         int last_col = last_line == d.name_span.line ? std::max(d.last_column, d.name_span.end) : d.last_column;
         json range = range_json(std::min(d.first_line, d.name_span.line), 0, last_line, last_col);
-        json s = {{"name", d.name}, {"kind", symbol_kind(d.kind)}, {"range", range}, {"selectionRange", sel},
+        json s = {{"name", d.name},
+                  {"kind", symbol_kind(d.kind)},
+                  {"range", range},
+                  {"selectionRange", sel},
                   {"detail", d.kind == DefinitionKind::Procedure || d.kind == DefinitionKind::Constant
                                  ? std::string(kind_word(d.kind)) + " " + d.detail
                                  : std::string(kind_word(d.kind))}};

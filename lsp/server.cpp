@@ -137,12 +137,13 @@ void Server::open_document(const json& params) {
     const std::string& text = td.at("text").get_ref<const std::string&>();
     if (text.size() > MAX_DOCUMENT_BYTES) {
         show_message(MESSAGE_ERROR, "document too large to check: " + *path);
-        send(notification("textDocument/publishDiagnostics",
-                          {{"uri", uri},
-                           {"diagnostics", json::array({refusal_diagnostic(
-                                "qtav-lsp: the document (" + std::to_string(text.size()) +
-                                " bytes) is larger than the " + std::to_string(MAX_DOCUMENT_BYTES) +
-                                " bytes it checks")})}}));
+        send(notification(
+            "textDocument/publishDiagnostics",
+            {{"uri", uri},
+             {"diagnostics",
+              json::array({refusal_diagnostic("qtav-lsp: the document (" + std::to_string(text.size()) +
+                                              " bytes) is larger than the " + std::to_string(MAX_DOCUMENT_BYTES) +
+                                              " bytes it checks")})}}));
         return;
     }
     Document doc{uri, *path, text, td.value("version", 0LL)};

@@ -14,8 +14,8 @@ enum class ReadStatus { Message, Timeout, Closed, BadFrame, TooLarge };
 
 struct ReadResult {
     ReadStatus status;
-    std::string body;    // Message: the body; BadFrame: what was wrong
-    size_t length = 0;   // TooLarge: the declared length
+    std::string body;   // Message: the body; BadFrame: what was wrong
+    size_t length = 0;  // TooLarge: the declared length
 };
 
 class Transport {
@@ -34,7 +34,7 @@ public:
 private:
     bool fill(int timeout_ms);  // false on timeout or end of input
     ReadResult drop_body(size_t length);
-    void resync();              // skip to the next "Content-Length:" header
+    void resync();  // skip to the next "Content-Length:" header
     int in_, out_;
     std::string buffer_;
     bool closed_ = false;

@@ -13,7 +13,7 @@
 
 namespace qtav::lsp {
 
-constexpr int MAX_INCLUDE_SCOPE = 64;   // files looked into from one document
+constexpr int MAX_INCLUDE_SCOPE = 64;      // files looked into from one document
 constexpr size_t MAX_INDEXED_FILES = 256;  // the cache starts afresh beyond it
 
 struct IndexedFile {

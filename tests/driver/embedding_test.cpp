@@ -21,7 +21,7 @@ protected:
     std::string previous;
     std::unique_ptr<CompileRun> owned = std::make_unique<CompileRun>();
     CompileRun& run = *owned;
-    std::map<std::string, std::string> held;     // name -> text
+    std::map<std::string, std::string> held;  // name -> text
     std::vector<std::pair<int, std::string>> writes;
 
     void SetUp() override {
