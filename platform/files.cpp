@@ -1,8 +1,8 @@
 #include "platform/files.h"
 
 #include <dirent.h>
-#include <sys/mman.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
