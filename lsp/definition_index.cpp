@@ -54,7 +54,11 @@ private:
         IncludeName
     };
     void begin(const Token& t, DefinitionKind kind, std::string name, const Span& span);
+    // A definition named by this token, then on to `next`; a token that is
+    // no name ends the definition's grammar (false).
+    bool begin_named(const Token& t, DefinitionKind kind, State next);
     void end_value(const Span& until);
+    static bool entry_keyword(int code);
     static bool definition_keyword(int code);
     TextLines lines_;
     DefinitionIndex& out_;
@@ -63,17 +67,25 @@ private:
     size_t value_of = 0;  // the definition whose value is being read
     Span value_start{};
     bool value_open = false;
+    int keyword_line_ = 0;      // of the definition keyword being read
     std::vector<size_t> open_;  // definitions whose extent is still growing
 };
 
-bool DefinitionScanner::definition_keyword(int code) {
+// DEFMAIN and the event entries: definitions named by their keyword.
+bool DefinitionScanner::entry_keyword(int code) {
     switch (code) {
         case TK_DEFMAIN:
         case TK_DEFINIT:
         case TK_DEFEXIT:
         case TK_DEFLOAD:
         case TK_DEFSELECT:
-        case TK_DEFMODIFY:
+        case TK_DEFMODIFY: return true;
+        default: return false;
+    }
+}
+
+bool DefinitionScanner::definition_keyword(int code) {
+    switch (code) {
         case TK_DEFPROC:
         case TK_DEFC:
         case TK_DEFKEYS:
@@ -83,14 +95,24 @@ bool DefinitionScanner::definition_keyword(int code) {
         case TK_CDEFINE:
         case TK_SET:
         case TK_EA_COMMENT: return true;
-        default: return false;
+        default: return entry_keyword(code);
     }
 }
 
 void DefinitionScanner::begin(const Token& t, DefinitionKind kind, std::string name, const Span& span) {
-    Definition d{kind, std::move(name), {}, span, t.span.line, t.span.line, t.span.end};
+    Definition d{kind, std::move(name), {}, span, std::min(keyword_line_, t.span.line), t.span.line, t.span.end};
     out_.definitions.push_back(std::move(d));
     open_.push_back(out_.definitions.size() - 1);
+}
+
+bool DefinitionScanner::begin_named(const Token& t, DefinitionKind kind, State next) {
+    if (t.code != TK_IDENTIFIER) {
+        state_ = State::Other;
+        return false;
+    }
+    begin(t, kind, t.text, t.span);
+    state_ = next;
+    return true;
 }
 
 void DefinitionScanner::end_value(const Span& until) {
@@ -140,14 +162,12 @@ void DefinitionScanner::feed(const Token& t, LexState& lex) {
         case State::StatementStart:
         case State::Other:
             state_ = State::Other;
-            if (state_ == State::Other && code >= 32) {
+            // A definition begun by a later name starts at its keyword.
+            keyword_line_ = t.span.line;
+            if (entry_keyword(code)) {
+                begin(t, DefinitionKind::Entry, t.text, t.span);
+            } else if (code >= 32) {
                 switch (code) {
-                    case TK_DEFMAIN:
-                    case TK_DEFINIT:
-                    case TK_DEFEXIT:
-                    case TK_DEFLOAD:
-                    case TK_DEFSELECT:
-                    case TK_DEFMODIFY: begin(t, DefinitionKind::Entry, t.text, t.span); break;
                     case TK_DEFPROC: state_ = State::ProcName; break;
                     case TK_DEFC:
                         state_ = State::CommandNames;
@@ -163,21 +183,10 @@ void DefinitionScanner::feed(const Token& t, LexState& lex) {
                     case TK_TRYINCLUDE: state_ = State::IncludeName; break;
                     default: break;
                 }
-                if (state_ != State::Other) {
-                    // Keep the keyword's place for a definition begun by its name.
-                    value_start = t.span;
-                }
             }
             return;
         case State::ProcName:
-            if (!name) {
-                state_ = State::Other;
-                return;
-            }
-            begin(t, DefinitionKind::Procedure, t.text, t.span);
-            out_.definitions.back().first_line = value_start.line;
-            state_ = State::Params;
-            depth_ = 0;
+            if (begin_named(t, DefinitionKind::Procedure, State::Params)) depth_ = 0;
             return;
         case State::Params: {
             std::string& detail = out_.definitions[open_.back()].detail;
@@ -206,7 +215,6 @@ void DefinitionScanner::feed(const Token& t, LexState& lex) {
         case State::CommandNames:
             if (name || code >= 32) {
                 begin(t, DefinitionKind::Command, t.text, t.span);
-                out_.definitions.back().first_line = value_start.line;
             } else if (code != TK_COMMA) {
                 lex.defc_name_mode = false;
                 state_ = State::Other;
@@ -215,17 +223,14 @@ void DefinitionScanner::feed(const Token& t, LexState& lex) {
         case State::KeysetName:
             if (name) {
                 begin(t, DefinitionKind::Keyset, t.text, t.span);
-                out_.definitions.back().first_line = value_start.line;
             }
             state_ = State::Other;
             return;
         case State::Keys:
             if (code >= 32 && (token_kind(code) & KEY)) {
                 begin(t, DefinitionKind::Key, t.text, t.span);
-                out_.definitions.back().first_line = value_start.line;
             } else if (code == TK_STRING) {
                 begin(t, DefinitionKind::Key, "'" + t.text + "'", t.span);
-                out_.definitions.back().first_line = value_start.line;
                 state_ = State::KeyRange;
             } else if (code != TK_COMMA) {
                 state_ = State::Other;
@@ -242,14 +247,7 @@ void DefinitionScanner::feed(const Token& t, LexState& lex) {
             }
             state_ = code == TK_COMMA ? State::Keys : State::Other;
             return;
-        case State::ConstName:
-            if (!name) {
-                state_ = State::Other;
-                return;
-            }
-            begin(t, DefinitionKind::Constant, t.text, t.span);
-            state_ = State::ConstEquals;
-            return;
+        case State::ConstName: begin_named(t, DefinitionKind::Constant, State::ConstEquals); return;
         case State::ConstEquals:
             if (code != TK_EQUAL) {
                 state_ = State::Other;
@@ -270,15 +268,11 @@ void DefinitionScanner::feed(const Token& t, LexState& lex) {
             }
             return;
         case State::CdefineName:
-            if (!name) {
-                state_ = State::Other;
-                return;
+            if (begin_named(t, DefinitionKind::Constant, State::CdefineValue)) {
+                value_of = out_.definitions.size() - 1;
+                value_start = t.span;
+                value_open = true;
             }
-            begin(t, DefinitionKind::Constant, t.text, t.span);
-            value_of = out_.definitions.size() - 1;
-            value_start = t.span;
-            value_open = true;
-            state_ = State::CdefineValue;
             return;
         case State::CdefineValue: return;
         case State::Universals:
@@ -292,7 +286,7 @@ void DefinitionScanner::feed(const Token& t, LexState& lex) {
         case State::IncludeName:
             if (code == TK_STRING) {
                 Definition d{DefinitionKind::Include, t.text,      t.text,    t.span,
-                             value_start.line,        t.span.line, t.span.end};
+                             keyword_line_,           t.span.line, t.span.end};
                 out_.definitions.push_back(std::move(d));
             }
             state_ = State::Other;
