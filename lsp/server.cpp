@@ -188,6 +188,7 @@ void Server::close_document(const json& params) {
     ws_.forget(path);
     pending_.erase(uri);
     last_change_.erase(uri);
+    arrived_.erase(uri);
     files_of_.erase(uri);
     for (const json& n : publisher_.drop(uri)) send(n);
     for (const std::string& o : includers) schedule(o);
@@ -218,10 +219,14 @@ void Server::schedule(const std::string& uri) {
     for (const auto& [owner, files] : files_of_) {
         if (owner != uri && files.count(doc->path) && ws_.docs.find(owner)) {
             pending_[owner] = when;
+            arrived_[owner] = message_arrived_;
             through_other = true;
         }
     }
-    if (!through_other) pending_[uri] = when;
+    if (!through_other) {
+        pending_[uri] = when;
+        arrived_[uri] = message_arrived_;
+    }
 }
 
 void Server::check_owner(const std::string& uri) {
@@ -233,12 +238,7 @@ void Server::check_owner(const std::string& uri) {
     }
     auto started = Clock::now();
     CheckOutcome outcome = check_document(*doc, ws_.docs, ws_.settings);
-    if (trace_) {
-        double ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
-        char text[64];
-        std::snprintf(text, sizeof text, "check: %.3f ms", ms);
-        send(notification("$/logTrace", {{"message", std::string(text) + " " + uri}}));
-    }
+    auto checked = Clock::now();
     files_of_[uri] = outcome.files;
     files_of_[uri].erase(doc->path);
     // A document it includes no longer reports on its own.
@@ -253,6 +253,15 @@ void Server::check_owner(const std::string& uri) {
     for (const std::string& f : files_of_[uri])
         if (const Document* inc = ws_.docs.find_path(f)) diagnostics[inc->uri];
     for (const json& n : publisher_.set(uri, std::move(diagnostics))) send(n);
+    if (trace_) {
+        // The run alone, and the time from the arrival of the message that
+        // asked for it (read and parsed, debounced, checked, published).
+        using ms = std::chrono::duration<double, std::milli>;
+        char text[96];
+        std::snprintf(text, sizeof text, "check: %.3f ms; arrival to publish: %.3f ms",
+                      ms(checked - started).count(), ms(Clock::now() - arrived_[uri]).count());
+        send(notification("$/logTrace", {{"message", std::string(text) + " " + uri}}));
+    }
 }
 
 void Server::run_due_checks(bool all) {
@@ -290,6 +299,7 @@ int Server::run() {
                 continue;
             case ReadStatus::Message: break;
         }
+        message_arrived_ = Clock::now();
         ws_.trim_cache();
         std::optional<json> answer = dispatcher_.handle(r.body);
         if (answer && answer->contains("error") && (*answer)["error"]["code"] == error_code::PARSE_ERROR) {

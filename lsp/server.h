@@ -43,6 +43,8 @@ private:
     DiagnosticsPublisher publisher_;
     std::map<std::string, Clock::time_point> pending_;  // document URI -> when to check
     std::map<std::string, Clock::time_point> last_change_;
+    std::map<std::string, Clock::time_point> arrived_;  // of the message that scheduled the check
+    Clock::time_point message_arrived_;
     std::map<std::string, std::set<std::string>> files_of_;  // checked document -> files its run read
     int debounce_ms_ = DEFAULT_DEBOUNCE_MS;
     bool trace_ = false;  // $/logTrace of each check's time
