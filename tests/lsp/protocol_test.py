@@ -193,7 +193,9 @@ class Navigation(ServerCase):
               "defkeys my_keys\r\n"
               "def a_x = sayerror 'x'\r\n"
               "defc foo, bar\r\n"
-              "  x = .col\r\n")
+              "  x = .col\r\n"
+              "  keys my_keys\r\n"
+              "  center_search = 1\r\n")
 
     def setUp(self):
         super().setUp()
@@ -236,13 +238,17 @@ class Navigation(ServerCase):
         self.assertEqual(loc["uri"], file_uri(self.path("lib.q")))
         loc = self.at("textDocument/definition", 6, 18)
         self.assertEqual((loc["uri"], loc["range"]["start"]), (self.uri, {"line": 1, "character": 6}))
+        loc = self.at("textDocument/definition", 11, 9)
+        self.assertEqual((loc["uri"], loc["range"]["start"]), (self.uri, {"line": 7, "character": 8}))
 
     def test_hover(self):
         cases = [((6, 8), "SUBSTR: built-in function, 2 to 4 arguments"),
                  ((8, 12), "SAYERROR: built-in procedure (statement), 1 argument"),
                  ((6, 18), "constant LIMIT = 10"),
                  ((5, 10), "procedure libproc(p)"),
-                 ((10, 8), "COL: field of the current file (field number 1)")]
+                 ((10, 8), "COL: field of the current file (field number 1)"),
+                 ((12, 4), "CENTER_SEARCH: editor setting"),
+                 ((11, 3), "KEYS: keyword")]
         for (line, ch), text in cases:
             with self.subTest(text=text):
                 self.assertIn(text, self.at("textDocument/hover", line, ch)["contents"]["value"])
