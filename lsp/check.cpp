@@ -125,8 +125,11 @@ CheckOutcome check_document(const Document& doc, const DocumentStore& docs, cons
         for (int k = 0; k < in.include_depth && k < MAX_INCLUDE_DEPTH; ++k) {
             const SourceState& st = in.include_stack[k];
             IncludeStep step{path_of(st.file_name, cwd), -1};
-            if (st.cursor && text_region(r, st.cursor) == TextRegion::Window)
-                step.directive_end = st.window_offset + (st.cursor - in.window);
+            // The saved cursor points into the window as it lay when the
+            // directive was read; the window may have slid since.
+            const char* window = in.include_windows[k] ? in.include_windows[k] : in.window;
+            if (st.cursor && st.cursor >= window && st.cursor <= window + WINDOW_SIZE)
+                step.directive_end = st.window_offset + (st.cursor - window);
             out.chain.push_back(step);
         }
     }
