@@ -1,6 +1,7 @@
 // A run embedded in another program: sources held in memory, a check that
 // writes no file, the output handed over, and the message text on its own.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <map>
@@ -59,8 +60,18 @@ protected:
 TEST_F(Embedded, HeldTextIsReadInsteadOfTheFileAndNothingIsWritten) {
     testing::write_file(dir.file("a.q"), "defmain\r\n  x = )\r\n");
     held["a.q"] = "defmain\r\n  x = 1\r\n";
-    EXPECT_EQ(compile("a.q"), 0);
-    EXPECT_EQ(dir.entries(), std::vector<std::string>{"a.q"});  // no a.qx
+    // Neither an error file nor a dependency file, whatever asks for them.
+    setenv("QTAV_DEPFILE", "a.d", 1);
+    const char* argv[] = {"qtav", "/E", "err.txt", "--", "a.q"};
+    int status = -1;
+    try {
+        status = compile_run(run, 5, argv);
+    } catch (const CompileError& e) {
+        status = e.number;
+    }
+    unsetenv("QTAV_DEPFILE");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"a.q"});  // no a.qx, a.d or err.txt
     EXPECT_EQ(written(STDOUT_HANDLE), "");
     EXPECT_NE(written(EMBEDDED_MESSAGE_HANDLE).find(" compiling ...\r\n"), std::string::npos);
 }
