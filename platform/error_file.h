@@ -21,7 +21,7 @@ struct ErrorFile {
     bool held = false;     // a regular file: writes are held until the end
     bool created = false;  // the run created it (it did not exist before)
     std::string host_name;
-    std::string bytes;     // what the run wrote, while held
+    std::string bytes;  // what the run wrote, while held
     std::optional<FileIdentity> identity;
 };
 

@@ -18,8 +18,8 @@ constexpr size_t FEA2_ENTRY_FIXED = 8;  // next offset, flags, name length, valu
 constexpr std::string_view USER_PREFIX = "user.";
 
 uint32_t le32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+           static_cast<uint32_t>(p[3]) << 24;
 }
 
 std::string directory_of(const std::string& name) {

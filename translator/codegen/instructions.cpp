@@ -15,8 +15,7 @@ const InstructionInfo fixed_instructions[] = {
 #include "instructions.def"
 #undef INSTRUCTION
 };
-const int fixed_instruction_count =
-    static_cast<int>(sizeof(fixed_instructions) / sizeof(fixed_instructions[0]));
+const int fixed_instruction_count = static_cast<int>(sizeof(fixed_instructions) / sizeof(fixed_instructions[0]));
 
 namespace {
 
@@ -96,10 +95,16 @@ const InstructionShape* find_instruction(int code) {
 
 int operand_width(char shape) {
     switch (shape) {
-    case 'b': case 'f': case COUNT_OPERAND: return 1;
-    case 'w': case 'j': case 's': case 'v': case 'l': return 2;
-    case 'd': return 4;
-    default: return 0;
+        case 'b':
+        case 'f':
+        case COUNT_OPERAND: return 1;
+        case 'w':
+        case 'j':
+        case 's':
+        case 'v':
+        case 'l': return 2;
+        case 'd': return 4;
+        default: return 0;
     }
 }
 

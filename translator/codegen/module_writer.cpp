@@ -22,10 +22,10 @@ constexpr uint32_t TYPE_LIST_SIZE = 32;
 constexpr uint32_t FEA2_NAME_AT = 12;  // list length, next offset, flags, name length, value length
 
 struct ModuleSizes {
-    uint32_t code;          // header and code area
-    uint32_t string_area;   // S
-    uint32_t link_table;    // L
-    uint32_t total;         // T
+    uint32_t code;         // header and code area
+    uint32_t string_area;  // S
+    uint32_t link_table;   // L
+    uint32_t total;        // T
 };
 
 void put16(std::vector<uint8_t>& v, size_t at, uint16_t value) { store_le16(v.data() + at, value); }
@@ -34,8 +34,7 @@ void put32(std::vector<uint8_t>& v, size_t at, uint32_t value) { store_le32(v.da
 
 // One-entry FEA2 list: list length, next offset 0, flags 0, name length,
 // value length, the name and its NUL, then the value: type, length, text.
-std::vector<uint8_t> build_fea2_list(std::string_view name, std::string_view text,
-                                     uint32_t list_length) {
+std::vector<uint8_t> build_fea2_list(std::string_view name, std::string_view text, uint32_t list_length) {
     std::vector<uint8_t> list(list_length, 0);
     put32(list, 0, list_length);
     list[9] = static_cast<uint8_t>(name.size());
@@ -60,8 +59,8 @@ void write_statistics(CompileRun& run, const ModuleSizes& sizes) {
     write_statistic(run, "\r\n Code Size:        ", sizes.code);
     write_statistic(run, "\r\n Gap1 Size:        ", string_area_offset - sizes.code);
     write_statistic(run, "\r\n String Area Size: ", sizes.string_area);
-    write_statistic(run, "\r\n Gap2 Size:        ",
-                    run.image.module_offset - sizes.string_area - string_area_offset);
+    write_statistic(run,
+                    "\r\n Gap2 Size:        ", run.image.module_offset - sizes.string_area - string_area_offset);
     write_statistic(run, "\r\n Link Table Size:  ", sizes.link_table);
     write_text(run, run.driver.message_handle, "\r\n ------------------------------");
     write_statistic(run, "\r\n Total:            ", sizes.total);
@@ -87,8 +86,7 @@ void set_attribute_list(ModuleFile& file, const std::vector<uint8_t>& list) {
 void write_module(CompileRun& run, uint32_t total) {
     guard_output_name(run, run.driver.output_name);
     ModuleFile file;
-    if (!create_module_file(file, run.driver.output_name))
-        compile_error(run, Msg::OutputNotCreated);
+    if (!create_module_file(file, run.driver.output_name)) compile_error(run, Msg::OutputNotCreated);
     const uint8_t* bytes = run.image.bytes;
     for (uint32_t piece : module_pieces(total)) {
         if (!write_module_file(file, bytes, piece)) compile_error(run, Msg::OutputNotWritten);

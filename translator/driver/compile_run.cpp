@@ -10,9 +10,9 @@
 #include "platform/host.h"
 #include "translator/codegen/module_image.h"
 #include "translator/driver/diagnostics.h"
-#include "translator/driver/version.h"
 #include "translator/driver/host_options.h"
 #include "translator/driver/run_files.h"
+#include "translator/driver/version.h"
 #include "translator/parser/definitions.h"
 #include "translator/parser/source_directives.h"
 #include "translator/run/diagnostics.h"
@@ -99,8 +99,7 @@ void write_banner(CompileRun& run, bool with_compiling_line) {
 void set_input_name(CompileRun& run, std::string_view word, std::string name) {
     DriverState& d = run.driver;
     d.input_name = std::move(name);
-    if (d.input_name.size() > static_cast<size_t>(MAX_INPUT_NAME) ||
-        d.input_name.find('\0') != std::string::npos) {
+    if (d.input_name.size() > static_cast<size_t>(MAX_INPUT_NAME) || d.input_name.find('\0') != std::string::npos) {
         // Not held by file_name: the main file cannot be opened (206).
         d.unopenable_name = word;
         run.source.current.file_name[0] = '\0';
@@ -152,7 +151,8 @@ void parse_command_line(CompileRun& run, int argc, const char* const* argv) {
                     ++i;
                     break;
                 case 'P': {
-                    if (rest.size() > static_cast<size_t>(MAX_PATH_VARIABLE)) compile_error(run, Msg::InvalidOption);
+                    if (rest.size() > static_cast<size_t>(MAX_PATH_VARIABLE))
+                        compile_error(run, Msg::InvalidOption);
                     std::string name(rest);
                     for (char& c : name) c = upper(c);
                     d.path_variable = name;
@@ -171,8 +171,8 @@ void parse_command_line(CompileRun& run, int argc, const char* const* argv) {
             set_input_name(run, word, with_extension(word, INPUT_EXTENSION));
         } else {
             // A device or FIFO (/dev/null) is the output as it is named.
-            d.output_name = platform::names_device_or_fifo(word) ? std::string(word)
-                                                                 : with_extension(word, OUTPUT_EXTENSION);
+            d.output_name =
+                platform::names_device_or_fifo(word) ? std::string(word) : with_extension(word, OUTPUT_EXTENSION);
         }
         ++names;
     }

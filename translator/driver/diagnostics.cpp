@@ -129,8 +129,10 @@ std::string message_text(const CompileRun& run, int number) {
     const Slot* slot = &message_slots[number + 1];
     for (const char* k = message_slots[number].text; *k; ++k) {
         if (!takes_slot(*k)) continue;
-        if (*k == 'i') text += decimal(slot->type == SlotType::Number ? slot->number : place_number(run, slot->place));
-        else text += slot->type == SlotType::Text ? std::string_view(slot->text) : place_text(run, slot->place);
+        if (*k == 'i')
+            text += decimal(slot->type == SlotType::Number ? slot->number : place_number(run, slot->place));
+        else
+            text += slot->type == SlotType::Text ? std::string_view(slot->text) : place_text(run, slot->place);
         ++slot;
     }
     std::string line;
@@ -163,14 +165,17 @@ void write_gnu_line(CompileRun& run, int number) {
     std::string line;
     std::string_view file = file_name_text(run);
     if (has_location(number) && !run.lex.reading_option_text && !file.empty())
-        line = std::string(file) + ":" + decimal(run.driver.error_line) + ":" + decimal(run.driver.error_col) + ": ";
+        line =
+            std::string(file) + ":" + decimal(run.driver.error_line) + ":" + decimal(run.driver.error_col) + ": ";
     else
         line = "qtav: ";
     char code[8];
     std::snprintf(code, sizeof code, "Q%03d", number);
     line += "error: " + message_text(run, number) + " [" + code + "]\n";
-    if (run.embedding.output) run.embedding.output(STDERR_HANDLE, line);
-    else platform::write_file(STDERR_HANDLE, line.data(), static_cast<int>(line.size()));
+    if (run.embedding.output)
+        run.embedding.output(STDERR_HANDLE, line);
+    else
+        platform::write_file(STDERR_HANDLE, line.data(), static_cast<int>(line.size()));
 }
 
 // A write to one of the error files goes through it (it may hold the bytes
@@ -247,8 +252,8 @@ void write_excerpt(CompileRun& run) {
         write_message(run, Msg::Location);
         return;
     }
-    if (run.source.main_opened && run.source.include_depth >= 0 &&
-        error_token_code(run) == TK_END_OF_STATEMENT && s.cursor <= s.line_start)
+    if (run.source.main_opened && run.source.include_depth >= 0 && error_token_code(run) == TK_END_OF_STATEMENT &&
+        s.cursor <= s.line_start)
         back_up_line(run, '\n');
     long column = s.cursor - s.line_start;
     d.error_line = s.line;
@@ -288,12 +293,15 @@ void write_message(CompileRun& run, Msg message) {
             case 's':
             case 'p':
             case 'l':
-                if (slot->type == SlotType::Text) write_text(run, h, slot->text);
-                else write_place_text(run, h, slot->place);
+                if (slot->type == SlotType::Text)
+                    write_text(run, h, slot->text);
+                else
+                    write_place_text(run, h, slot->place);
                 ++slot;
                 break;
             case 'i':
-                write_signed(run, h, slot->type == SlotType::Number ? slot->number : place_number(run, slot->place));
+                write_signed(run, h,
+                             slot->type == SlotType::Number ? slot->number : place_number(run, slot->place));
                 ++slot;
                 break;
             case 'x': write_excerpt(run); break;
@@ -311,7 +319,8 @@ std::string message_text(CompileRun& run, Msg message) {
 
 bool message_has_location(Msg message) {
     const int number = message_number(message);
-    return number >= 0 && number < SLOT_COUNT && message_slots[number].type == SlotType::Kinds && has_location(number);
+    return number >= 0 && number < SLOT_COUNT && message_slots[number].type == SlotType::Kinds &&
+           has_location(number);
 }
 
 void compile_error_about(CompileRun& run, Msg message, uint16_t token_code) {

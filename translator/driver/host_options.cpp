@@ -28,8 +28,8 @@ constexpr HostOption HOST_OPTIONS[] = {
     {HostOptionCode::Format, "--format=",
      "gnu: also write each error to standard error as FILE:LINE:COL: error: TEXT [Qnnn]\n"
      "                     (qtav: error: TEXT [Qnnn] without a place); plain: do not (the default)"},
-    {HostOptionCode::Depfile, "--depfile=",
-     "after a successful run, write the make rule MODULE: SOURCE INCLUDES... to FILE"},
+    {HostOptionCode::Depfile,
+     "--depfile=", "after a successful run, write the make rule MODULE: SOURCE INCLUDES... to FILE"},
 };
 
 constexpr std::string_view USAGE_LINES =
@@ -82,9 +82,12 @@ const HostOption* find_host_option(std::string_view word) {
 
 // False for a value the option does not know.
 bool set_format(CompileRun& run, std::string_view value) {
-    if (value == "gnu") run.driver.gnu_format = true;
-    else if (value == "plain") run.driver.gnu_format = false;
-    else return false;
+    if (value == "gnu")
+        run.driver.gnu_format = true;
+    else if (value == "plain")
+        run.driver.gnu_format = false;
+    else
+        return false;
     return true;
 }
 

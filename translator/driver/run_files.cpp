@@ -69,8 +69,7 @@ void write_depfile(CompileRun& run) {
     if (!expressible) fail(Msg::OutputNotWritten);
     ModuleFile file;
     if (!create_module_file(file, depfile)) fail(Msg::OutputNotCreated);
-    if (!write_module_file(file, rule.data(), rule.size()) || !close_module_file(file))
-        fail(Msg::OutputNotWritten);
+    if (!write_module_file(file, rule.data(), rule.size()) || !close_module_file(file)) fail(Msg::OutputNotWritten);
     if (!rename_module_file(file)) fail(Msg::OutputNotCreated);
 }
 

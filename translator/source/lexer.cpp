@@ -56,8 +56,10 @@ int end_of_input(CompileRun& run) {
 // dropped while skipping.
 void append_text(CompileRun& run, uint8_t b) {
     Token& t = run.lex.token;
-    if (t.length < MAX_TEXT) t.text[t.length++] = static_cast<char>(b);
-    else if (!run.lex.skipping) compile_error(run, Msg::IdentifierTooLong);
+    if (t.length < MAX_TEXT)
+        t.text[t.length++] = static_cast<char>(b);
+    else if (!run.lex.skipping)
+        compile_error(run, Msg::IdentifierTooLong);
 }
 
 void end_substitution(CompileRun& run) {
@@ -213,7 +215,8 @@ int block_comment(CompileRun& run) {
                         s.line_start = ++p;
                         continue;
                     }
-                    if (run.source.file_complete && !run.lex.skipping) compile_error(run, Msg::CommentNotTerminated);
+                    if (run.source.file_complete && !run.lex.skipping)
+                        compile_error(run, Msg::CommentNotTerminated);
                     break;
             }
             // The NUL stands for the newline it replaced.
@@ -306,8 +309,10 @@ int number(CompileRun& run) {
     } else {
         t.length = 0;
         auto store = [&](uint8_t b) {
-            if (t.length < MAX_TEXT) t.text[t.length++] = static_cast<char>(b);
-            else if (!lx.skipping) compile_error(run, Msg::LineTooLong);
+            if (t.length < MAX_TEXT)
+                t.text[t.length++] = static_cast<char>(b);
+            else if (!lx.skipping)
+                compile_error(run, Msg::LineTooLong);
         };
         store(static_cast<uint8_t>(lx.ch));
         while (is_digit(peek(run))) store(take(run));
@@ -332,6 +337,18 @@ int number(CompileRun& run) {
 
 // ---- strings
 
+// The byte a letter escape (\N, \T, \B, \R, \F) stands for, 0 for any other.
+constexpr uint8_t control_escape(uint8_t letter) {
+    switch (letter) {
+        case 'N': return '\n';
+        case 'T': return '\t';
+        case 'B': return '\b';
+        case 'R': return '\r';
+        case 'F': return '\f';
+        default: return 0;
+    }
+}
+
 // Escape sequences, each '\' followed by decimal digits, n t b r f, or x and
 // one or two hexadecimal digits; they may follow one another directly.
 void read_escapes(CompileRun& run) {
@@ -354,12 +371,12 @@ void read_escapes(CompileRun& run) {
             append_text(run, static_cast<uint8_t>(v));
             continue;
         }
+        if (uint8_t control = control_escape(upper(b))) {
+            ++s.cursor;
+            append_text(run, control);
+            continue;
+        }
         switch (upper(b)) {
-            case 'N': ++s.cursor; append_text(run, 10); continue;
-            case 'T': ++s.cursor; append_text(run, 9); continue;
-            case 'B': ++s.cursor; append_text(run, 8); continue;
-            case 'R': ++s.cursor; append_text(run, 13); continue;
-            case 'F': ++s.cursor; append_text(run, 12); continue;
             case 'X':
                 ++s.cursor;
                 if (is_hex(peek(run))) {
@@ -508,8 +525,7 @@ int substitution(CompileRun& run) {
     // The substituted text stands in place of "$NAME": a token at its start
     // has the byte in front of the '$' before it.
     const char* dollar = s.cursor - 1;
-    lx.byte_before_substitution =
-        dollar > text_bounds(run, dollar).start ? static_cast<uint8_t>(dollar[-1]) : '\n';
+    lx.byte_before_substitution = dollar > text_bounds(run, dollar).start ? static_cast<uint8_t>(dollar[-1]) : '\n';
     // The constant's text comes from the symbol table, above the lexer: one
     // of the two calls the language makes against the layers
     // (run/language_calls.h).
@@ -596,9 +612,12 @@ bool blank_before_token(CompileRun& run) {
     const LexState& lx = run.lex;
     const char* p = lx.token_start;
     uint8_t before;
-    if (p == lx.substitution) before = lx.byte_before_substitution;
-    else if (p != nullptr && p > text_bounds(run, p).start) before = static_cast<uint8_t>(p[-1]);
-    else return false;
+    if (p == lx.substitution)
+        before = lx.byte_before_substitution;
+    else if (p != nullptr && p > text_bounds(run, p).start)
+        before = static_cast<uint8_t>(p[-1]);
+    else
+        return false;
     return before == ' ' || before == '\t';
 }
 

@@ -106,8 +106,8 @@ bool holds_token(const char* p, const char* end) {
 // being scanned starts.
 struct Scan {
     CompileRun& run;
-    char* entry;       // where the scan began: after a line end or a ';'
-    char* line;        // start of the current line (entry for the first)
+    char* entry;  // where the scan began: after a line end or a ';'
+    char* line;   // start of the current line (entry for the first)
     uint16_t passed = 0;
 
     // The lexer reads on from `at`; the lines before it are passed.
@@ -211,8 +211,10 @@ void pass_plain_lines(CompileRun& run) {
         // NUL, which is a stop), byte by byte.
         char* end = limit - p >= BLOCK_SIZE ? p + BLOCK_SIZE : const_cast<char*>(limit) + 1;
         for (; p < end; ++p) {
-            if (*p == '\n') scan.passed_line_feed(p);
-            else if (is_stop(p) && scan.stop_at(p)) return;
+            if (*p == '\n')
+                scan.passed_line_feed(p);
+            else if (is_stop(p) && scan.stop_at(p))
+                return;
         }
     }
 }

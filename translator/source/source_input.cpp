@@ -77,8 +77,7 @@ int open_source_file(CompileRun& run, const char* name) {
 // Otherwise the kept bytes move to the block's start.
 void advance_window(SourceInput& in, int consumed) {
     const size_t kept = static_cast<size_t>(WINDOW_SIZE - consumed);
-    if (consumed == 1 && in.window_room > 0 &&
-        in.window + 1 + WINDOW_SIZE <= in.window_base + in.window_room) {
+    if (consumed == 1 && in.window_room > 0 && in.window + 1 + WINDOW_SIZE <= in.window_base + in.window_room) {
         ++in.window;
         return;
     }

@@ -119,8 +119,7 @@ Symbol* find_symbol(CompileRun& run, std::string_view name, uint16_t bucket) {
     name = stored_part(name);
     if (bucket >= SYMBOL_BUCKET_COUNT) return nullptr;
     for (Symbol* symbol = run.symbols.buckets[bucket]; symbol; symbol = symbol->chain_next) {
-        if (symbol->name_length == name.size() && same_bytes(symbol->name, name.data(), name.size()))
-            return symbol;
+        if (symbol->name_length == name.size() && same_bytes(symbol->name, name.data(), name.size())) return symbol;
     }
     return nullptr;
 }
