@@ -20,7 +20,7 @@ std::string host_name(std::string_view name) {
     return s;
 }
 
-int open_file(std::string_view name, int mode) {
+int open_file(std::string_view name, int mode, FileIdentity* identity) {
     if (name.find('\0') != std::string_view::npos) return -1;
     std::string path = host_name(name);
     if (path.empty()) return -1;
@@ -32,7 +32,9 @@ int open_file(std::string_view name, int mode) {
     }
     if (mode != OPEN_READ) return -1;
     // Non-blocking open so that a FIFO cannot stall the run; only regular
-    // files are accepted.
+    // files are accepted, and on those the flag has no effect (Linux reads
+    // of a regular file block for the disk whatever the flag says), so it
+    // need not be cleared.
     int fd;
     do fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
@@ -42,8 +44,7 @@ int open_file(std::string_view name, int mode) {
         ::close(fd);
         return -1;
     }
-    int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    if (identity) *identity = {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
     return fd;
 }
 

@@ -19,10 +19,12 @@ std::string host_name(std::string_view name);
 // True for '\' and '/': both separate directories.
 inline bool is_separator(char c) { return c == '\\' || c == '/'; }
 
+struct FileIdentity;
 // Returns a file descriptor, or -1. Mode 0 refuses anything but a regular
-// file (a directory or a pipe would only fail or block later); any other
-// mode than 0 and 1 returns -1 without opening.
-int open_file(std::string_view name, int mode);
+// file (a directory or a pipe would only fail or block later), and gives
+// the file's identity in `identity` when asked; any other mode than 0 and 1
+// returns -1 without opening.
+int open_file(std::string_view name, int mode, FileIdentity* identity = nullptr);
 // Reads up to count bytes, retrying interrupted calls; -1 on failure.
 int read_file(int fd, void* buffer, int count);
 // Writes all count bytes, retrying short and interrupted writes; returns

@@ -29,24 +29,13 @@ std::string directory_of(const std::string& name) {
     return name.substr(0, slash);
 }
 
-// The permissions a newly created file would get, or those of the module
-// being replaced, so that the rename does not change who may read it.
-mode_t module_mode(const std::string& target) {
-    struct stat st;
-    if (stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+// The permissions of the module being replaced, so that the rename does not
+// change who may read it, or those a newly created file would get.
+mode_t module_mode(const OutputLook& look) {
+    if (look.kind == OutputKind::Regular) return look.mode & 07777;
     mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
-}
-
-enum class Target { Absent, Regular, Direct, Refused };
-
-Target target_kind(const std::string& target) {
-    struct stat st;
-    if (stat(target.c_str(), &st) != 0) return Target::Absent;
-    if (S_ISREG(st.st_mode)) return Target::Regular;
-    if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)) return Target::Direct;
-    return Target::Refused;
 }
 
 // A device or FIFO is opened as it is; should the name have become a
@@ -77,18 +66,41 @@ std::string host_file_name(std::string_view name) {
     return host;
 }
 
+OutputLook look_at_output(std::string_view output_name) {
+    OutputLook look;
+    std::string name = host_file_name(output_name);
+    struct stat st;
+    if (name.empty() || name.find('\0') != std::string::npos || stat(name.c_str(), &st) != 0) return look;
+    look.identity = platform::FileIdentity{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+    look.mode = st.st_mode;
+    if (S_ISREG(st.st_mode))
+        look.kind = OutputKind::Regular;
+    else if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))
+        look.kind = OutputKind::Direct;
+    else
+        look.kind = OutputKind::Refused;
+    return look;
+}
+
 bool create_module_file(ModuleFile& file, std::string_view output_name) {
+    return create_module_file(file, output_name, look_at_output(output_name));
+}
+
+bool create_module_file(ModuleFile& file, std::string_view output_name, OutputLook look) {
     discard_module_file(file);
     file.target_name = host_file_name(output_name);
     if (file.target_name.empty()) return false;
-    switch (target_kind(file.target_name)) {
-        case Target::Direct:
+    switch (look.kind) {
+        case OutputKind::Direct:
             if (open_direct(file)) return true;
-            if (target_kind(file.target_name) != Target::Regular) return false;
+            // The name changed since the look: only a regular file now goes
+            // the temporary way.
+            look = look_at_output(output_name);
+            if (look.kind != OutputKind::Regular) return false;
             break;
-        case Target::Refused: return false;
-        case Target::Absent:
-        case Target::Regular: break;
+        case OutputKind::Refused: return false;
+        case OutputKind::Absent:
+        case OutputKind::Regular: break;
     }
     std::string pattern = directory_of(file.target_name) + "/.qtav-XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
@@ -97,7 +109,7 @@ bool create_module_file(ModuleFile& file, std::string_view output_name) {
     if (fd < 0) return false;
     file.fd = fd;
     file.temp_name = name.data();
-    fchmod(fd, module_mode(file.target_name));
+    fchmod(fd, module_mode(look));
     return true;
 }
 
@@ -149,9 +161,8 @@ bool rename_module_file(ModuleFile& file) {
     if (file.fd >= 0) return false;
     if (file.direct) return true;
     if (file.temp_name.empty()) return false;
-    if (rename(file.temp_name.c_str(), file.target_name.c_str()) != 0) return false;
+    if (!platform::rename_guarded_temporary(file.temp_name.c_str(), file.target_name.c_str())) return false;
     file.temp_name.clear();
-    platform::release_guarded_temporary();
     return true;
 }
 
@@ -161,9 +172,8 @@ void discard_module_file(ModuleFile& file) {
         file.fd = -1;
     }
     if (!file.temp_name.empty()) {
-        unlink(file.temp_name.c_str());
+        platform::remove_guarded_temporary(file.temp_name.c_str());
         file.temp_name.clear();
-        platform::release_guarded_temporary();
     }
     file.direct = false;
 }

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
+
 namespace qtav {
 
 struct ModuleFile {
@@ -28,7 +30,20 @@ struct ModuleFile {
 // The name handed to the host: every backslash becomes a slash.
 std::string host_file_name(std::string_view name);
 
-// Creates the temporary file beside `output_name`; false when it cannot.
+enum class OutputKind { Absent, Regular, Direct, Refused };
+// What an output name designates (symbolic links followed), looked at once
+// so that the caller's checks and the creation work from one answer.
+struct OutputLook {
+    OutputKind kind = OutputKind::Absent;
+    std::optional<platform::FileIdentity> identity;  // when the name exists
+    unsigned mode = 0;                               // st_mode, when it exists
+};
+OutputLook look_at_output(std::string_view output_name);
+
+// Creates the temporary file beside `output_name` (or opens a device or
+// FIFO); false when it cannot. `look` is what the name designated a moment
+// ago; without it the name is looked at here.
+bool create_module_file(ModuleFile& file, std::string_view output_name, OutputLook look);
 bool create_module_file(ModuleFile& file, std::string_view output_name);
 // Writes all n bytes; false when the write fails or is short.
 bool write_module_file(ModuleFile& file, const void* bytes, size_t n);

@@ -1,6 +1,7 @@
 #include "platform/signal_cleanup.h"
 
 #include <signal.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
@@ -21,7 +22,8 @@ struct sigaction previous[SIGNAL_COUNT];
 bool installed[SIGNAL_COUNT];
 
 // Only async-signal-safe calls: unlink, sigaction, raise. With SA_RESETHAND
-// and SA_NODEFER the raise meets the default action at once.
+// and SA_NODEFER the raise meets the default action at once. Disarmed, the
+// handler only ends the process as the default action would.
 void remove_then_end(int sig) {
     if (armed) {
         armed = 0;
@@ -41,25 +43,51 @@ void block_guarded(sigset_t& old) {
     sigprocmask(SIG_BLOCK, &set, &old);
 }
 
-// A signal the caller ignores (nohup, a background job) stays ignored.
+// One call per signal both installs the handler and returns the disposition
+// it replaced. A signal the caller ignores (nohup, a background job) gets
+// SIG_IGN back at once; the signals are blocked meanwhile, and setting
+// SIG_IGN discards one that came in between, so it stays ignored.
 void install_handlers() {
     for (int i = 0; i < SIGNAL_COUNT; ++i) {
-        installed[i] = false;
-        struct sigaction current;
-        if (sigaction(GUARDED_SIGNALS[i], nullptr, &current) != 0) continue;
-        if (current.sa_handler == SIG_IGN) continue;
+        if (installed[i]) continue;
         struct sigaction act = {};
         act.sa_handler = remove_then_end;
         sigemptyset(&act.sa_mask);
         act.sa_flags = SA_RESETHAND | SA_NODEFER;
-        if (sigaction(GUARDED_SIGNALS[i], &act, &previous[i]) == 0) installed[i] = true;
+        if (sigaction(GUARDED_SIGNALS[i], &act, &previous[i]) != 0) continue;
+        if (previous[i].sa_handler == SIG_IGN)
+            sigaction(GUARDED_SIGNALS[i], &previous[i], nullptr);
+        else
+            installed[i] = true;
     }
 }
 
-void restore_handlers() {
-    for (int i = 0; i < SIGNAL_COUNT; ++i)
-        if (installed[i]) sigaction(GUARDED_SIGNALS[i], &previous[i], nullptr);
-    for (bool& b : installed) b = false;
+// A disarmed handler acts as SIG_DFL does for these signals (it ends the
+// process by the signal), so where the caller had SIG_DFL it stays in place
+// and a later temporary file needs no new installation. A handler of an
+// embedding program is put back.
+void restore_caller_handlers() {
+    for (int i = 0; i < SIGNAL_COUNT; ++i) {
+        if (!installed[i] || previous[i].sa_handler == SIG_DFL) continue;
+        sigaction(GUARDED_SIGNALS[i], &previous[i], nullptr);
+        installed[i] = false;
+    }
+}
+
+// Runs `step` on the guarded name with the signals blocked and disarms when
+// it succeeds, so that no handler can unlink the name once it is no longer
+// ours (renamed away, or removed and perhaps taken by another file).
+template <typename Step>
+bool finish_guarded(Step step) {
+    sigset_t old;
+    block_guarded(old);
+    bool done = step();
+    if (done) {
+        armed = 0;
+        restore_caller_handlers();
+    }
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+    return done;
 }
 
 }  // namespace
@@ -79,13 +107,25 @@ int create_guarded_temporary(char* pattern) {
     return fd;
 }
 
+bool rename_guarded_temporary(const char* name, const char* target) {
+    if (!armed || strcmp(name, guarded_name) != 0) return rename(name, target) == 0;
+    return finish_guarded([&] { return rename(guarded_name, target) == 0; });
+}
+
+void remove_guarded_temporary(const char* name) {
+    if (!armed || strcmp(name, guarded_name) != 0) {
+        unlink(name);
+        return;
+    }
+    finish_guarded([] {
+        unlink(guarded_name);
+        return true;
+    });
+}
+
 void release_guarded_temporary() {
     if (!armed) return;
-    sigset_t old;
-    block_guarded(old);
-    armed = 0;
-    restore_handlers();
-    sigprocmask(SIG_SETMASK, &old, nullptr);
+    finish_guarded([] { return true; });
 }
 
 }  // namespace qtav::platform

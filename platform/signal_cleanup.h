@@ -13,7 +13,15 @@ namespace qtav::platform {
 // fall between the creation and the registration. Returns the descriptor or
 // -1; `pattern` holds the name made.
 int create_guarded_temporary(char* pattern);
-// The file was renamed or removed: the signals end the process as before.
+// Renames the file (or removes it) and stops guarding it in one step that
+// no signal can divide: a handler never unlinks a name that is no longer
+// ours, and the file is guarded until it is gone. A name that is not the
+// guarded file is renamed or removed plainly.
+bool rename_guarded_temporary(const char* name, const char* target);
+void remove_guarded_temporary(const char* name);
+// Stops guarding the file without touching it. Afterwards the signals end
+// the process as before (a disarmed handler stays where the caller had the
+// default action, and acts as it does).
 void release_guarded_temporary();
 
 }  // namespace qtav::platform

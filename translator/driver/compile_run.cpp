@@ -189,7 +189,7 @@ void parse_command_line(CompileRun& run, int argc, const char* const* argv) {
 
 int compile_run(CompileRun& run, int argc, const char* const* argv) {
     DriverState& d = run.driver;
-    d.program_path = platform::program_path(argc > 0 ? argv[0] : "");
+    d.program_word = argc > 0 ? argv[0] : "";
     connect_language_calls(run);
     if (std::optional<int> done = read_host_options(run, argc, argv)) return *done;
     parse_command_line(run, argc, argv);

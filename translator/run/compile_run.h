@@ -30,7 +30,11 @@ struct DriverState {
     bool list_pool = false;
     bool line_records = false;
     std::string path_variable = "TAVPATH";
+    // The running translator's full path; when empty, it is asked of the
+    // host the first time an include search needs it, with the first
+    // command-line word as the fallback.
     std::string program_path;
+    std::string program_word;
     std::string output_name;
     uint16_t exit_code = 0;
     uint16_t error_line = 0;

@@ -30,8 +30,9 @@ bool was_read(const CompileRun& run, const platform::FileIdentity& id) {
 
 }  // namespace
 
-void note_source_opened(CompileRun& run, int handle, std::string_view name) {
-    auto id = platform::file_identity(handle);
+void note_source_opened(CompileRun& run, int handle, std::string_view name,
+                        std::optional<platform::FileIdentity> id) {
+    if (!id) id = platform::file_identity(handle);
     if (!id) return;
     if (is_error_file(run, *id)) refuse_error_files(run);
     if (!was_read(run, *id)) run.files.sources.push_back({platform::host_name(name), *id});
@@ -41,8 +42,7 @@ bool is_protected_file(const CompileRun& run, const platform::FileIdentity& id) 
     return was_read(run, id) || is_error_file(run, id);
 }
 
-void guard_output_name(CompileRun& run, std::string_view name) {
-    auto id = platform::file_identity(name);
+void guard_output_identity(CompileRun& run, const std::optional<platform::FileIdentity>& id) {
     if (id && is_protected_file(run, *id)) compile_error(run, Msg::OutputNotCreated);
 }
 

@@ -60,12 +60,16 @@ bool search_list(char* result, std::string_view list, std::string_view name) {
 }
 
 // The file by its name: the text an embedding program holds for it, else
-// the file on disk.
-int open_source_file(CompileRun& run, const char* name) {
+// the file on disk, whose identity the opening gives.
+int open_source_file(CompileRun& run, const char* name, std::optional<platform::FileIdentity>& id) {
+    id.reset();
     if (run.embedding.source_text) {
         if (auto text = run.embedding.source_text(name)) return platform::open_memory_file(*text);
     }
-    return open_file(name, platform::OPEN_READ);
+    platform::FileIdentity opened;
+    int fd = platform::open_file(name, platform::OPEN_READ, &opened);
+    if (fd >= 0) id = opened;
+    return fd;
 }
 
 // The window moves forward by `consumed` bytes, which have been read. Where
@@ -135,23 +139,26 @@ bool open_source(CompileRun& run) {
     // An include: the including file's state was just saved; its cursor and
     // line start point into the window where it lies now.
     if (in.include_depth > 0) in.include_windows[in.include_depth - 1] = in.window;
-    int handle = open_source_file(run, s.file_name);
+    std::optional<platform::FileIdentity> id;
+    int handle = open_source_file(run, s.file_name, id);
     if (handle < 0) {
         char found[FILE_NAME_SIZE];
         if (!find_source(run, found, s.file_name)) {
             // Last, the directory the translator itself was started from.
-            const std::string& program = run.driver.program_path;
+            DriverState& d = run.driver;
+            if (d.program_path.empty()) d.program_path = platform::program_path(d.program_word);
+            const std::string& program = d.program_path;
             size_t cut = program.find_last_of("\\/");
             if (cut == std::string::npos) return false;
             std::string joined = program.substr(0, cut + 1) + s.file_name;
             if (!fits_file_name(joined) || !find_source(run, found, joined.c_str())) return false;
         }
-        handle = open_source_file(run, found);
+        handle = open_source_file(run, found, id);
         if (handle < 0) return false;
         std::strcpy(s.file_name, found);
     }
     s.handle = handle;
-    note_source_opened(run, handle, s.file_name);
+    note_source_opened(run, handle, s.file_name, id);
     if (run.driver.verbose) {
         int h = run.driver.message_handle;
         write_text(run, h, "compiling ");
