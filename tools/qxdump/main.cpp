@@ -1,10 +1,14 @@
 // qxdump FILE.qx: lists a compiled module part by part.
+// qxdump --source FILE.qx [-o FILE.q]: writes it back as Q source.
 #include <iostream>
 #include <sstream>
+#include <string_view>
 
 #include "tools/qxdump/module_reader.h"
+#include "tools/qxdump/source_command.h"
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string_view(argv[1]) == "--source") return qxdump::source_command(argc - 2, argv + 2);
     if (argc != 2) {
         std::cerr << "usage: qxdump FILE.qx\n";
         return 2;

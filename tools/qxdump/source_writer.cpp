@@ -1,0 +1,619 @@
+// The module's definitions in module order, each written the way the
+// parser compiles it back: the definition line, the body's UNIVERSAL line,
+// its statements. What the module does not record is chosen so that the
+// source compiles to the same bytes:
+// - constants are folded in the module and are written as their texts;
+// - locals and parameters get generated names, locals in the order of
+//   their numbers, which is the order the statements create them in;
+// - a universal variable is declared in the first body that uses it (the
+//   link entries, and with them the pooled names, keep their order), and
+//   one that no code uses in the body whose place in the link table it has.
+#include "tools/qxdump/source_writer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <set>
+
+#include "tools/qxdump/control_flow_recovery.h"
+#include "tools/qxdump/expression_printer.h"
+#include "tools/qxdump/source_names.h"
+#include "tools/qxdump/text_quoting.h"
+#include "translator/codegen/instructions.h"
+#include "translator/codegen/module_image.h"
+#include "translator/source/reserved_names.h"
+#include "translator/symbols/link_table.h"
+#include "translator/symbols/symbol_table.h"
+
+namespace qxdump {
+
+using namespace qtav;
+
+namespace {
+
+constexpr uint32_t NO_KEY = 0xFFFFFFFF;
+constexpr uint16_t RANGE_PREFIX = 0xFF00;
+constexpr uint32_t KEYSET_HEADER_SIZE = 6;
+constexpr uint16_t PLACEHOLDER = 2;
+constexpr uint16_t PRELUDE_LINKS = 3;  // RC, ".", EDIT_KEYS
+constexpr uint16_t LAST_UNIVERSAL_REF = FIRST_LOCAL_REF - 1;
+constexpr size_t LINE_WIDTH = 100;     // lines are broken at marks beyond this
+constexpr uint8_t DEFAULT_EOF = 2, DEFAULT_INSERT_STATE = 1;
+
+std::string hex(uint32_t value) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "0x%06x", value);
+    return buf;
+}
+
+struct Definition {
+    enum class Kind { Main, Event, Procedure, Command, Keyset, Key };
+    Kind kind = Kind::Main;
+    uint32_t start = 0;
+    Body body;
+    std::string keyword;            // of an event entry
+    uint16_t link = 0;              // event entry, procedure, keyset
+    std::vector<uint16_t> names;    // command names (pool offsets), in entry order
+    std::vector<KeyEntry> keys;
+    uint16_t flags = 1;             // keyset
+    bool prelude = false;           // the keyset the prelude opens
+    std::vector<Statement> statements;
+    std::vector<uint16_t> universals;  // declared at the body's start
+};
+
+bool has_body(const Definition& d) { return d.kind != Definition::Kind::Keyset; }
+
+std::string label(const Definition& d, const Module& m) {
+    auto text = [&](uint16_t at) { return m.texts.count(at) ? SourceNames::lower(m.texts.at(at)) : "?"; };
+    switch (d.kind) {
+    case Definition::Kind::Main: return "defmain";
+    case Definition::Kind::Event: return d.keyword + " at " + hex(d.start);
+    case Definition::Kind::Procedure: return "defproc " + text(m.links[d.link].name);
+    case Definition::Kind::Command: return "defc " + text(d.names.at(0));
+    case Definition::Kind::Keyset: return "defkeys at " + hex(d.start);
+    case Definition::Kind::Key: return "def at " + hex(d.start);
+    }
+    return "";
+}
+
+// ---- finding the definitions
+
+uint16_t u16_at(const Module& m, uint32_t at) { return static_cast<uint16_t>(m.bytes[at] | m.bytes[at + 1] << 8); }
+uint32_t u32_at(const Module& m, uint32_t at) { return u16_at(m, at) | static_cast<uint32_t>(u16_at(m, at + 2)) << 16; }
+
+// The key definitions of one keyset: its key entries in list order, the
+// entries of one DEF side by side, its body behind the last of them.
+void add_key_definitions(std::vector<Definition>& out, const std::vector<KeyEntry>& keys,
+                         const std::function<Body(uint32_t)>& body_at) {
+    Definition d;
+    d.kind = Definition::Kind::Key;
+    for (const KeyEntry& e : keys) {
+        if (d.keys.empty()) d.start = e.offset;
+        d.keys.push_back(e);
+        if (e.body) {
+            d.body = body_at(e.body);
+            out.push_back(d);
+            d.keys.clear();
+        }
+    }
+    if (!d.keys.empty()) throw ReadError{"key entries at " + hex(d.start) + " have no body"};
+}
+
+// Decodes a body that nothing in the module refers to, from `at` to the
+// first return after which `end` or `stop` follows.
+Body orphan_body(const Module& m, uint32_t at, uint32_t end, const std::function<bool(uint32_t)>& stop) {
+    Body b;
+    b.offset = at;
+    if (end - at < 4) throw ReadError{"body at " + hex(at) + " is shorter than its header"};
+    b.header = {m.bytes[at], m.bytes[at + 1], u16_at(m, at + 2)};
+    uint32_t pos = at + 4;
+    DecodedInstruction in;
+    while (pos < end && decode_instruction(m.bytes.data(), pos, end, in)) {
+        b.code.push_back(in);
+        pos += in.length;
+        if (in.code == OP_RETURN && (pos == end || stop(pos))) break;
+    }
+    b.end = b.undecoded = pos;
+    return b;
+}
+
+// A keyset defined again leaves its earlier header and key definitions
+// behind, referred to by nothing; they are read from the unreferenced
+// parts of the code area, one header (and its key list) after another.
+void add_orphan_keysets(const Module& m, std::vector<Definition>& out) {
+    for (auto [start, end] : m.unreferenced) {
+        uint32_t at = start;
+        auto header_at = [&](uint32_t p) {
+            if (end - p < KEYSET_HEADER_SIZE) return false;
+            uint32_t first = u32_at(m, p + 2);
+            return u16_at(m, p) <= 3 && (first == NO_KEY || first == p + KEYSET_HEADER_SIZE);
+        };
+        while (at < end) {
+            if (!header_at(at)) throw ReadError{"code at " + hex(at) + " belongs to no definition"};
+            Definition k;
+            k.kind = Definition::Kind::Keyset;
+            k.start = at;
+            k.flags = u16_at(m, at);
+            k.prelude = at == HEADER_SIZE;
+            uint32_t next = u32_at(m, at + 2);
+            at += KEYSET_HEADER_SIZE;
+            out.push_back(k);
+            std::vector<KeyEntry> keys;
+            std::set<uint32_t> seen;
+            while (next != NO_KEY) {
+                if (next != at || end - at < 6 || !seen.insert(at).second)
+                    throw ReadError{"key list of the keyset at " + hex(k.start) + " is broken at " + hex(at)};
+                KeyEntry e;
+                e.offset = at;
+                e.word = u16_at(m, at);
+                uint32_t p = at + 2;
+                if ((e.word & 0xFF00) == RANGE_PREFIX) {
+                    if (end - at < 8) throw ReadError{"key entry at " + hex(at) + " is cut off"};
+                    e.last = u16_at(m, p);
+                    p += 2;
+                }
+                e.next = u32_at(m, p);
+                at = p + 4;
+                if (e.next != at) {
+                    e.body = at;
+                    uint32_t body_end = e.next == NO_KEY ? end : e.next;
+                    if (body_end <= at || body_end > end) throw ReadError{"key entry at " + hex(e.offset) + " is broken"};
+                    Body b = orphan_body(m, at, body_end, [&](uint32_t p2) { return e.next == NO_KEY && header_at(p2); });
+                    at = b.end;
+                    keys.push_back(e);
+                    add_key_definitions(out, keys, [&](uint32_t) { return b; });
+                    keys.clear();
+                } else {
+                    keys.push_back(e);
+                }
+                next = e.next;
+            }
+            if (!keys.empty()) throw ReadError{"key entries at " + hex(keys[0].offset) + " have no body"};
+        }
+    }
+}
+
+std::vector<Definition> collect_definitions(const Module& m) {
+    std::vector<Definition> out;
+    auto body_at = [&](uint32_t at) { return m.bodies.at(at); };
+    if (m.main_entry) {
+        Definition d;
+        d.kind = Definition::Kind::Main;
+        d.start = m.main_entry;
+        d.body = body_at(m.main_entry);
+        out.push_back(d);
+    }
+    for (const EventChain& chain : m.chains) {
+        for (const EntryStub& stub : chain.stubs) {
+            Definition d;
+            d.kind = Definition::Kind::Event;
+            d.keyword = "def" + std::string(chain.name);
+            d.start = stub.offset;
+            d.link = stub.link;
+            d.body = body_at(stub.body);
+            out.push_back(d);
+        }
+    }
+    for (const Link& link : m.links) {
+        if (!link.index || link.kind != static_cast<uint8_t>(LinkKind::Proc)) continue;
+        Definition d;
+        d.kind = Definition::Kind::Procedure;
+        d.start = link.value;
+        d.link = link.index;
+        d.body = body_at(link.value);
+        out.push_back(d);
+    }
+    std::map<uint32_t, std::vector<const CommandEntry*>> commands;
+    for (const CommandEntry& e : m.commands) commands[e.body].push_back(&e);
+    for (auto& [body, entries] : commands) {
+        std::sort(entries.begin(), entries.end(), [](auto* a, auto* b) { return a->offset < b->offset; });
+        Definition d;
+        d.kind = Definition::Kind::Command;
+        d.start = entries.front()->offset;
+        for (const CommandEntry* e : entries) d.names.push_back(e->name);
+        d.body = body_at(body);
+        out.push_back(d);
+    }
+    for (const Keyset& k : m.keysets) {
+        Definition d;
+        d.kind = Definition::Kind::Keyset;
+        d.start = k.offset;
+        d.flags = k.flags;
+        d.prelude = k.offset == HEADER_SIZE;
+        for (const Link& link : m.links)
+            if (link.index && link.kind == static_cast<uint8_t>(LinkKind::Keyset) && link.value == k.offset)
+                d.link = link.index;
+        out.push_back(d);
+        add_key_definitions(out, k.keys, body_at);
+    }
+    add_orphan_keysets(m, out);
+    std::stable_sort(out.begin(), out.end(), [](const Definition& a, const Definition& b) { return a.start < b.start; });
+    return out;
+}
+
+// An orphan keyset was one of the keysets defined again later; which one
+// the module does not say, and the bytes do not depend on it.
+void name_orphan_keysets(const Module& m, std::vector<Definition>& defs) {
+    for (Definition& d : defs) {
+        if (d.kind != Definition::Kind::Keyset || d.link || d.prelude) continue;
+        for (const Link& link : m.links) {
+            if (link.index && link.kind == static_cast<uint8_t>(LinkKind::Keyset) && link.value > d.start) {
+                d.link = link.index;
+                break;
+            }
+        }
+        if (!d.link) throw ReadError{"keyset header at " + hex(d.start) + " belongs to no keyset"};
+    }
+}
+
+BodyFrame frame_of(const Definition& d, uint16_t empty_text) {
+    BodyFrame f;
+    f.empty_text = empty_text;
+    switch (d.kind) {
+    case Definition::Kind::Procedure: f.return_opcode = OP_RETURN_VALUE_PROC; break;
+    case Definition::Kind::Command: f.return_opcode = OP_RETURN_VALUE_COMMAND; break;
+    case Definition::Kind::Event:
+        f.return_opcode = d.keyword == "defload" ? OP_RETURN_VALUE_PROC : OP_RETURN;
+        break;
+    default: f.return_opcode = OP_RETURN; break;
+    }
+    return f;
+}
+
+// ---- what each body refers to
+
+template <typename F>
+void each_expr(const Expr& e, const F& f) {
+    f(e);
+    for (const Expr& a : e.args) each_expr(a, f);
+}
+
+// Calls f(kind, ref) for every name a statement list uses, in source order:
+// 'v' a variable, 'c' a procedure call, 'k' a KEYS keyset.
+template <typename F>
+void each_name(const std::vector<Statement>& list, const F& f) {
+    auto expr = [&](const Expr& e) {
+        each_expr(e, [&](const Expr& x) {
+            if (x.kind == Expr::Kind::Var || x.kind == Expr::Kind::Ref || (x.kind == Expr::Kind::Field && x.ref))
+                f('v', x.ref);
+            if (x.kind == Expr::Kind::Call) f('c', x.ref);
+        });
+    };
+    for (const Statement& s : list) {
+        switch (s.kind) {
+        case Statement::Kind::Assign:
+        case Statement::Kind::FieldAssign:
+            if (s.ref) f('v', s.ref);
+            break;
+        case Statement::Kind::For: f('v', s.ref); break;
+        case Statement::Kind::Keys: f('k', s.ref); break;
+        default: break;
+        }
+        for (const Expr& e : s.values) expr(e);
+        for (const BuiltinArgument& a : s.arguments) {
+            if (a.by_value) expr(a.value);
+            else f('v', a.ref);
+        }
+        for (const ParseItem& item : s.items)
+            if (item.kind == ParseItem::Kind::Target || item.kind == ParseItem::Kind::PatternVar) f('v', item.ref);
+        for (const auto& block : s.blocks) each_name(block, f);
+    }
+}
+
+bool is_universal_ref(const Module& m, uint16_t ref) {
+    return ref > PLACEHOLDER && ref <= LAST_UNIVERSAL_REF && ref < m.links.size() &&
+           m.links[ref].kind == static_cast<uint8_t>(LinkKind::Universal);
+}
+
+// Which universals each body declares. Link entries are made in the order
+// the compile meets them; walking the definitions in module order, every
+// universal a body uses that no earlier body made is declared there, with
+// the unused ones that lie between in the link table.
+void place_universals(const Module& m, std::vector<Definition>& defs, std::vector<std::string>& notes) {
+    std::vector<bool> made(m.links.size(), false);
+    for (uint16_t i = 0; i <= PRELUDE_LINKS && i < made.size(); ++i) made[i] = true;
+    uint16_t next = PRELUDE_LINKS + 1;
+    auto make = [&](uint16_t index, const Definition& d) {
+        if (index >= made.size() || made[index]) return;
+        if (index != next) notes.push_back(label(d, m) + ": link entry " + std::to_string(index) + " made out of order");
+        made[index] = true;
+        while (next < made.size() && made[next]) ++next;
+    };
+    Definition* last_body = nullptr;
+    for (Definition& d : defs) {
+        if (d.kind == Definition::Kind::Event || d.kind == Definition::Kind::Procedure ||
+            (d.kind == Definition::Kind::Keyset && !d.prelude))
+            make(d.link, d);
+        if (!has_body(d)) continue;
+        last_body = &d;
+        std::set<uint16_t> used, fresh;
+        each_name(d.statements, [&](char kind, uint16_t ref) {
+            if (kind == 'v' && is_universal_ref(m, ref)) {
+                used.insert(ref);
+                if (!made[ref]) fresh.insert(ref);
+            }
+        });
+        if (!fresh.empty()) {
+            for (uint16_t i = next; i <= *fresh.rbegin(); ++i)
+                if (!made[i] && is_universal_ref(m, i)) fresh.insert(i);
+        }
+        for (uint16_t ref : fresh) {
+            d.universals.push_back(ref);
+            make(ref, d);
+        }
+        for (uint16_t ref : used)
+            if (!fresh.count(ref)) d.universals.push_back(ref);
+        each_name(d.statements, [&](char kind, uint16_t ref) {
+            if (kind == 'c' || kind == 'k') make(ref, d);
+        });
+    }
+    for (uint16_t i = next; i < made.size(); ++i) {
+        if (made[i] || !is_universal_ref(m, i)) continue;
+        if (!last_body) {
+            notes.push_back("universal " + SourceNames(m).link_name(i) + ": no body to declare it in");
+            continue;
+        }
+        last_body->universals.push_back(i);
+        make(i, *last_body);
+    }
+}
+
+// ---- writing
+
+class Writer {
+public:
+    Writer(const Module& m, const SourceNames& names) : m_(m), names_(names) {}
+
+    std::string text() const { return out_; }
+
+    void line(int indent, const std::string& text) {
+        std::string pad(static_cast<size_t>(indent) * 2, ' ');
+        std::string current = pad;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] != BREAK_MARK) {
+                current += text[i];
+                continue;
+            }
+            if (current.size() > LINE_WIDTH) {
+                out_ += current + "\n";
+                current = pad + "    ";
+                if (i + 1 < text.size() && text[i + 1] == ' ') ++i;
+            }
+        }
+        out_ += current + "\n";
+    }
+    void blank() { out_ += "\n"; }
+
+    void block(const std::vector<Statement>& list, int indent) {
+        for (const Statement& s : list) statement(s, indent);
+    }
+
+    void statement(const Statement& s, int indent) {
+        switch (s.kind) {
+        case Statement::Kind::Expression: line(indent, expression(s.values[0])); break;
+        case Statement::Kind::Assign: line(indent, names_.variable(s.ref) + " = " + expression(s.values[0])); break;
+        case Statement::Kind::FieldAssign:
+            line(indent, (s.ref ? names_.variable(s.ref) : std::string()) + "." + SourceNames::field_name(s.field) +
+                             " = " + expression(s.values[0]));
+            break;
+        case Statement::Kind::SettingAssign:
+            line(indent, SourceNames::lower(reserved_names[s.token].name) + " = " + expression(s.values[0]));
+            break;
+        case Statement::Kind::QuietShell: line(indent, "quiet_shell " + expression(s.values[0])); break;
+        case Statement::Kind::Builtin: line(indent, builtin(s)); break;
+        case Statement::Kind::Parse: line(indent, parse(s)); break;
+        case Statement::Kind::Keys: line(indent, "keys " + names_.link_name(s.ref)); break;
+        case Statement::Kind::If: if_statement(s, indent); break;
+        case Statement::Kind::While:
+            line(indent, "while " + expression(s.values[0]) + " do");
+            block(s.blocks[0], indent + 1);
+            line(indent, "endwhile");
+            break;
+        case Statement::Kind::Loop:
+            line(indent, "loop");
+            block(s.blocks[0], indent + 1);
+            line(indent, "endloop");
+            break;
+        case Statement::Kind::For: {
+            std::string head = "for " + names_.variable(s.ref) + " = " + expression(s.values[0]) + " to " +
+                               expression(s.values[1]);
+            const Expr& step = s.values[2];
+            if (!(step.kind == Expr::Kind::Const && step.text == "1")) head += " by " + expression(step);
+            line(indent, head);
+            block(s.blocks[0], indent + 1);
+            line(indent, "endfor");
+            break;
+        }
+        case Statement::Kind::Leave: line(indent, "leave"); break;
+        case Statement::Kind::Iterate: line(indent, "iterate"); break;
+        case Statement::Kind::Return:
+            line(indent, s.values.empty() ? "return" : "return " + expression(s.values[0]));
+            break;
+        case Statement::Kind::LineMark: break;
+        }
+    }
+
+private:
+    const Module& m_;
+    const SourceNames& names_;
+    std::string out_;
+
+    std::string expression(const Expr& e) const { return print_expression(e, names_); }
+
+    // IF ... ELSEIF ...: an ELSE branch that is one IF statement alone
+    // compiles the same as an ELSEIF.
+    void if_statement(const Statement& s, int indent) {
+        const Statement* at = &s;
+        std::string keyword = "if ";
+        for (;;) {
+            line(indent, keyword + expression(at->values[0]) + " then");
+            block(at->blocks[0], indent + 1);
+            if (!at->has_else) break;
+            const std::vector<Statement>& other = at->blocks[1];
+            if (other.size() == 1 && other[0].kind == Statement::Kind::If && other[0].line == 0) {
+                at = &other[0];
+                keyword = "elseif ";
+                continue;
+            }
+            line(indent, "else");
+            block(other, indent + 1);
+            break;
+        }
+        line(indent, "endif");
+    }
+
+    std::string builtin(const Statement& s) const {
+        std::string out = SourceNames::lower(reserved_names[s.token].name);
+        for (size_t i = 0; i < s.arguments.size(); ++i) {
+            const BuiltinArgument& a = s.arguments[i];
+            out += i ? std::string(",") + BREAK_MARK + " " : " ";
+            if (a.omitted) continue;
+            out += a.by_value ? expression(a.value) : names_.variable(a.ref);
+        }
+        return out;
+    }
+
+    std::string parse(const Statement& s) const {
+        std::string out = s.parse_arg ? "parse arg" : "parse value " + expression(s.values[0]) + " with";
+        for (const ParseItem& item : s.items) {
+            out += " ";
+            switch (item.kind) {
+            case ParseItem::Kind::Target: out += item.ref == PLACEHOLDER ? "." : names_.variable(item.ref); break;
+            case ParseItem::Kind::Literal: out += quote_text(item.text); break;
+            case ParseItem::Kind::PatternVar: out += "(" + names_.variable(item.ref) + ")"; break;
+            case ParseItem::Kind::Column: out += std::to_string(item.number); break;
+            case ParseItem::Kind::Relative:
+                out += (item.number < 0 ? "-" : "+") + std::to_string(item.number < 0 ? -item.number : item.number);
+                break;
+            }
+        }
+        return out;
+    }
+};
+
+std::string key_name(uint16_t word) {
+    for (int token = 32; token < TOKEN_COUNT; ++token)
+        if ((reserved_names[token].kind & KEY) && reserved_names[token].word == word)
+            return SourceNames::lower(reserved_names[token].name);
+    throw ReadError{"key code " + std::to_string(word) + " has no key name"};
+}
+
+std::string key_list(const Definition& d) {
+    std::string out;
+    for (const KeyEntry& e : d.keys) {
+        if (!out.empty()) out += ", ";
+        if ((e.word & 0xFF00) == RANGE_PREFIX) {
+            const uint16_t first = e.word & 0xFF, last = e.last.value_or(0);
+            if (first == 0 || first == ' ' || last == 0 || last > 255)
+                throw ReadError{"key range at " + hex(e.offset) + " no key list spells"};
+            out += quote_text(std::string(1, static_cast<char>(first))) + "-" +
+                   quote_text(std::string(1, static_cast<char>(last)));
+        } else if (e.word > 0 && e.word < 256 && e.word != ' ') {
+            out += quote_text(std::string(1, static_cast<char>(e.word)));
+        } else {
+            out += key_name(e.word);
+        }
+    }
+    return out;
+}
+
+// Parameter i is 9238 + 2i; its bit of the mask (the first parameter's the
+// highest) is set when it is passed by value.
+std::string parameters(const Body& body, const SourceNames& names) {
+    const int n = body.header.args;
+    if (n == 0) return "";
+    std::string out = "(";
+    for (int i = 1; i <= n; ++i) {
+        if (i > 1) out += ", ";
+        const bool by_value = (body.header.mask >> (n - i)) & 1;
+        out += (by_value ? "" : "var ") + names.variable(static_cast<uint16_t>(FIRST_PARAMETER_REF - 2 + 2 * i));
+    }
+    return out + ")";
+}
+
+std::string comment_of(const std::vector<Attribute>& attributes, bool& found) {
+    found = false;
+    for (const Attribute& a : attributes) {
+        if (a.name != COMMENTS_ATTRIBUTE_NAME || a.value.size() < 4) continue;
+        const size_t n = static_cast<size_t>(a.value[2] | a.value[3] << 8);
+        if (a.value.size() < 4 + n) continue;
+        found = true;
+        return std::string(a.value.begin() + 4, a.value.begin() + 4 + static_cast<std::ptrdiff_t>(n));
+    }
+    return "";
+}
+
+}  // namespace
+
+RecoveredSource write_source(const Module& m, const std::vector<Attribute>& attributes) {
+    RecoveredSource result;
+    SourceNames names(m);
+    std::vector<Definition> defs = collect_definitions(m);
+    name_orphan_keysets(m, defs);
+    uint16_t empty_text = 0;
+    for (const auto& [offset, text] : m.texts)
+        if (text.empty()) empty_text = offset;
+    for (Definition& d : defs) {
+        if (!has_body(d)) continue;
+        d.statements = recover_statements(d.body, frame_of(d, empty_text), m.texts);
+        each_name(d.statements, [&](char, uint16_t) {});
+        std::function<void(const std::vector<Statement>&)> lines = [&](const std::vector<Statement>& list) {
+            for (const Statement& s : list) {
+                if (s.line) result.line_records = true;
+                for (const auto& b : s.blocks) lines(b);
+            }
+        };
+        lines(d.statements);
+    }
+    place_universals(m, defs, result.notes);
+
+    Writer w(m, names);
+    bool has_comment = false;
+    std::string comment = comment_of(attributes, has_comment);
+    if (has_comment) {
+        w.line(0, "ea_comment " + print_expression(Expr{Expr::Kind::Const, comment, 0, 0, 0, {}}, names));
+        w.blank();
+    }
+    if ((m.set_options & 0xFF) != DEFAULT_EOF) w.line(0, "set eof = " + std::to_string(m.set_options & 0xFF));
+    if ((m.set_options >> 8) != DEFAULT_INSERT_STATE)
+        w.line(0, "set insert_state = " + std::to_string(m.set_options >> 8));
+
+    for (const Definition& d : defs) {
+        switch (d.kind) {
+        case Definition::Kind::Main: w.line(0, "defmain"); break;
+        case Definition::Kind::Event: w.line(0, d.keyword); break;
+        case Definition::Kind::Procedure:
+            w.line(0, "defproc " + names.link_name(d.link) + parameters(d.body, names));
+            break;
+        case Definition::Kind::Command: {
+            std::string head = "defc ";
+            for (size_t i = 0; i < d.names.size(); ++i)
+                head += (i ? ", " : "") + SourceNames::lower(m.texts.at(d.names[i]));
+            w.line(0, head);
+            break;
+        }
+        case Definition::Kind::Keyset: {
+            if (d.prelude) continue;
+            std::string head = "defkeys " + names.link_name(d.link);
+            if (!(d.flags & 1)) head += " new";
+            if (d.flags & 2) head += " clear";
+            w.line(0, head);
+            w.blank();
+            continue;
+        }
+        case Definition::Kind::Key: w.line(0, "def " + key_list(d) + " ="); break;
+        }
+        if (!d.universals.empty()) {
+            std::string decl = "universal ";
+            for (size_t i = 0; i < d.universals.size(); ++i)
+                decl += (i ? std::string(",") + BREAK_MARK + " " : "") + names.link_name(d.universals[i]);
+            w.line(1, decl);
+        }
+        w.block(d.statements, 1);
+        w.blank();
+    }
+    result.text = w.text();
+    return result;
+}
+
+}  // namespace qxdump
