@@ -305,11 +305,68 @@ bool is_universal_ref(const Module& m, uint16_t ref) {
            m.links[ref].kind == static_cast<uint8_t>(LinkKind::Universal);
 }
 
+// The rank of each text in the order the compile pooled it: the pool
+// fills from the top down, so the highest offset was pooled first.
+std::map<uint16_t, int> pool_ranks(const Module& m) {
+    std::map<uint16_t, int> rank;
+    int r = 0;
+    for (auto it = m.texts.rbegin(); it != m.texts.rend(); ++it) rank[it->first] = r++;
+    return rank;
+}
+
+// The texts a definition's entries and code name (pool offsets).
+std::vector<uint16_t> texts_named(const Module& m, const Definition& d) {
+    std::vector<uint16_t> out(d.names.begin(), d.names.end());
+    if (d.link && d.link < m.links.size()) out.push_back(m.links[d.link].name);
+    if (has_body(d))
+        for (const DecodedInstruction& in : d.body.code)
+            for (const InstructionOperand& op : in.operands)
+                if (op.shape == 's') out.push_back(static_cast<uint16_t>(op.value));
+    return out;
+}
+
+// A universal's name is pooled when the universal is made, unless some
+// code names the same text: the body it was declared in is then the last
+// one whose start the pool had not passed yet. Returns, per link index,
+// the index of that definition (or -1 where the pool does not tell).
+std::vector<int> bodies_by_pool_order(const Module& m, const std::vector<Definition>& defs) {
+    std::vector<int> placed(m.links.size(), -1);
+    const std::map<uint16_t, int> rank = pool_ranks(m);
+    std::set<uint16_t> named_by_code;
+    for (const Definition& d : defs)
+        for (uint16_t t : texts_named(m, d)) named_by_code.insert(t);
+    for (const Link& link : m.links)
+        if (link.index && link.kind != static_cast<uint8_t>(LinkKind::Universal)) named_by_code.insert(link.name);
+    // seen: the highest rank named by everything before a body's statements.
+    int seen = -1;
+    for (const Link& link : m.links)
+        if (link.index && link.index <= PRELUDE_LINKS && rank.count(link.name)) seen = std::max(seen, rank.at(link.name));
+    std::vector<int> start_rank(defs.size(), -1);
+    for (size_t i = 0; i < defs.size(); ++i) {
+        const Definition& d = defs[i];
+        std::vector<uint16_t> header(d.names.begin(), d.names.end());
+        if (d.link && d.link < m.links.size()) header.push_back(m.links[d.link].name);
+        for (uint16_t t : header)
+            if (rank.count(t)) seen = std::max(seen, rank.at(t));
+        start_rank[i] = seen;
+        for (uint16_t t : texts_named(m, d))
+            if (rank.count(t)) seen = std::max(seen, rank.at(t));
+    }
+    for (const Link& link : m.links) {
+        if (!is_universal_ref(m, link.index) || named_by_code.count(link.name) || !rank.count(link.name)) continue;
+        const int r = rank.at(link.name);
+        for (size_t i = 0; i < defs.size(); ++i)
+            if (has_body(defs[i]) && start_rank[i] < r) placed[link.index] = static_cast<int>(i);
+    }
+    return placed;
+}
+
 // Which universals each body declares. Link entries are made in the order
 // the compile meets them; walking the definitions in module order, every
 // universal a body uses that no earlier body made is declared there, with
 // the unused ones that lie between in the link table.
 void place_universals(const Module& m, std::vector<Definition>& defs, std::vector<std::string>& notes) {
+    const std::vector<int> placed = bodies_by_pool_order(m, defs);
     std::vector<bool> made(m.links.size(), false);
     for (uint16_t i = 0; i <= PRELUDE_LINKS && i < made.size(); ++i) made[i] = true;
     uint16_t next = PRELUDE_LINKS + 1;
@@ -320,23 +377,42 @@ void place_universals(const Module& m, std::vector<Definition>& defs, std::vecto
         while (next < made.size() && made[next]) ++next;
     };
     Definition* last_body = nullptr;
-    for (Definition& d : defs) {
+    // Universals that lie before link entry `limit` and are not made yet:
+    // declared by the last body, the only place left to make them.
+    auto declare_before = [&](uint16_t limit) {
+        for (uint16_t i = next; i < limit && i < made.size(); ++i) {
+            if (made[i] || !is_universal_ref(m, i) || !last_body) continue;
+            last_body->universals.push_back(i);
+            make(i, *last_body);
+        }
+    };
+    for (size_t di = 0; di < defs.size(); ++di) {
+        Definition& d = defs[di];
         if (d.kind == Definition::Kind::Event || d.kind == Definition::Kind::Procedure ||
-            (d.kind == Definition::Kind::Keyset && !d.prelude))
+            (d.kind == Definition::Kind::Keyset && !d.prelude)) {
+            if (d.link < made.size() && !made[d.link]) declare_before(d.link);
             make(d.link, d);
+        }
         if (!has_body(d)) continue;
         last_body = &d;
+        // What the body makes: the universals it uses first, the
+        // procedures it calls and the keysets it names first; the unused
+        // universals that lie between them in the link table are declared
+        // with the used ones.
         std::set<uint16_t> used, fresh;
+        uint16_t highest = 0;
         each_name(d.statements, [&](char kind, uint16_t ref) {
             if (kind == 'v' && is_universal_ref(m, ref)) {
                 used.insert(ref);
                 if (!made[ref]) fresh.insert(ref);
             }
+            if ((kind == 'c' || kind == 'k') && ref < made.size() && !made[ref]) highest = std::max(highest, ref);
         });
-        if (!fresh.empty()) {
-            for (uint16_t i = next; i <= *fresh.rbegin(); ++i)
-                if (!made[i] && is_universal_ref(m, i)) fresh.insert(i);
-        }
+        for (size_t i = 0; i < placed.size(); ++i)
+            if (placed[i] == static_cast<int>(di) && !made[i]) fresh.insert(static_cast<uint16_t>(i));
+        if (!fresh.empty()) highest = std::max(highest, *fresh.rbegin());
+        for (uint16_t i = next; i <= highest && i < made.size(); ++i)
+            if (!made[i] && is_universal_ref(m, i)) fresh.insert(i);
         for (uint16_t ref : fresh) {
             d.universals.push_back(ref);
             make(ref, d);
