@@ -118,12 +118,23 @@ private:
         if (depth > MAX_NESTING) fail_at(offset(i), "statements nested too deeply to recover");
         size_t start = i;
         std::vector<Statement> list;
-        uint16_t line = 0;
+        uint16_t line = 0, file = 0;
         while (i < end) {
             const DecodedInstruction& in = code_[i];
             if (in.code == OP_SOURCE_LINE) {
-                if (line) list.push_back(line_mark(line));
+                // A LOOP's back jump leads to the line record of the first
+                // statement of its body.
+                Statement loop_statement;
+                if (try_loop(i, end, loop, loop_statement, depth)) {
+                    loop_statement.line = line;
+                    loop_statement.line_file = file;
+                    line = 0;
+                    list.push_back(std::move(loop_statement));
+                    continue;
+                }
+                if (line) list.push_back(line_mark(line, file));
                 line = static_cast<uint16_t>(in.operands[1].value);
+                file = static_cast<uint16_t>(in.operands[0].value);
                 ++i;
                 continue;
             }
@@ -143,24 +154,25 @@ private:
                 return false;
             }
             s.line = line;
+            s.line_file = file;
             line = 0;
             list.push_back(std::move(s));
         }
-        if (line) list.push_back(line_mark(line));
+        if (line) list.push_back(line_mark(line, file));
         for (Statement& s : list) out.push_back(std::move(s));
         return true;
     }
 
-    static Statement line_mark(uint16_t line) {
+    static Statement line_mark(uint16_t line, uint16_t file) {
         Statement s;
         s.kind = Statement::Kind::LineMark;
         s.line = line;
+        s.line_file = file;
         return s;
     }
 
     bool parse_statement(size_t& i, size_t end, const LoopContext& loop, Statement& s, int depth) {
         furthest_ = std::max(furthest_, i);
-        if (getenv("QXDEBUG")) fprintf(stderr, "stmt at %x end %x\n", offset(i), offset(end));
         if (try_loop(i, end, loop, s, depth)) return true;
         ExpressionStack stack(texts_);
         size_t k = i;

@@ -14,19 +14,26 @@ constexpr size_t TEXT_PIECE = 64;  // longer constants are written in pieces
 
 int precedence_of(const Expr& e) { return e.kind == Expr::Kind::Binary ? precedence(e.token) : PRIMARY; }
 
-// A long constant as a parenthesised concatenation of its pieces: the
-// parser folds it back into the one text, and no line grows too long.
-std::string constant(const std::string& text) {
-    if (text.size() <= TEXT_PIECE) return constant_literal(text);
-    std::string out = "(";
+// Where a constant stands decides how a long one may be written in pieces.
+enum class Place {
+    Alone,      // a whole expression, or the left operand of || or weaker: bare pieces fold first
+    Leftmost,   // first in a statement under a stronger operator: no '(' may begin it
+    Elsewhere,  // parenthesised pieces
+};
+
+// A long constant as a concatenation of its pieces: the parser folds it
+// back into the one text, and no line grows too long.
+std::string constant(const std::string& text, Place place) {
+    if (text.size() <= TEXT_PIECE || place == Place::Leftmost) return constant_literal(text);
+    std::string out;
     for (size_t at = 0; at < text.size(); at += TEXT_PIECE) {
         if (at) out += std::string(" ||") + BREAK_MARK + " ";
         out += quote_text(std::string_view(text).substr(at, TEXT_PIECE));
     }
-    return out + ")";
+    return place == Place::Alone ? out : "(" + out + ")";
 }
 
-std::string print(const Expr& e, const SourceNames& names);
+std::string print(const Expr& e, const SourceNames& names, Place place = Place::Elsewhere);
 
 std::string arguments(const std::vector<Expr>& args, const SourceNames& names) {
     std::string out = "(";
@@ -37,21 +44,24 @@ std::string arguments(const std::vector<Expr>& args, const SourceNames& names) {
     return out + ")";
 }
 
-std::string operand(const Expr& e, int parent, bool right, const SourceNames& names) {
-    std::string s = print(e, names);
+std::string operand(const Expr& e, int parent, bool right, const SourceNames& names, Place place) {
+    std::string s = print(e, names, place);
     const int p = precedence_of(e);
     return (p < parent || (right && p == parent)) ? "(" + s + ")" : s;
 }
 
-std::string print(const Expr& e, const SourceNames& names) {
+std::string print(const Expr& e, const SourceNames& names, Place place) {
     switch (e.kind) {
-    case Expr::Kind::Const: return constant(e.text);
+    case Expr::Kind::Const: return constant(e.text, place);
     case Expr::Kind::Var: return names.variable(e.ref);
     case Expr::Kind::Ref: return e.ref == 2 ? std::string() : names.variable(e.ref);
     case Expr::Kind::Omitted: return std::string();
     case Expr::Kind::Field:
         return (e.ref ? names.variable(e.ref) : std::string()) + "." + SourceNames::field_name(e.field);
-    case Expr::Kind::Call: return names.link_name(e.ref) + arguments(e.args, names);
+    case Expr::Kind::Call:
+        // The name called is whatever symbol the body sees under it: a
+        // procedure's link entry mostly, a variable's number at times.
+        return names.variable(e.ref) + arguments(e.args, names);
     case Expr::Kind::Function: return function_name(e) + arguments(e.args, names);
     case Expr::Kind::Setting: return SourceNames::lower(reserved_names[e.token].name);
     case Expr::Kind::Unary: {
@@ -64,8 +74,10 @@ std::string print(const Expr& e, const SourceNames& names) {
     }
     case Expr::Kind::Binary: {
         const int p = precedence(e.token);
-        return operand(e.args[0], p, false, names) + " " + operator_text(e.token) + BREAK_MARK + " " +
-               operand(e.args[1], p, true, names);
+        Place left = p <= precedence(TK_BAR_BAR) ? Place::Alone
+                     : place == Place::Elsewhere ? Place::Elsewhere : Place::Leftmost;
+        return operand(e.args[0], p, false, names, left) + " " + operator_text(e.token) + BREAK_MARK + " " +
+               operand(e.args[1], p, true, names, Place::Elsewhere);
     }
     }
     return std::string();
@@ -111,6 +123,6 @@ std::string function_name(const Expr& e) {
                     " arguments has no name"};
 }
 
-std::string print_expression(const Expr& e, const SourceNames& names) { return print(e, names); }
+std::string print_expression(const Expr& e, const SourceNames& names) { return print(e, names, Place::Alone); }
 
 }  // namespace qxdump

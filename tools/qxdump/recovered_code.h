@@ -71,7 +71,8 @@ struct Statement {
         LineMark,       // a line record with no statement after it
     };
     Kind kind = Kind::Expression;
-    uint16_t line = 0;  // the line record before the statement (/T), 0 none
+    uint16_t line = 0;       // the line record before the statement (/T), 0 none
+    uint16_t line_file = 0;  // the pooled name of the file the record names
     uint16_t ref = 0;
     uint8_t field = 0;
     int token = 0;

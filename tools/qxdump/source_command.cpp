@@ -64,9 +64,6 @@ int source_command(int argc, const char* const* argv) {
         }
     }
     for (const std::string& note : source.notes) std::cerr << "qxdump: " << input << ": " << note << "\n";
-    if (source.line_records)
-        std::cerr << "qxdump: " << input << ": compiled with /T: the statements stand on their recorded lines "
-                     "as far as the layout allows\n";
     for (const std::string& d : differences)
         std::cerr << "qxdump: " << input << ": not byte-exact: " << d << "\n";
     return 0;

@@ -121,8 +121,9 @@ Body orphan_body(const Module& m, uint32_t at, uint32_t end, const std::function
 // behind, referred to by nothing; they are read from the unreferenced
 // parts of the code area, one header (and its key list) after another.
 void add_orphan_keysets(const Module& m, std::vector<Definition>& out) {
-    for (auto [start, end] : m.unreferenced) {
-        uint32_t at = start;
+    for (const auto& range : m.unreferenced) {
+        const uint32_t end = range.second;
+        uint32_t at = range.first;
         auto header_at = [&](uint32_t p) {
             if (end - p < KEYSET_HEADER_SIZE) return false;
             uint32_t first = u32_at(m, p + 2);
@@ -232,18 +233,23 @@ std::vector<Definition> collect_definitions(const Module& m) {
 }
 
 // An orphan keyset was one of the keysets defined again later; which one
-// the module does not say, and the bytes do not depend on it.
-void name_orphan_keysets(const Module& m, std::vector<Definition>& defs) {
-    for (Definition& d : defs) {
-        if (d.kind != Definition::Kind::Keyset || d.link || d.prelude) continue;
-        for (const Link& link : m.links) {
-            if (link.index && link.kind == static_cast<uint8_t>(LinkKind::Keyset) && link.value > d.start) {
-                d.link = link.index;
-                break;
-            }
-        }
-        if (!d.link) throw ReadError{"keyset header at " + hex(d.start) + " belongs to no keyset"};
+// the module does not say, and the code does not depend on it. The link
+// table does where the keyset was new: its entry is the next one made.
+void name_orphan_keyset(const Module& m, Definition& d, uint16_t next, const std::vector<bool>& made) {
+    auto later_keyset = [&](uint16_t i) {
+        return i < m.links.size() && m.links[i].kind == static_cast<uint8_t>(LinkKind::Keyset) &&
+               m.links[i].value > d.start;
+    };
+    if (later_keyset(next) && !made[next]) {
+        d.link = next;
+        return;
     }
+    for (uint16_t i = 1; i < m.links.size(); ++i)
+        if (made[i] && later_keyset(i)) {
+            d.link = i;
+            return;
+        }
+    throw ReadError{"keyset header at " + hex(d.start) + " belongs to no keyset"};
 }
 
 BodyFrame frame_of(const Definition& d, uint16_t empty_text) {
@@ -388,6 +394,7 @@ void place_universals(const Module& m, std::vector<Definition>& defs, std::vecto
     };
     for (size_t di = 0; di < defs.size(); ++di) {
         Definition& d = defs[di];
+        if (d.kind == Definition::Kind::Keyset && !d.link && !d.prelude) name_orphan_keyset(m, d, next, made);
         if (d.kind == Definition::Kind::Event || d.kind == Definition::Kind::Procedure ||
             (d.kind == Definition::Kind::Keyset && !d.prelude)) {
             if (d.link < made.size() && !made[d.link]) declare_before(d.link);
@@ -436,14 +443,42 @@ void place_universals(const Module& m, std::vector<Definition>& defs, std::vecto
 
 // ---- writing
 
+// The lines of the source. With line records (a module compiled with /T)
+// every statement goes on the line its record names: lines are added up
+// to it, and what has no record of its own joins the line before.
 class Writer {
 public:
-    Writer(const Module& m, const SourceNames& names) : m_(m), names_(names) {}
+    Writer(const SourceNames& names, bool layout) : names_(names), layout_(layout) {}
 
-    std::string text() const { return out_; }
+    std::string text() const {
+        std::string out;
+        for (const std::string& l : lines_) out += l + "\n";
+        return out;
+    }
 
-    void line(int indent, const std::string& text) {
+    // Lines placed by their records, of those that have one.
+    int records = 0, placed = 0;
+
+    void line(int indent, const std::string& text, uint16_t recorded = 0) {
         std::string pad(static_cast<size_t>(indent) * 2, ' ');
+        if (layout_) {
+            std::string plain;
+            for (char c : text)
+                if (c != BREAK_MARK) plain += c;
+            if (recorded) ++records;
+            if (recorded > lines_.size()) {
+                while (lines_.size() + 1 < recorded) lines_.emplace_back();
+                lines_.push_back(pad + plain);
+                ++placed;
+            } else if (!lines_.empty() && (recorded == 0 || recorded == lines_.size())) {
+                if (recorded) ++placed;
+                std::string& last = lines_.back();
+                last += (last.find_first_not_of(' ') == std::string::npos ? "" : "; ") + plain;
+            } else {
+                lines_.push_back(pad + plain);
+            }
+            return;
+        }
         std::string current = pad;
         for (size_t i = 0; i < text.size(); ++i) {
             if (text[i] != BREAK_MARK) {
@@ -451,42 +486,47 @@ public:
                 continue;
             }
             if (current.size() > LINE_WIDTH) {
-                out_ += current + "\n";
+                lines_.push_back(current);
                 current = pad + "    ";
                 if (i + 1 < text.size() && text[i + 1] == ' ') ++i;
             }
         }
-        out_ += current + "\n";
+        lines_.push_back(current);
     }
-    void blank() { out_ += "\n"; }
+    void blank() {
+        if (!layout_) lines_.emplace_back();
+    }
 
     void block(const std::vector<Statement>& list, int indent) {
         for (const Statement& s : list) statement(s, indent);
     }
 
     void statement(const Statement& s, int indent) {
+        const uint16_t at = s.line;
         switch (s.kind) {
-        case Statement::Kind::Expression: line(indent, expression(s.values[0])); break;
-        case Statement::Kind::Assign: line(indent, names_.variable(s.ref) + " = " + expression(s.values[0])); break;
+        case Statement::Kind::Expression: line(indent, expression(s.values[0]), at); break;
+        case Statement::Kind::Assign:
+            line(indent, names_.variable(s.ref) + " = " + expression(s.values[0]), at);
+            break;
         case Statement::Kind::FieldAssign:
             line(indent, (s.ref ? names_.variable(s.ref) : std::string()) + "." + SourceNames::field_name(s.field) +
-                             " = " + expression(s.values[0]));
+                             " = " + expression(s.values[0]), at);
             break;
         case Statement::Kind::SettingAssign:
-            line(indent, SourceNames::lower(reserved_names[s.token].name) + " = " + expression(s.values[0]));
+            line(indent, SourceNames::lower(reserved_names[s.token].name) + " = " + expression(s.values[0]), at);
             break;
-        case Statement::Kind::QuietShell: line(indent, "quiet_shell " + expression(s.values[0])); break;
-        case Statement::Kind::Builtin: line(indent, builtin(s)); break;
-        case Statement::Kind::Parse: line(indent, parse(s)); break;
-        case Statement::Kind::Keys: line(indent, "keys " + names_.link_name(s.ref)); break;
+        case Statement::Kind::QuietShell: line(indent, "quiet_shell " + expression(s.values[0]), at); break;
+        case Statement::Kind::Builtin: line(indent, builtin(s), at); break;
+        case Statement::Kind::Parse: line(indent, parse(s), at); break;
+        case Statement::Kind::Keys: line(indent, "keys " + names_.link_name(s.ref), at); break;
         case Statement::Kind::If: if_statement(s, indent); break;
         case Statement::Kind::While:
-            line(indent, "while " + expression(s.values[0]) + " do");
+            line(indent, "while " + expression(s.values[0]) + " do", at);
             block(s.blocks[0], indent + 1);
             line(indent, "endwhile");
             break;
         case Statement::Kind::Loop:
-            line(indent, "loop");
+            line(indent, "loop", at);
             block(s.blocks[0], indent + 1);
             line(indent, "endloop");
             break;
@@ -495,24 +535,28 @@ public:
                                expression(s.values[1]);
             const Expr& step = s.values[2];
             if (!(step.kind == Expr::Kind::Const && step.text == "1")) head += " by " + expression(step);
-            line(indent, head);
+            line(indent, head, at);
             block(s.blocks[0], indent + 1);
             line(indent, "endfor");
             break;
         }
-        case Statement::Kind::Leave: line(indent, "leave"); break;
-        case Statement::Kind::Iterate: line(indent, "iterate"); break;
+        case Statement::Kind::Leave: line(indent, "leave", at); break;
+        case Statement::Kind::Iterate: line(indent, "iterate", at); break;
         case Statement::Kind::Return:
-            line(indent, s.values.empty() ? "return" : "return " + expression(s.values[0]));
+            line(indent, s.values.empty() ? "return" : "return " + expression(s.values[0]), at);
             break;
-        case Statement::Kind::LineMark: break;
+        case Statement::Kind::LineMark:
+            // A record before something that compiled to nothing: the line
+            // is kept, the record is not.
+            if (layout_) ++records;
+            break;
         }
     }
 
 private:
-    const Module& m_;
     const SourceNames& names_;
-    std::string out_;
+    const bool layout_;
+    std::vector<std::string> lines_;
 
     std::string expression(const Expr& e) const { return print_expression(e, names_); }
 
@@ -521,8 +565,10 @@ private:
     void if_statement(const Statement& s, int indent) {
         const Statement* at = &s;
         std::string keyword = "if ";
+        uint16_t recorded = s.line;
         for (;;) {
-            line(indent, keyword + expression(at->values[0]) + " then");
+            line(indent, keyword + expression(at->values[0]) + " then", recorded);
+            recorded = 0;  // ELSEIF has no line record of its own
             block(at->blocks[0], indent + 1);
             if (!at->has_else) break;
             const std::vector<Statement>& other = at->blocks[1];
@@ -625,7 +671,6 @@ RecoveredSource write_source(const Module& m, const std::vector<Attribute>& attr
     RecoveredSource result;
     SourceNames names(m);
     std::vector<Definition> defs = collect_definitions(m);
-    name_orphan_keysets(m, defs);
     uint16_t empty_text = 0;
     for (const auto& [offset, text] : m.texts)
         if (text.empty()) empty_text = offset;
@@ -633,26 +678,45 @@ RecoveredSource write_source(const Module& m, const std::vector<Attribute>& attr
         if (!has_body(d)) continue;
         d.statements = recover_statements(d.body, frame_of(d, empty_text), m.texts);
         each_name(d.statements, [&](char, uint16_t) {});
-        std::function<void(const std::vector<Statement>&)> lines = [&](const std::vector<Statement>& list) {
-            for (const Statement& s : list) {
-                if (s.line) result.line_records = true;
-                for (const auto& b : s.blocks) lines(b);
+    }
+    // One source holds the lines of one file: the records of the file that
+    // has the most of them are kept, those of included files are dropped.
+    std::map<uint16_t, int> records_per_file;
+    std::function<void(std::vector<Statement>&, bool)> records = [&](std::vector<Statement>& list, bool keep_one) {
+        for (Statement& s : list) {
+            if (s.line) {
+                result.line_records = true;
+                if (!keep_one) ++records_per_file[s.line_file];
+                else if (s.line_file != records_per_file.begin()->first) s.line = 0;
             }
-        };
-        lines(d.statements);
+            for (auto& b : s.blocks) records(b, keep_one);
+        }
+    };
+    for (Definition& d : defs) records(d.statements, false);
+    if (records_per_file.size() > 1) {
+        auto most = std::max_element(records_per_file.begin(), records_per_file.end(),
+                                     [](const auto& a, const auto& b) { return a.second < b.second; });
+        const std::pair<uint16_t, int> kept = *most;
+        records_per_file = {kept};
+        for (Definition& d : defs) records(d.statements, true);
     }
     place_universals(m, defs, result.notes);
 
-    Writer w(m, names);
-    bool has_comment = false;
-    std::string comment = comment_of(attributes, has_comment);
-    if (has_comment) {
-        w.line(0, "ea_comment " + print_expression(Expr{Expr::Kind::Const, comment, 0, 0, 0, {}}, names));
-        w.blank();
-    }
-    if ((m.set_options & 0xFF) != DEFAULT_EOF) w.line(0, "set eof = " + std::to_string(m.set_options & 0xFF));
-    if ((m.set_options >> 8) != DEFAULT_INSERT_STATE)
-        w.line(0, "set insert_state = " + std::to_string(m.set_options >> 8));
+    Writer w(names, result.line_records);
+    // The settings and the comment compile to no code; with line records
+    // they go last, out of the way of the recorded lines.
+    auto module_settings = [&] {
+        bool has_comment = false;
+        std::string comment = comment_of(attributes, has_comment);
+        if (has_comment) {
+            w.line(0, "ea_comment " + print_expression(Expr{Expr::Kind::Const, comment, 0, 0, 0, {}}, names));
+            w.blank();
+        }
+        if ((m.set_options & 0xFF) != DEFAULT_EOF) w.line(0, "set eof = " + std::to_string(m.set_options & 0xFF));
+        if ((m.set_options >> 8) != DEFAULT_INSERT_STATE)
+            w.line(0, "set insert_state = " + std::to_string(m.set_options >> 8));
+    };
+    if (!result.line_records) module_settings();
 
     for (const Definition& d : defs) {
         switch (d.kind) {
@@ -687,6 +751,11 @@ RecoveredSource write_source(const Module& m, const std::vector<Attribute>& attr
         }
         w.block(d.statements, 1);
         w.blank();
+    }
+    if (result.line_records) {
+        module_settings();
+        result.notes.push_back("compiled with /T: " + std::to_string(w.placed) + " of " + std::to_string(w.records) +
+                               " line records on their lines");
     }
     result.text = w.text();
     return result;
