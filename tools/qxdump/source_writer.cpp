@@ -38,6 +38,10 @@ constexpr uint16_t PLACEHOLDER = 2;
 constexpr uint16_t PRELUDE_LINKS = 3;  // RC, ".", EDIT_KEYS
 constexpr uint16_t LAST_UNIVERSAL_REF = FIRST_LOCAL_REF - 1;
 constexpr size_t LINE_WIDTH = 100;     // lines are broken at marks beyond this
+// Under /T statements without a record of their own join the line before,
+// up to this width: a line much longer than the lexer's window allows
+// across a refill (256 bytes) might not compile.
+constexpr size_t JOINED_WIDTH = 200;
 constexpr uint8_t DEFAULT_EOF = 2, DEFAULT_INSERT_STATE = 1;
 
 std::string hex(uint32_t value) {
@@ -118,32 +122,46 @@ Body orphan_body(const Module& m, uint32_t at, uint32_t end, const std::function
 }
 
 // A keyset defined again leaves its earlier header and key definitions
-// behind, referred to by nothing; they are read from the unreferenced
-// parts of the code area, one header (and its key list) after another.
-void add_orphan_keysets(const Module& m, std::vector<Definition>& out) {
-    for (const auto& range : m.unreferenced) {
+// behind, referred to by nothing: they are read from the unreferenced parts
+// of the code area. Each such part holds keyset headers and key
+// definitions; the key list of a header may go on in a later part, when
+// other definitions were compiled between its DEFs.
+using Ranges = std::vector<std::pair<uint32_t, uint32_t>>;
+
+void add_orphan_keysets(const Module& m, const Ranges& ranges, std::vector<Definition>& out) {
+    auto unreferenced = [&](uint32_t at) {
+        for (const auto& r : ranges)
+            if (at >= r.first && at < r.second) return true;
+        return false;
+    };
+    auto header_at = [&](uint32_t p, uint32_t end) {
+        if (end - p < KEYSET_HEADER_SIZE) return false;
+        const uint32_t first = u32_at(m, p + 2);
+        return u16_at(m, p) <= 3 && (first == NO_KEY || (first >= p + KEYSET_HEADER_SIZE && unreferenced(first)));
+    };
+    std::set<uint32_t> pending;  // where the key lists of the headers read go on
+    for (const auto& range : ranges) {
         const uint32_t end = range.second;
         uint32_t at = range.first;
-        auto header_at = [&](uint32_t p) {
-            if (end - p < KEYSET_HEADER_SIZE) return false;
-            uint32_t first = u32_at(m, p + 2);
-            return u16_at(m, p) <= 3 && (first == NO_KEY || first == p + KEYSET_HEADER_SIZE);
-        };
         while (at < end) {
-            if (!header_at(at)) throw ReadError{"code at " + hex(at) + " belongs to no definition"};
-            Definition k;
-            k.kind = Definition::Kind::Keyset;
-            k.start = at;
-            k.flags = u16_at(m, at);
-            k.prelude = at == HEADER_SIZE;
-            uint32_t next = u32_at(m, at + 2);
-            at += KEYSET_HEADER_SIZE;
-            out.push_back(k);
+            if (!pending.count(at)) {
+                if (!header_at(at, end)) throw ReadError{"code at " + hex(at) + " belongs to no definition"};
+                Definition k;
+                k.kind = Definition::Kind::Keyset;
+                k.start = at;
+                k.flags = u16_at(m, at);
+                k.prelude = at == HEADER_SIZE;
+                out.push_back(k);
+                const uint32_t first = u32_at(m, at + 2);
+                if (first != NO_KEY) pending.insert(first);
+                at += KEYSET_HEADER_SIZE;
+                continue;
+            }
+            // The entries of one DEF side by side, then its body.
+            pending.erase(at);
             std::vector<KeyEntry> keys;
-            std::set<uint32_t> seen;
-            while (next != NO_KEY) {
-                if (next != at || end - at < 6 || !seen.insert(at).second)
-                    throw ReadError{"key list of the keyset at " + hex(k.start) + " is broken at " + hex(at)};
+            for (;;) {
+                if (end - at < 6) throw ReadError{"key entry at " + hex(at) + " is cut off"};
                 KeyEntry e;
                 e.offset = at;
                 e.word = u16_at(m, at);
@@ -155,28 +173,57 @@ void add_orphan_keysets(const Module& m, std::vector<Definition>& out) {
                 }
                 e.next = u32_at(m, p);
                 at = p + 4;
-                if (e.next != at) {
-                    e.body = at;
-                    uint32_t body_end = e.next == NO_KEY ? end : e.next;
-                    if (body_end <= at || body_end > end) throw ReadError{"key entry at " + hex(e.offset) + " is broken"};
-                    Body b = orphan_body(m, at, body_end, [&](uint32_t p2) { return e.next == NO_KEY && header_at(p2); });
-                    at = b.end;
+                if (e.next == at) {
                     keys.push_back(e);
-                    add_key_definitions(out, keys, [&](uint32_t) { return b; });
-                    keys.clear();
-                } else {
-                    keys.push_back(e);
+                    continue;
                 }
-                next = e.next;
+                e.body = at;
+                keys.push_back(e);
+                break;
             }
-            if (!keys.empty()) throw ReadError{"key entries at " + hex(keys[0].offset) + " have no body"};
+            const uint32_t next = keys.back().next;
+            const uint32_t body_end = next != NO_KEY && next > at && next < end ? next : end;
+            Body b = orphan_body(m, at, body_end, [&](uint32_t q) { return pending.count(q) || header_at(q, end); });
+            at = b.end;
+            add_key_definitions(out, keys, [&](uint32_t) { return b; });
+            if (next != NO_KEY) {
+                if (next <= keys.front().offset || !unreferenced(next))
+                    throw ReadError{"key list at " + hex(keys.front().offset) + " is broken"};
+                pending.insert(next);
+            }
         }
     }
+    if (!pending.empty()) throw ReadError{"key entry at " + hex(*pending.begin()) + " is missing"};
+}
+
+// The reader lets a body run up to the next piece it knows, so a keyset
+// header left behind right after a body reads as part of it. The body
+// really ends at the first return after which such a header stands; the
+// rest joins the unreferenced parts.
+Body split_off_orphans(const Module& m, const Body& body, Ranges& ranges) {
+    for (size_t k = 0; k + 1 < body.code.size(); ++k) {
+        const DecodedInstruction& in = body.code[k];
+        if (in.code != OP_RETURN && in.code != OP_RETURN_VALUE_PROC) continue;
+        const uint32_t q = in.offset + in.length;
+        if (body.end - q < KEYSET_HEADER_SIZE || u16_at(m, q) > 3) continue;
+        const uint32_t first = u32_at(m, q + 2);
+        if (first != NO_KEY && (first < q + KEYSET_HEADER_SIZE || first >= m.string_area_offset)) continue;
+        Body cut = body;
+        cut.code.resize(k + 1);
+        cut.end = cut.undecoded = q;
+        ranges.emplace_back(q, body.end);
+        return cut;
+    }
+    return body;
 }
 
 std::vector<Definition> collect_definitions(const Module& m) {
     std::vector<Definition> out;
-    auto body_at = [&](uint32_t at) { return m.bodies.at(at); };
+    Ranges ranges = m.unreferenced;
+    std::map<uint32_t, Body> bodies;
+    for (const auto& [offset, body] : m.bodies) bodies[offset] = split_off_orphans(m, body, ranges);
+    std::sort(ranges.begin(), ranges.end());
+    auto body_at = [&](uint32_t at) { return bodies.at(at); };
     if (m.main_entry) {
         Definition d;
         d.kind = Definition::Kind::Main;
@@ -227,7 +274,7 @@ std::vector<Definition> collect_definitions(const Module& m) {
         out.push_back(d);
         add_key_definitions(out, k.keys, body_at);
     }
-    add_orphan_keysets(m, out);
+    add_orphan_keysets(m, ranges, out);
     std::stable_sort(out.begin(), out.end(), [](const Definition& a, const Definition& b) { return a.start < b.start; });
     return out;
 }
@@ -470,7 +517,8 @@ public:
                 while (lines_.size() + 1 < recorded) lines_.emplace_back();
                 lines_.push_back(pad + plain);
                 ++placed;
-            } else if (!lines_.empty() && (recorded == 0 || recorded == lines_.size())) {
+            } else if (!lines_.empty() && (recorded == lines_.size() ||
+                                           (recorded == 0 && lines_.back().size() + plain.size() < JOINED_WIDTH))) {
                 if (recorded) ++placed;
                 std::string& last = lines_.back();
                 last += (last.find_first_not_of(' ') == std::string::npos ? "" : "; ") + plain;
@@ -546,9 +594,14 @@ public:
             line(indent, s.values.empty() ? "return" : "return " + expression(s.values[0]), at);
             break;
         case Statement::Kind::LineMark:
-            // A record before something that compiled to nothing: the line
-            // is kept, the record is not.
-            if (layout_) ++records;
+            // A record before something that compiled to nothing, the end
+            // of the file mostly, which the lexer meets two lines after
+            // the last line: the lines up to it are kept, so that the end
+            // falls on that line again.
+            if (layout_) {
+                ++records;
+                while (lines_.size() + 2 < at) lines_.emplace_back();
+            }
             break;
         }
     }
