@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "handoff/dde/dde_wire.h"
@@ -23,9 +24,15 @@ void DdeConversation::drop() {
   buffer_.clear();
 }
 
+void DdeConversation::fall_silent() {
+  silent_.insert(server_path_);
+  drop();
+}
+
 // Connects without blocking: a server whose backlog is full must not hold
-// the client longer than the reply time-out.
-static int connect_socket(const std::string& path, int timeout_ms) {
+// the client longer than the reply time-out (`timed_out` tells so).
+static int connect_socket(const std::string& path, int timeout_ms, bool& timed_out) {
+  timed_out = false;
   int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (fd < 0) return -1;
   sockaddr_un addr{};
@@ -36,9 +43,9 @@ static int connect_socket(const std::string& path, int timeout_ms) {
     pollfd p{fd, POLLOUT, 0};
     int err = 0;
     socklen_t len = sizeof err;
-    if (::poll(&p, 1, timeout_ms) == 1 && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) == 0 &&
-        err == 0)
-      return fd;
+    int ready = ::poll(&p, 1, timeout_ms);
+    if (ready == 1 && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) == 0 && err == 0) return fd;
+    timed_out = ready == 0;
   }
   ::close(fd);
   return -1;
@@ -48,10 +55,24 @@ bool DdeConversation::open(const std::string& application, const std::string& to
   if (is_open()) return true;
   const std::string dir = dde_directory();
   if (!directory_is_private(dir)) return false;
-  auto path = socket_path(dir, application);
-  if (!path || topic.find('\0') != std::string::npos) return false;
-  fd_ = connect_socket(*path, timeout_ms_);
-  if (fd_ < 0) return false;
+  auto name = socket_name(application);
+  if (!name || topic.find('\0') != std::string::npos) return false;
+  const std::string path = dir + "/" + *name;
+  if (!fits_socket_address(path)) {
+    if (!told_path_too_long_)
+      std::fprintf(stderr, "hx-wbdde: the DDE directory's path is too long for a socket: %s has %zu bytes, "
+                   "a socket path at most %zu\n", path.c_str(), path.size(), kMaxSocketPath);
+    told_path_too_long_ = true;
+    return false;
+  }
+  if (silent_.count(path)) return false;
+  server_path_ = path;
+  bool timed_out = false;
+  fd_ = connect_socket(path, timeout_ms_, timed_out);
+  if (fd_ < 0) {
+    if (timed_out) silent_.insert(path);
+    return false;
+  }
   std::string hello = application;
   hello += '\0';
   hello += topic;
@@ -59,7 +80,11 @@ bool DdeConversation::open(const std::string& application, const std::string& to
     drop();
     return false;
   }
-  auto answer = read_frame(fd_, buffer_, timeout_ms_);
+  auto answer = read_frame(fd_, buffer_, timeout_ms_, &timed_out);
+  if (timed_out) {
+    fall_silent();
+    return false;
+  }
   if (!answer || answer->kind != FrameKind::Ack) {
     drop();
     return false;
@@ -73,8 +98,10 @@ std::optional<std::string> DdeConversation::request(const std::string& item) {
     drop();
     return std::nullopt;
   }
-  auto answer = read_frame(fd_, buffer_, timeout_ms_);
+  bool timed_out = false;
+  auto answer = read_frame(fd_, buffer_, timeout_ms_, &timed_out);
   if (!answer) {
+    if (timed_out) fall_silent();
     drop();
     return std::nullopt;
   }
@@ -88,7 +115,9 @@ void DdeConversation::close() {
   if (send_all(fd_, encode_frame(FrameKind::Terminate))) {
     // The server answers a terminate with its own; wait for it briefly so
     // the server has seen the end before this side goes away.
-    read_frame(fd_, buffer_, timeout_ms_);
+    bool timed_out = false;
+    read_frame(fd_, buffer_, timeout_ms_, &timed_out);
+    if (timed_out) silent_.insert(server_path_);
   }
   drop();
 }

@@ -3,12 +3,16 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 
 namespace hx::dde {
 
 // How long the client waits for the server's answer to an initiate or a
-// request before it takes the server for absent.
+// request before it takes the server for absent. An application that let
+// this time pass once counts as absent for the rest of the conversation
+// object's life (the program's run), so a server that accepts and never
+// answers costs one wait, not one per step.
 constexpr int kReplyTimeoutMs = 3000;
 
 class DdeConversation {
@@ -21,7 +25,9 @@ class DdeConversation {
   // Opens a conversation with `application` on `topic` through the socket in
   // the DDE directory. True when the server acknowledged. A directory that
   // is not private, a missing socket, a refusal and a silent server all give
-  // false. Asking an open conversation again reports true without traffic.
+  // false, as does an application that did not answer before. A socket
+  // path too long for a socket address is said on standard error, once.
+  // Asking an open conversation again reports true without traffic.
   bool open(const std::string& application, const std::string& topic);
   bool is_open() const { return fd_ >= 0; }
 
@@ -35,10 +41,15 @@ class DdeConversation {
 
  private:
   void drop();
+  // The server let the reply time pass: it counts as absent from now on.
+  void fall_silent();
 
   int timeout_ms_;
   int fd_ = -1;
+  std::string server_path_;  // socket of the open conversation
   std::string buffer_;
+  std::set<std::string> silent_;  // socket paths of applications that did not answer
+  bool told_path_too_long_ = false;
 };
 
 }  // namespace hx::dde

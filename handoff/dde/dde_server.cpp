@@ -68,12 +68,18 @@ bool DdeServer::start() {
     error_ = dir_ + " is not a directory of this user closed to others";
     return false;
   }
-  auto path = socket_path(dir_, application_);
-  if (!path) {
+  auto name = socket_name(application_);
+  if (!name) {
     error_ = "application name unusable as socket name: " + application_;
     return false;
   }
-  path_ = *path;
+  path_ = dir_ + "/" + *name;
+  if (!fits_socket_address(path_)) {
+    error_ = "the DDE directory's path is too long for a socket: " + path_ + " has " +
+             std::to_string(path_.size()) + " bytes, a socket path at most " + std::to_string(kMaxSocketPath);
+    path_.clear();
+    return false;
+  }
   struct stat st {};
   if (::lstat(path_.c_str(), &st) == 0) {
     if (!S_ISSOCK(st.st_mode) || socket_in_use(path_)) {

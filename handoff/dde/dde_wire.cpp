@@ -78,18 +78,19 @@ std::int64_t now_ms() {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-std::optional<Frame> read_frame(int fd, std::string& buffer, int timeout_ms) {
+std::optional<Frame> read_frame(int fd, std::string& buffer, int timeout_ms, bool* timed_out) {
   const std::int64_t deadline = now_ms() + timeout_ms;
+  if (timed_out) *timed_out = false;
   for (;;) {
     std::optional<Frame> frame;
     bool error = false;
     if (decode_frame(buffer, frame, error)) return frame;
     if (error) return std::nullopt;
     auto left = deadline - now_ms();
-    if (left <= 0) return std::nullopt;
     pollfd p{fd, POLLIN, 0};
-    int r = ::poll(&p, 1, static_cast<int>(left));
+    int r = left <= 0 ? 0 : ::poll(&p, 1, static_cast<int>(left));
     if (r < 0 && errno == EINTR) continue;
+    if (r == 0 && timed_out) *timed_out = true;
     if (r <= 0) return std::nullopt;
     char chunk[4096];
     ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
@@ -111,7 +112,9 @@ bool directory_is_private(const std::string& dir) {
   return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 0077) == 0;
 }
 
-std::optional<std::string> socket_path(const std::string& dir, std::string_view application) {
+static_assert(kMaxSocketPath + 1 == sizeof(sockaddr_un{}.sun_path));
+
+std::optional<std::string> socket_name(std::string_view application) {
   if (application.empty() || application.size() > kMaxApplicationName || application[0] == '.')
     return std::nullopt;
   std::string name;
@@ -119,8 +122,16 @@ std::optional<std::string> socket_path(const std::string& dir, std::string_view 
     if (c == '/' || c == '\0' || static_cast<unsigned char>(c) < 0x20) return std::nullopt;
     name += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
   }
-  std::string path = dir + "/" + name;
-  if (path.size() >= sizeof(sockaddr_un{}.sun_path)) return std::nullopt;
+  return name;
+}
+
+bool fits_socket_address(const std::string& path) { return path.size() <= kMaxSocketPath; }
+
+std::optional<std::string> socket_path(const std::string& dir, std::string_view application) {
+  auto name = socket_name(application);
+  if (!name) return std::nullopt;
+  std::string path = dir + "/" + *name;
+  if (!fits_socket_address(path)) return std::nullopt;
   return path;
 }
 

@@ -62,8 +62,9 @@ bool decode_frame(std::string& buffer, std::optional<Frame>& frame, bool& error)
 bool send_all(int fd, std::string_view bytes);
 
 // Reads until one frame is complete or `timeout_ms` has passed.
-// nullopt on time-out, end of stream or a protocol error.
-std::optional<Frame> read_frame(int fd, std::string& buffer, int timeout_ms);
+// nullopt on time-out, end of stream or a protocol error; `timed_out`, when
+// given, tells the first apart from the others.
+std::optional<Frame> read_frame(int fd, std::string& buffer, int timeout_ms, bool* timed_out = nullptr);
 
 // The DDE directory: $HXDDE_DIR if set, else $XDG_RUNTIME_DIR/hxdde, else
 // /tmp/hxdde-<uid>.
@@ -73,9 +74,19 @@ std::string dde_directory();
 // user and that no one else may read, write or enter.
 bool directory_is_private(const std::string& dir);
 
-// The socket path of an application: the directory and the name in upper
-// case. nullopt for a name that cannot be a plain file name or a path that
-// does not fit a socket address.
+// The longest path a local socket address holds (its terminating NUL aside).
+constexpr std::size_t kMaxSocketPath = 107;
+
+// The socket's file name of an application: its name in upper case.
+// nullopt for a name that cannot be a plain file name.
+std::optional<std::string> socket_name(std::string_view application);
+
+// True when `path` fits a local socket address.
+bool fits_socket_address(const std::string& path);
+
+// The socket path of an application: the directory and the socket name.
+// nullopt for a name that cannot be a plain file name or a path that does
+// not fit a socket address.
 std::optional<std::string> socket_path(const std::string& dir, std::string_view application);
 
 // Milliseconds on a monotonic clock.

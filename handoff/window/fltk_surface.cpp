@@ -54,6 +54,29 @@ class TextLabel : public Fl_Widget {
   std::string text_;
 };
 
+// The form's default button: it looks like any push button and is pressed
+// by Return (or the keypad's Enter) as well as by a click, wherever the
+// keyboard focus is in the window.
+class DefaultButton : public Fl_Button {
+ public:
+  using Fl_Button::Fl_Button;
+  int handle(int event) override {
+    if (event == FL_SHORTCUT && (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter)) {
+      do_callback();
+      return 1;
+    }
+    return Fl_Button::handle(event);
+  }
+};
+
+// The button a form's Return presses: the first in tab order.
+const TButton* default_button(const TForm& form) {
+  const TButton* first = nullptr;
+  for (auto& c : form.Components())
+    if (auto* b = dynamic_cast<const TButton*>(c.get()); b && (!first || b->TabOrder < first->TabOrder)) first = b;
+  return first;
+}
+
 // FLTK ends the process with code 1 on a fatal error such as a lost display
 // connection; this program's exit code is 0 in every case.
 void fatal_error(const char*, ...) { halt(0); }
@@ -100,8 +123,10 @@ class FltkSurface : public Surface {
         w->color(colour_of(label->Color));
         labels_[label] = w;
       } else if (auto* button = dynamic_cast<TButton*>(c.get())) {
-        auto* b = new Fl_Button(button->Left, top_of(form.ClientHeight, button->Bottom, button->Height),
-                                button->Width, button->Height);
+        const int top = top_of(form.ClientHeight, button->Bottom, button->Height);
+        Fl_Button* b = button == default_button(form)
+                           ? new DefaultButton(button->Left, top, button->Width, button->Height)
+                           : new Fl_Button(button->Left, top, button->Width, button->Height);
         b->copy_label(cp850_to_utf8(button->Caption()).c_str());
         b->labelfont(kLabelFont);
         b->labelsize(kLabelFontSize);

@@ -191,8 +191,8 @@ TEST(HandOffDisplay, UnreachableDisplayFallsBackToText) {
 namespace hx {
 namespace {
 
-// The bridge serves the browser's name and passes the URL, commas and all,
-// to the desktop browser.
+// The bridge serves the browser's name and passes the file, commas and all,
+// to the desktop browser as a file URL.
 TEST(HandOffBridge, OpensTheHandedFileInTheDesktopBrowser) {
   TempDir dde, tools;
   tools.write("browser", test::recording_command_processor(tools.file("opened")), 0755);
@@ -204,7 +204,7 @@ TEST(HandOffBridge, OpensTheHandedFileInTheDesktopBrowser) {
   EXPECT_EQ(p.wait(8000), 0);
   EXPECT_EQ(p.output(), "");  // handed over: no note
   for (int i = 0; i < 300 && tools.read("opened").empty(); ++i) usleep(10000);
-  EXPECT_EQ(tools.read("opened"), "/tmp/a b,c.html\n");
+  EXPECT_EQ(tools.read("opened"), "file:///tmp/a%20b,c.html\n");
   kill(bridge.pid(), SIGTERM);
   EXPECT_EQ(bridge.wait(3000), 0);
   EXPECT_NE(access(dde.file("NETSCAPE").c_str(), F_OK), 0);  // its socket is gone

@@ -26,7 +26,8 @@ long now_ms() {
   return static_cast<long>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-pid_t spawn_tied(const std::vector<char*>& argv, const std::vector<char*>& envp, int in, int out, int err) {
+pid_t spawn_tied(const std::vector<char*>& argv, const std::vector<char*>& envp, int in, int out, int err,
+                 const char* cwd) {
   pid_t parent = ::getpid();
   pid_t pid = ::fork();
   if (pid != 0) return pid;
@@ -35,6 +36,7 @@ pid_t spawn_tied(const std::vector<char*>& argv, const std::vector<char*>& envp,
   if (::getppid() != parent) ::_exit(127);
   if ((in >= 0 && ::dup2(in, 0) < 0) || (out >= 0 && ::dup2(out, 1) < 0) || (err >= 0 && ::dup2(err, 2) < 0))
     ::_exit(127);
+  if (cwd && ::chdir(cwd) != 0) ::_exit(127);
   if (envp.empty())
     ::execvp(argv[0], argv.data());
   else
@@ -67,7 +69,8 @@ std::string TempDir::read(const std::string& name) const {
   return s.str();
 }
 
-Child::Child(const std::vector<std::string>& argv, const std::map<std::string, std::optional<std::string>>& env) {
+Child::Child(const std::vector<std::string>& argv, const std::map<std::string, std::optional<std::string>>& env,
+             const std::string& cwd) {
   std::map<std::string, std::string> vars;
   for (char** e = environ; *e; ++e) {
     std::string kv = *e;
@@ -93,7 +96,7 @@ Child::Child(const std::vector<std::string>& argv, const std::map<std::string, s
   if (::pipe2(in, O_CLOEXEC) || ::pipe2(out, O_CLOEXEC) || ::pipe2(err, O_CLOEXEC))
     throw std::runtime_error("pipe failed");
   start_ms_ = now_ms();
-  pid_ = spawn_tied(args, envp, in[0], out[1], err[1]);
+  pid_ = spawn_tied(args, envp, in[0], out[1], err[1], cwd.empty() ? nullptr : cwd.c_str());
   ::close(in[0]);
   ::close(out[1]);
   ::close(err[1]);

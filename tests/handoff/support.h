@@ -34,8 +34,10 @@ class TempDir {
 class Child {
  public:
   // `env` changes the test's own environment: a value sets a variable,
-  // nullopt removes it.
-  Child(const std::vector<std::string>& argv, const std::map<std::string, std::optional<std::string>>& env);
+  // nullopt removes it. `cwd`, when not empty, is the child's working
+  // directory.
+  Child(const std::vector<std::string>& argv, const std::map<std::string, std::optional<std::string>>& env,
+        const std::string& cwd = "");
   ~Child();
 
   void write_stdin(const std::string& text);
@@ -90,8 +92,10 @@ long now_ms();
 
 // Starts a process that dies with the test process (so a test that aborts
 // leaves nothing running), with standard streams on the given descriptors
-// (-1 keeps the test's own). An empty `envp` keeps the environment and
-// searches PATH. -1 when fork fails; a failed exec ends the child with 127.
-pid_t spawn_tied(const std::vector<char*>& argv, const std::vector<char*>& envp, int in, int out, int err);
+// (-1 keeps the test's own), in `cwd` when it is given. An empty `envp`
+// keeps the environment and searches PATH. -1 when fork fails; a failed
+// exec (or chdir) ends the child with 127.
+pid_t spawn_tied(const std::vector<char*>& argv, const std::vector<char*>& envp, int in, int out, int err,
+                 const char* cwd = nullptr);
 
 }  // namespace hx::test

@@ -11,6 +11,8 @@
 #include <cstring>
 
 #include "handoff/Unit2.h"
+#include "handoff/bridge/browser_command.h"
+#include "handoff/bridge/file_url.h"
 #include "handoff/comproc/command_processor.h"
 #include "handoff/dde/dde_client.h"
 #include "handoff/dde/dde_server.h"
@@ -177,6 +179,30 @@ TEST_F(DdeConversationTest, MissingStaleOrSilentServerIsNotOpen) {
   EXPECT_GE(waited, 250);
   EXPECT_LT(waited, 2000);
   close(silent);
+}
+
+// Once silent, absent for the conversation's life, even on other topics and
+// after a server came up meanwhile; a fresh conversation (a new run) asks
+// again.
+TEST_F(DdeConversationTest, SilentServerStaysAbsentForTheRun) {
+  dde::DdeConversation conv(300);
+  int silent = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::strcpy(addr.sun_path, dir.file("NETSCAPE").c_str());
+  ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  ASSERT_EQ(listen(silent, 4), 0);
+  EXPECT_FALSE(conv.open("NETSCAPE", "WWW_Version"));
+  close(silent);
+  unlink(dir.file("NETSCAPE").c_str());
+
+  dde::DdeServer server("NETSCAPE", {}, dir.path());
+  ASSERT_TRUE(server.start()) << server.error();
+  long t0 = test::now_ms();
+  EXPECT_FALSE(conv.open("NETSCAPE", "WWW_Activate"));
+  EXPECT_LT(test::now_ms() - t0, 100);  // no second wait
+  dde::DdeConversation next_run(300);
+  EXPECT_TRUE(next_run.open("NETSCAPE", "WWW_Activate"));
 }
 
 TEST_F(DdeConversationTest, ServerInADirectoryOpenToOthersIsNotTalkedTo) {
@@ -377,6 +403,62 @@ TEST(StoredForm, RequestItemKeepsTheParameterAndCutsAtShortStringLength) {
   EXPECT_EQ(open_url_item("C:\\my dir\\a,b.htm"), "C:\\my dir\\a,b.htm,,-1,1,,,");
   std::string long_name(300, 'x');
   EXPECT_EQ(open_url_item(long_name), std::string(255, 'x') + ",,-1,1,,,");
+}
+
+}  // namespace
+}  // namespace hx
+
+namespace hx {
+namespace {
+
+// ---- the bridge's browser commands and URLs ----
+
+TEST(BrowserCommand, SplitsAsTheShellWouldWithoutExpanding) {
+  const struct {
+    const char* command;
+    std::vector<std::string> words;
+  } cases[] = {
+      {"firefox", {"firefox"}},
+      {"  firefox\t-new-tab  ", {"firefox", "-new-tab"}},
+      {"'/opt/my browser/run' --url=%s", {"/opt/my browser/run", "--url=%s"}},
+      {"a\\ b \"c \\\"d\\\" \\x\" '$HOME' $HOME ''", {"a b", "c \"d\" \\x", "$HOME", "$HOME", ""}},
+      {"x;rm -rf ~ `id` $(id) *", {"x;rm", "-rf", "~", "`id`", "$(id)", "*"}},
+      {"a\\\nb", {"ab"}},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_EQ(bridge::split_command(c.command, error), c.words) << c.command;
+  }
+  for (const char* bad : {"'open", "\"open", "end\\"}) {
+    std::string error;
+    EXPECT_EQ(bridge::split_command(bad, error), std::nullopt) << bad;
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+TEST(BrowserCommand, ListAndUrlPlaces) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(bridge::browser_commands(nullptr), V{"xdg-open"});
+  EXPECT_EQ(bridge::browser_commands(" : "), V{"xdg-open"});
+  EXPECT_EQ(bridge::browser_commands("a %s::b"), (V{"a %s", "b"}));
+  const std::string url = "file:///a%20b";
+  EXPECT_EQ(bridge::command_for({"b"}, url), (V{"b", url}));
+  EXPECT_EQ(bridge::command_for({"b", "--u=%s", "%s"}, url), (V{"b", "--u=" + url, url}));
+  EXPECT_EQ(bridge::command_for({"b", "100%%", "%x", "%"}, url), (V{"b", "100%", "%x", "%", url}));
+}
+
+TEST(FileUrl, LocalPathsAreEncodedOthersKept) {
+  EXPECT_EQ(bridge::file_url("/a b/c%d#e?f"), "file:///a%20b/c%25d%23e%3Ff");
+  EXPECT_EQ(bridge::file_url("/x-._~!$&'()*+,;=:@y"), "file:///x-._~!$&'()*+,;=:@y");
+  EXPECT_EQ(bridge::file_url("/\xC3\xBC\x01\"<>\\^`{|}[]"), "file:///%C3%BC%01%22%3C%3E%5C%5E%60%7B%7C%7D%5B%5D");
+  for (const char* url : {"http://x", "file:///x", "mailto:a@b", "svn+ssh://h/p", "about:blank"})
+    EXPECT_TRUE(bridge::has_url_scheme(url)) << url;
+  for (const char* not_url : {"C:\\x.htm", "x", "/a:b", "1ab:c", "www.example.org/a:b", ":x", "-x:y"})
+    EXPECT_FALSE(bridge::has_url_scheme(not_url)) << not_url;
+  EXPECT_EQ(bridge::browser_argument("/p q", "/w"), "file:///p%20q");
+  EXPECT_EQ(bridge::browser_argument("-x", "/w d"), "file:///w%20d/-x");
+  EXPECT_EQ(bridge::browser_argument("-x", "/"), "file:///-x");
+  EXPECT_EQ(bridge::browser_argument("a b.html", "/w"), "a b.html");
 }
 
 }  // namespace

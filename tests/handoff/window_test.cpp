@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 // After gtest: Xlib defines macros such as None that gtest's headers use.
 #include <X11/Xatom.h>
+#include <X11/keysym.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
@@ -137,25 +138,51 @@ bool has_ink(Display* d, Window w, Rect r) {
   return colours.size() > 1;
 }
 
-void click(Display* d, Window w, int x, int y) {
-  for (int type : {ButtonPress, ButtonRelease}) {
+// Sends a press and then a release event to `w`, as the device would;
+// `fill` sets what the event says besides its kind and window.
+template <class Fill>
+void press_and_release(Display* d, Window w, int press, long press_mask, int release, long release_mask, Fill fill) {
+  for (int type : {press, release}) {
     XEvent e{};
-    e.xbutton.type = type;
-    e.xbutton.display = d;
-    e.xbutton.window = w;
+    e.type = type;
+    e.xany.display = d;
+    e.xany.window = w;
+    fill(e, type == release);
+    XSendEvent(d, w, True, type == press ? press_mask : release_mask, &e);
+    XFlush(d);
+    usleep(50000);
+  }
+}
+
+void click(Display* d, Window w, int x, int y) {
+  press_and_release(d, w, ButtonPress, ButtonPressMask, ButtonRelease, ButtonReleaseMask, [&](XEvent& e, bool up) {
     e.xbutton.root = DefaultRootWindow(d);
     e.xbutton.x = x;
     e.xbutton.y = y;
     e.xbutton.x_root = kClientX + x;
     e.xbutton.y_root = kClientY + y;
     e.xbutton.button = Button1;
-    e.xbutton.state = type == ButtonRelease ? Button1Mask : 0;
+    e.xbutton.state = up ? Button1Mask : 0;
     e.xbutton.same_screen = True;
     e.xbutton.time = CurrentTime;
-    XSendEvent(d, w, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &e);
-    XFlush(d);
-    usleep(50000);
-  }
+  });
+}
+
+// A key pressed and released in the window. Xvfb runs no window manager to
+// give the window the keyboard focus. The window may be gone before the key
+// is released: that is no error here.
+void press_key(Display* d, Window w, KeySym key) {
+  XErrorHandler before = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+  XSetInputFocus(d, w, RevertToParent, CurrentTime);
+  XSync(d, False);
+  press_and_release(d, w, KeyPress, KeyPressMask, KeyRelease, KeyReleaseMask, [&](XEvent& e, bool) {
+    e.xkey.root = DefaultRootWindow(d);
+    e.xkey.keycode = XKeysymToKeycode(d, key);
+    e.xkey.same_screen = True;
+    e.xkey.time = CurrentTime;
+  });
+  XSync(d, False);
+  XSetErrorHandler(before);
 }
 
 class HandOffWindow : public ::testing::Test {
@@ -199,6 +226,24 @@ TEST_F(HandOffWindow, UsageWindowStaysUntilOk) {
   click(d, w, kButton.x + kButton.w / 2, kButton.y + kButton.h / 2);
   EXPECT_EQ(p->wait(5000), 0);
   EXPECT_EQ(p->output(), "");  // a real window, no text rendering
+}
+
+// OK is the default button: Return presses it, in both windows; a letter
+// does not.
+TEST_F(HandOffWindow, ReturnPressesOk) {
+  for (bool usage : {true, false}) {
+    SCOPED_TRACE(usage ? "usage note" : "browser not running");
+    auto p = start(usage ? std::vector<std::string>{} : std::vector<std::string>{"/home/u/page.html"});
+    Display* d = x.display();
+    Window w = wait_for_window(d, kCaptionUtf8, 10000);
+    ASSERT_NE(w, 0u);
+    usleep(300000);
+    press_key(d, w, XK_a);
+    EXPECT_EQ(p->wait(500), std::nullopt);
+    press_key(d, w, usage ? XK_Return : XK_KP_Enter);
+    EXPECT_EQ(p->wait(3000), 0);
+    EXPECT_LT(p->elapsed_ms(), 8000);  // not the ten-second timer
+  }
 }
 
 TEST_F(HandOffWindow, NotRunningWindowShowsFourTextsAndClosesItself) {

@@ -65,14 +65,17 @@ TEST(Definitions, CommandNamesOfSpecialForms) {
 
 // A name longer than the 28 characters the symbol table keeps is pooled as
 // written (33 characters: 65477 - 35): the editor hashes (2372 mod 79 = 2) and compares the whole name.
-TEST(Definitions, LongCommandNameKeptWhole) {
+// A name over 28 characters is pooled as the symbol table keeps it, cut to
+// 28 (pooled at 65477 - 30); its bucket is still the hash of the whole name:
+// 2015 + 357 = 2372, 2372 mod 79 = 2.
+TEST(Definitions, LongCommandNamePooledCut) {
     const Compiled r = compile_source("defc abcdefghijklmnopqrstuvwxyz0123456\r\n");
     ASSERT_EQ(r.exit, 0) << r.output;
-    EXPECT_EQ(r.code_from(FIRST_BODY), bytes("d:0 w:65442 w:2 0 1 w:0 36"));
+    EXPECT_EQ(r.code_from(FIRST_BODY), bytes("d:0 w:65447 w:2 0 1 w:0 36"));
     EXPECT_EQ(r.dword(COMMAND_BUCKETS + 4 * 2), FIRST_BODY);
-    const std::string name = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456";
-    EXPECT_NE(std::string(r.module.begin(), r.module.end()).find(std::string("\x21\0", 2) + name),
-              std::string::npos);
+    const std::string module(r.module.begin(), r.module.end());
+    EXPECT_NE(module.find(std::string("\x1c\0", 2) + "ABCDEFGHIJKLMNOPQRSTUVWXYZ01"), std::string::npos);
+    EXPECT_EQ(module.find("ABCDEFGHIJKLMNOPQRSTUVWXYZ012"), std::string::npos);
 }
 
 TEST(Definitions, CommandErrors) {

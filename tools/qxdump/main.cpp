@@ -1,28 +1,133 @@
 // qxdump FILE.qx: lists a compiled module part by part.
 // qxdump --source FILE.qx [-o FILE.q]: writes it back as Q source.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <sstream>
 #include <string_view>
 
 #include "tools/qxdump/module_reader.h"
 #include "tools/qxdump/source_command.h"
+#include "translator/driver/compile_run.h"
+
+namespace {
+
+constexpr std::string_view kUsage = "usage: qxdump FILE.qx\n       qxdump --source FILE.qx [-o FILE.q]\n";
+constexpr std::string_view kHelp =
+    "List a compiled Q module (.qx) part by part on standard output.\n"
+    "\n"
+    "  --source   write the module back as Q source that compiles to the same bytes\n"
+    "  -o FILE    write the source to FILE instead of standard output\n"
+    "  --help     show this text and end\n"
+    "  --version  show the version and end\n"
+    "  --         every later word is the file name\n"
+    "\n"
+    "Exit status: 0 listed, 1 unreadable or damaged module or failed output,\n"
+    "2 wrong command line.\n";
+
+// Exit statuses, as the manual page lists them.
+constexpr int kListed = 0;
+constexpr int kFailed = 1;
+constexpr int kWrongCommandLine = 2;
+
+// What the command line asks for.
+struct CommandLine {
+    enum class Action { List, Source, Help, Version, Wrong } action = Action::List;
+    std::string file;
+    std::string output;  // --source: the file to write, empty for standard output
+    std::string wrong;  // why the command line is wrong; empty: nothing named
+};
+
+// Words beginning with "--" are options until a word "--"; exactly one
+// other word, the module, must be given. --help and --version win over
+// anything else on the line.
+CommandLine read_command_line(int argc, char** argv) {
+    CommandLine line;
+    bool options_end = false;
+    int files = 0;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view word = argv[i];
+        if (!options_end && word == "--") {
+            options_end = true;
+        } else if (!options_end && word.starts_with("--")) {
+            if (word == "--help") return {CommandLine::Action::Help, {}, {}, {}};
+            if (word == "--version") return {CommandLine::Action::Version, {}, {}, {}};
+            if (word == "--source") {
+                line.action = CommandLine::Action::Source;
+                continue;
+            }
+            if (line.wrong.empty()) line.wrong = "unknown option " + std::string(word);
+        } else if (!options_end && word == "-o") {
+            if (i + 1 >= argc || !line.output.empty()) {
+                if (line.wrong.empty()) line.wrong = "-o wants one file name";
+            } else {
+                line.output = argv[++i];
+            }
+        } else if (++files == 1) {
+            line.file = word;
+        }
+    }
+    if (line.wrong.empty() && files > 1) line.wrong = "more than one module named";
+    if (line.wrong.empty() && !line.output.empty() && line.action != CommandLine::Action::Source)
+        line.wrong = "-o goes with --source";
+    if (!line.wrong.empty() || files == 0) line.action = CommandLine::Action::Wrong;
+    return line;
+}
+
+// Writes all of `text` to standard output; an error text with the reason
+// when the output cannot take it (a full disk, a closed pipe).
+std::string write_standard_output(std::string_view text) {
+    while (!text.empty()) {
+        ssize_t n = ::write(STDOUT_FILENO, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return std::strerror(n < 0 ? errno : EIO);
+        text.remove_prefix(static_cast<size_t>(n));
+    }
+    return {};
+}
+
+int write_or_report(std::string_view text) {
+    std::string error = write_standard_output(text);
+    if (error.empty()) return kListed;
+    std::cerr << "qxdump: cannot write to standard output: " << error << "\n";
+    return kFailed;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 2 && std::string_view(argv[1]) == "--source") return qxdump::source_command(argc - 2, argv + 2);
-    if (argc != 2) {
-        std::cerr << "usage: qxdump FILE.qx\n";
-        return 2;
+    CommandLine line = read_command_line(argc, argv);
+    switch (line.action) {
+    case CommandLine::Action::Help:
+        return write_or_report(std::string(kUsage) + std::string(kHelp));
+    case CommandLine::Action::Version:
+        return write_or_report("qxdump (qtav) " + std::string(qtav::VERSION_TEXT) + "\n");
+    case CommandLine::Action::Wrong:
+        if (!line.wrong.empty()) std::cerr << "qxdump: " << line.wrong << "\n";
+        std::cerr << kUsage;
+        return kWrongCommandLine;
+    case CommandLine::Action::Source: {
+        qxdump::RecoveredFile recovered = qxdump::recover_source_file(line.file);
+        int status = recovered.status;
+        if (status == kListed)
+            status = line.output.empty() ? write_or_report(recovered.text)
+                                         : qxdump::write_source_file(line.output, recovered.text);
+        for (const std::string& message : recovered.messages) std::cerr << message << "\n";
+        return status;
     }
-    std::string path = argv[1];
+    case CommandLine::Action::List:
+        break;
+    }
+    const std::string& path = line.file;
     try {
         qxdump::Module module = qxdump::read_module(qxdump::read_file(path));
         std::ostringstream listing;
         qxdump::print_module(module, qxdump::read_attributes(path), listing);
-        std::cout << listing.str();
-        std::cout.flush();
-        return std::cout ? 0 : 1;
+        return write_or_report(listing.str());
     } catch (const qxdump::ReadError& e) {
         std::cerr << "qxdump: " << path << ": " << e.message << "\n";
-        return 1;
+        return kFailed;
     }
 }

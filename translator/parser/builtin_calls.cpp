@@ -71,7 +71,7 @@ int parse_arguments(CompileRun& run, int operator_position, bool by_reference, b
         }
         expect(run, TK_RIGHT_PAREN, ERR_EXPECTING_RIGHT_PAREN);
     }
-    next_token_after_operand(run);
+    next_token(run);
     run.symbols.must_exist = saved_must_exist;
     return count;
 }
@@ -86,7 +86,7 @@ void parse_field(CompileRun& run) {
     Operand& object = top_operand(run);
     emit_op_word_byte(run, OP_PUSH_FIELD, object.ref, static_cast<uint8_t>(field));
     object.kind = OperandKind::Computed;
-    next_token_after_operand(run);
+    next_token(run);
 }
 
 void parse_procedure_call(CompileRun& run, int operator_position) {
@@ -126,7 +126,7 @@ void parse_defined(CompileRun& run) {
     push_constant(run, defined ? "1" : "0");
     next_token(run);
     expect(run, TK_RIGHT_PAREN, ERR_EXPECTING_RIGHT_PAREN);
-    next_token_after_operand(run);
+    next_token(run);
 }
 
 void parse_sayerror_number(CompileRun& run) {
@@ -144,7 +144,7 @@ void parse_sayerror_number(CompileRun& run) {
     int32_to_text(value.text, number);
     next_token(run);
     expect(run, TK_RIGHT_PAREN, ERR_EXPECTING_RIGHT_PAREN);
-    next_token_after_operand(run);
+    next_token(run);
 }
 
 }  // namespace qtav

@@ -2,8 +2,6 @@
 // an 8-byte CommandEntry (next entry of its hash chain, pooled name,
 // distance to the body) in front of the shared body; the entries are linked
 // into the header's 79 hash chains when the body is done.
-#include <string>
-
 #include "translator/codegen/instructions.h"
 #include "translator/driver/compile_run.h"
 #include "translator/parser/definitions.h"
@@ -61,14 +59,15 @@ void compile_command(CompileRun& run) {
     do {
         next_token(run);
         if (token_kind(run.lex.token.code) & NOT_A_NAME) compile_error(run, 160);
-        // The symbol table keeps only the first 28 characters of a name (and
-        // cuts the token with it), while the editor hashes and compares the
-        // whole name it is given: the entry carries the name as written.
-        const std::string name(run.lex.token.view());
+        // The symbol table keeps only the first 28 characters of a name and
+        // cuts the token with it, so a longer name is pooled cut; its bucket
+        // is still the hash of the whole name. The editor looks a command up
+        // by the symbol table's rule: bucket over the whole typed name, the
+        // first 28 characters compared.
         register_command_name(run);
         const uint16_t bucket = static_cast<uint16_t>(run.lex.token.hash % COMMAND_BUCKET_COUNT);
         emit_dword(run, bucket);
-        emit_word(run, pool_string(run, name));
+        emit_word(run, pool_string(run, run.lex.token.view()));
         emit_word(run, distance_chain);
         distance_chain = static_cast<uint16_t>(run.code.code_length - 2);
         ++count;

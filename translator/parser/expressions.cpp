@@ -104,11 +104,6 @@ bool starts_joined_operand(int token) {
     }
 }
 
-bool blank_before_token(const CompileRun& run) {
-    const char* p = run.expr.previous_token_end;
-    return p != nullptr && (*p == ' ' || *p == '\t');
-}
-
 std::string upper_cased(std::string_view text) {
     std::string s(text);
     for (char& c : s)
@@ -205,17 +200,12 @@ void parse_name(CompileRun& run, int operator_position) {
         return;
     }
     resolve_variable(run, true);
-    next_token_after_operand(run);
+    next_token(run);
     if (after == '.' && run.lex.token.code == TK_DOT && top_operand(run).kind == OperandKind::Var)
         parse_field(run);
 }
 
 }  // namespace
-
-int next_token_after_operand(CompileRun& run) {
-    run.expr.previous_token_end = run.source.current.cursor;
-    return next_token(run);
-}
 
 // expression := subexpression, with an operator stack of its own
 void parse_expression(CompileRun& run) {
@@ -283,13 +273,13 @@ void parse_primary(CompileRun& run, int operator_position) {
         case TK_NUMBER:
         case TK_STRING:
             push_constant(run, run.lex.token.view());
-            next_token_after_operand(run);
+            next_token(run);
             return;
         case TK_LEFT_PAREN:
             next_token(run);
             parse_subexpression(run, operator_position);
             if (run.lex.token.code != TK_RIGHT_PAREN) compile_error(run, ERR_EXPECTING_RIGHT_PAREN);
-            next_token_after_operand(run);
+            next_token(run);
             return;
         case TK_IDENTIFIER:
             parse_name(run, operator_position);
@@ -314,7 +304,7 @@ void parse_primary(CompileRun& run, int operator_position) {
             break;
     }
     if (const Setting* setting = find_setting(token)) {
-        next_token_after_operand(run);
+        next_token(run);
         emit_opcode(run, setting->read_code);
         push_computed(run);
         return;
@@ -328,7 +318,7 @@ void parse_primary(CompileRun& run, int operator_position) {
         uint16_t key = reserved_names[token].word;
         const char bytes[2] = {static_cast<char>(key & 0xFF), static_cast<char>(key >> 8)};
         push_constant(run, std::string_view(bytes, 2));
-        next_token_after_operand(run);
+        next_token(run);
         return;
     }
     compile_error(run, ERR_INVALID_EXPRESSION);

@@ -27,9 +27,6 @@ struct ExprState {
     uint16_t operators[OPERATOR_STACK_SIZE];
     int operator_top = 0;  // slot 0 unused
     bool condition_mode = false;  // COMPILE IF: comparisons ignore case
-    // The source byte that followed the token before the current one: a blank
-    // or tab there makes an implicit concatenation insert one blank.
-    const char* previous_token_end = nullptr;
 };
 
 constexpr uint16_t PLACEHOLDER_REF = 2;  // link entry of the variable "."
@@ -49,9 +46,6 @@ const Setting* find_setting(int token);
 bool editor_message_number(std::string_view upper_text, int32_t& number);
 // Q truth: a text is false when it is empty or "0".
 bool is_true(std::string_view text);
-// Reads the next token, remembering where the current one ended (used after
-// an operand, to decide how an implicit concatenation joins).
-int next_token_after_operand(CompileRun& run);
 
 Operand& push_operand(CompileRun& run);  // error 35 when full
 Operand& top_operand(CompileRun& run);

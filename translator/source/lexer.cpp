@@ -44,6 +44,7 @@ int set_token(CompileRun& run, int code) {
 
 int end_of_input(CompileRun& run) {
     run.lex.after_end_of_file = true;
+    run.lex.end_of_file_cursor = src(run).cursor;
     return set_token(run, TK_END_OF_FILE);
 }
 
@@ -84,10 +85,12 @@ int line_end(CompileRun& run) {
     }
     ++s.line;
     if (static_cast<uint8_t>(*s.cursor) == CTRL_Z) {
-        // Ctrl-Z at a line start ends the file; the rest is not read. After
-        // the condition of a COMPILE IF the line end is delivered first, as
-        // at the file's real end, so that the file-end check sees the group
-        // the condition opens.
+        // Ctrl-Z at a line start ends the file; the rest is not read. Met
+        // again after a look-ahead was undone, the main file has ended
+        // already. After the condition of a COMPILE IF the line end is
+        // delivered first, as at the file's real end, so that the file-end
+        // check sees the group the condition opens.
+        if (run.lex.after_end_of_file) return end_of_input(run);
         if (run.cif.reading_if_condition) {
             run.lex.file_end_pending = true;
             run.lex.code_at_file_end = run.lex.token.code;
@@ -109,6 +112,8 @@ int end_of_window(CompileRun& run) {
             if (run.lex.reading_option_text) return end_of_input(run);
             break;
         case TextRegion::Window:
+            // The main file's last NUL, met again after a look-ahead was undone.
+            if (run.lex.after_end_of_file) return end_of_input(run);
             break;
     }
     if (refill_source(run)) return CONTINUE;
@@ -230,9 +235,12 @@ int slash(CompileRun& run) {
     SourceState& s = src(run);
     if (*s.cursor == '*') return block_comment(run);
     if (followed_by(run, '=')) {
-        // "/=" must be "/=="; the byte after the '=' is consumed whatever it is.
+        // "/=" must be "/=="; the byte after the '=' is consumed whatever it
+        // is, a line end too (the error follows at once, so an LF-only line
+        // gets the column of its CR LF copy). While skipping a line end is
+        // left to be read, so that the next line is still seen.
         uint8_t b = peek(run);
-        if (!ends_line(b)) ++s.cursor;
+        if (!run.lex.skipping || !ends_line(b)) ++s.cursor;
         if (b != '=' && !run.lex.skipping) compile_error(run, 21);
         return set_token(run, TK_SLASH_EQUAL_EQUAL);
     }
@@ -306,8 +314,9 @@ int number(CompileRun& run) {
         if (upper(peek(run)) == 'E') {
             store(take(run));
             if (peek(run) == '-' || peek(run) == '+') store(take(run));
+            // The next byte whatever it is, as after "/=".
             uint8_t b = peek(run);
-            if (!ends_line(b)) store(take(run));
+            if (!lx.skipping || !ends_line(b)) store(take(run));
             if (!is_digit(b) && !lx.skipping) compile_error(run, 24);
             while (is_digit(peek(run))) store(take(run));
         }
@@ -357,7 +366,9 @@ void read_escapes(CompileRun& run) {
                 }
                 continue;
             default:
-                if (!ends_line(b)) ++s.cursor;
+                // A line end (CR too) is not taken: the caret stays under
+                // the backslash in both line-end styles.
+                if (b != '\r' && !ends_line(b)) ++s.cursor;
                 if (!skipping) compile_error(run, 24);
                 continue;
         }
@@ -485,6 +496,11 @@ int substitution(CompileRun& run) {
     // during the name read has made stale; starting another one would nest
     // without bound.
     if (lx.reading_substitution_name) compile_error(run, 160);
+    // The substituted text stands in place of "$NAME": a token at its start
+    // has the byte in front of the '$' before it.
+    const char* dollar = s.cursor - 1;
+    lx.byte_before_substitution =
+        dollar > text_bounds(run, dollar).start ? static_cast<uint8_t>(dollar[-1]) : '\n';
     lx.reading_substitution_name = true;
     Symbol* symbol = next_token(run) == TK_IDENTIFIER ? find_symbol(run) : nullptr;
     lx.reading_substitution_name = false;
@@ -543,13 +559,14 @@ constexpr std::array<Handler, 256> dispatch = make_dispatch();
 
 int next_token(CompileRun& run) {
     LexState& lx = run.lex;
-    if (lx.after_end_of_file) return set_token(run, TK_END_OF_FILE);
+    if (lx.after_end_of_file && src(run).cursor == lx.end_of_file_cursor) return set_token(run, TK_END_OF_FILE);
     if (lx.file_end_pending) {
         lx.file_end_pending = false;
         lx.token.code = lx.code_at_file_end;
         if (!end_current_file(run)) return end_of_input(run);
     }
     for (;;) {
+        lx.token_start = src(run).cursor;
         uint8_t c = take(run);
         lx.ch = c;
         int code = dispatch[c](run);
@@ -559,6 +576,16 @@ int next_token(CompileRun& run) {
 
 void skip_statement_ends(CompileRun& run) {
     while (run.lex.token.code == TK_END_OF_STATEMENT) next_token(run);
+}
+
+bool blank_before_token(CompileRun& run) {
+    const LexState& lx = run.lex;
+    const char* p = lx.token_start;
+    uint8_t before;
+    if (p == lx.substitution) before = lx.byte_before_substitution;
+    else if (p != nullptr && p > text_bounds(run, p).start) before = static_cast<uint8_t>(p[-1]);
+    else return false;
+    return before == ' ' || before == '\t';
 }
 
 int format_int32(char* out, int32_t value) {

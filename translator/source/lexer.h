@@ -40,6 +40,15 @@ struct LexState {
     bool reading_substitution_name = false;  // the token after a '$' is being read
     char* saved_cursor = nullptr;
     char* saved_line_start = nullptr;
+    // Where the current token's first byte was read, and the source byte in
+    // front of the '$' that started the substitution: the byte before a
+    // token at the start of a substituted text.
+    const char* token_start = nullptr;
+    uint8_t byte_before_substitution = 0;
+    // Where the cursor stood when the main file's end was met: a call there
+    // answers END_OF_FILE again, while text a look-ahead restored before it
+    // is read anew.
+    const char* end_of_file_cursor = nullptr;
     // The substituted text, its closing '$' and a NUL that ends it.
     char substitution[SUBSTITUTION_SIZE + 1];
 };
@@ -48,6 +57,9 @@ struct LexState {
 int next_token(CompileRun& run);
 // While the current token is END_OF_STATEMENT, read the next one.
 void skip_statement_ends(CompileRun& run);
+// True when the source byte just before the current token (before the
+// opening quote of a string) is a blank or a tab.
+bool blank_before_token(CompileRun& run);
 
 // Decimal conversions for other parts of the translator.
 void int32_to_text(CountedText& out, int32_t value);

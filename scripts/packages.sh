@@ -1,0 +1,30 @@
+# The Debian packages the project's scripts need, in one list, and the one
+# way they are installed. Sourced by scripts/run-example, scripts/test-all
+# and fuzz/run; each asks for the groups it uses.
+
+# Building the programs.
+build_packages=(g++ cmake make)
+# Running the tests, the package check and the manual page checks.
+test_packages=(libgtest-dev python3 attr xvfb libfltk1.3-dev xauth x11-apps
+               dpkg-dev man-db groff-base mandoc vim lintian)
+# The libFuzzer runs of fuzz/run: clang with its runtime libraries.
+fuzz_packages=(clang-14 libclang-rt-14-dev)
+
+# ensure_packages PKG...
+# Installs those of the packages that are missing, when run as root (apt
+# waits for a dpkg lock that another install holds). Otherwise names them on
+# standard error and returns 1.
+ensure_packages() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" != 0 ]; then
+    echo "missing Debian packages (install them as root): ${missing[*]}" >&2
+    return 1
+  fi
+  echo "installing ${missing[*]}"
+  apt-get -o DPkg::Lock::Timeout=600 update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq "${missing[@]}" >/dev/null
+}
