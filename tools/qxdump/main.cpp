@@ -14,12 +14,14 @@
 
 namespace {
 
-constexpr std::string_view kUsage = "usage: qxdump FILE.qx\n       qxdump --source FILE.qx [-o FILE.q]\n";
+constexpr std::string_view kUsage = "usage: qxdump FILE.qx\n";
 constexpr std::string_view kHelp =
-    "List a compiled Q module (.qx) part by part on standard output.\n"
+    "       qxdump --source FILE.qx [-o FILE.q]\n"
+    "List a compiled Q module (.qx) part by part on standard output, or with\n"
+    "--source write it back as Q source that compiles to the same module.\n"
     "\n"
-    "  --source   write the module back as Q source that compiles to the same bytes\n"
-    "  -o FILE    write the source to FILE instead of standard output\n"
+    "  --source   write the module as Q source\n"
+    "  -o FILE    with --source: write the source to FILE, not to standard output\n"
     "  --help     show this text and end\n"
     "  --version  show the version and end\n"
     "  --         every later word is the file name\n"

@@ -58,6 +58,7 @@ struct Definition {
     std::string keyword;            // of an event entry
     uint16_t link = 0;              // event entry, procedure, keyset
     std::vector<uint16_t> names;    // command names (pool offsets), in entry order
+    std::vector<int> buckets;       // and the hash chain each entry is in
     std::vector<KeyEntry> keys;
     uint16_t flags = 1;             // keyset
     bool prelude = false;           // the keyset the prelude opens
@@ -258,7 +259,10 @@ std::vector<Definition> collect_definitions(const Module& m) {
         Definition d;
         d.kind = Definition::Kind::Command;
         d.start = entries.front()->offset;
-        for (const CommandEntry* e : entries) d.names.push_back(e->name);
+        for (const CommandEntry* e : entries) {
+            d.names.push_back(e->name);
+            d.buckets.push_back(e->bucket);
+        }
         d.body = body_at(body);
         out.push_back(d);
     }
@@ -692,6 +696,31 @@ std::string key_list(const Definition& d) {
     return out;
 }
 
+// A command name as the DEFC line spells it. The pool keeps only the first
+// 28 characters of a longer name, while its hash chain was chosen by the
+// whole name: characters are added behind the 28 kept ones (and cut off
+// again by the translator) until the name hashes to the same chain.
+std::string command_name(const std::string& pooled, int bucket, std::vector<std::string>& notes) {
+    constexpr size_t KEPT = 28;
+    auto chain_of = [](const std::string& name) {
+        unsigned sum = 0;
+        for (char c : name) sum += static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+        return static_cast<int>((sum & 0xFFFF) % COMMAND_BUCKET_COUNT);
+    };
+    std::string name = SourceNames::lower(pooled);
+    if (chain_of(name) == bucket) return name;
+    if (name.size() == KEPT) {
+        static const std::string chars = "abcdefghijklmnopqrstuvwxyz0123456789_";
+        for (char a : chars) {
+            if (chain_of(name + a) == bucket) return name + a;
+            for (char b : chars)
+                if (chain_of(name + a + b) == bucket) return name + a + b;
+        }
+    }
+    notes.push_back("defc " + name + ": no name of its hash chain " + std::to_string(bucket));
+    return name;
+}
+
 // Parameter i is 9238 + 2i; its bit of the mask (the first parameter's the
 // highest) is set when it is passed by value.
 std::string parameters(const Body& body, const SourceNames& names) {
@@ -781,7 +810,7 @@ RecoveredSource write_source(const Module& m, const std::vector<Attribute>& attr
         case Definition::Kind::Command: {
             std::string head = "defc ";
             for (size_t i = 0; i < d.names.size(); ++i)
-                head += (i ? ", " : "") + SourceNames::lower(m.texts.at(d.names[i]));
+                head += (i ? ", " : "") + command_name(m.texts.at(d.names[i]), d.buckets[i], result.notes);
             w.line(0, head);
             break;
         }
