@@ -224,6 +224,12 @@ std::vector<Definition> collect_definitions(const Module& m) {
     std::map<uint32_t, Body> bodies;
     for (const auto& [offset, body] : m.bodies) bodies[offset] = split_off_orphans(m, body, ranges);
     std::sort(ranges.begin(), ranges.end());
+    Ranges merged;  // a part split off a body goes on in the unreferenced part behind it
+    for (const auto& r : ranges) {
+        if (!merged.empty() && merged.back().second == r.first) merged.back().second = r.second;
+        else merged.push_back(r);
+    }
+    ranges = merged;
     auto body_at = [&](uint32_t at) { return bodies.at(at); };
     if (m.main_entry) {
         Definition d;
@@ -284,23 +290,28 @@ std::vector<Definition> collect_definitions(const Module& m) {
 }
 
 // An orphan keyset was one of the keysets defined again later; which one
-// the module does not say, and the code does not depend on it. The link
-// table does where the keyset was new: its entry is the next one made.
-void name_orphan_keyset(const Module& m, Definition& d, uint16_t next, const std::vector<bool>& made) {
+// the module does not say, and the code does not depend on it. Where the
+// keyset was new, its link entry is the next one made and its name the
+// next text pooled.
+void name_orphan_keyset(const Module& m, Definition& d, uint16_t next, const std::vector<bool>& made,
+                        const std::map<uint16_t, int>& rank, int pooled_before) {
     auto later_keyset = [&](uint16_t i) {
         return i < m.links.size() && m.links[i].kind == static_cast<uint8_t>(LinkKind::Keyset) &&
                m.links[i].value > d.start;
     };
-    if (later_keyset(next) && !made[next]) {
+    uint16_t existing = 0;
+    for (uint16_t i = 1; i < m.links.size() && !existing; ++i)
+        if (made[i] && later_keyset(i)) existing = i;
+    const bool fresh = later_keyset(next) && !made[next];
+    const auto name_rank = fresh ? rank.find(m.links[next].name) : rank.end();
+    const bool named_next = name_rank != rank.end() && name_rank->second == pooled_before + 1;
+    if (fresh && (named_next || !existing)) {
         d.link = next;
-        return;
+    } else if (existing) {
+        d.link = existing;
+    } else {
+        throw ReadError{"keyset header at " + hex(d.start) + " belongs to no keyset"};
     }
-    for (uint16_t i = 1; i < m.links.size(); ++i)
-        if (made[i] && later_keyset(i)) {
-            d.link = i;
-            return;
-        }
-    throw ReadError{"keyset header at " + hex(d.start) + " belongs to no keyset"};
 }
 
 BodyFrame frame_of(const Definition& d, uint16_t empty_text) {
@@ -382,13 +393,22 @@ std::vector<uint16_t> texts_named(const Module& m, const Definition& d) {
     return out;
 }
 
+// When the texts were pooled, measured in definitions.
+struct PoolTimeline {
+    std::map<uint16_t, int> rank;  // of each text
+    std::vector<int> start_rank;   // per definition: the highest rank named before its statements
+    std::vector<int> placed;       // per link index: the body that made the universal, or -1
+};
+
 // A universal's name is pooled when the universal is made, unless some
 // code names the same text: the body it was declared in is then the last
-// one whose start the pool had not passed yet. Returns, per link index,
-// the index of that definition (or -1 where the pool does not tell).
-std::vector<int> bodies_by_pool_order(const Module& m, const std::vector<Definition>& defs) {
-    std::vector<int> placed(m.links.size(), -1);
-    const std::map<uint16_t, int> rank = pool_ranks(m);
+// one whose start the pool had not passed yet.
+PoolTimeline pool_timeline(const Module& m, const std::vector<Definition>& defs) {
+    PoolTimeline t;
+    std::vector<int>& placed = t.placed;
+    placed.assign(m.links.size(), -1);
+    t.rank = pool_ranks(m);
+    const std::map<uint16_t, int>& rank = t.rank;
     std::set<uint16_t> named_by_code;
     for (const Definition& d : defs)
         for (uint16_t t : texts_named(m, d)) named_by_code.insert(t);
@@ -398,7 +418,8 @@ std::vector<int> bodies_by_pool_order(const Module& m, const std::vector<Definit
     int seen = -1;
     for (const Link& link : m.links)
         if (link.index && link.index <= PRELUDE_LINKS && rank.count(link.name)) seen = std::max(seen, rank.at(link.name));
-    std::vector<int> start_rank(defs.size(), -1);
+    std::vector<int>& start_rank = t.start_rank;
+    start_rank.assign(defs.size(), -1);
     for (size_t i = 0; i < defs.size(); ++i) {
         const Definition& d = defs[i];
         std::vector<uint16_t> header(d.names.begin(), d.names.end());
@@ -415,7 +436,7 @@ std::vector<int> bodies_by_pool_order(const Module& m, const std::vector<Definit
         for (size_t i = 0; i < defs.size(); ++i)
             if (has_body(defs[i]) && start_rank[i] < r) placed[link.index] = static_cast<int>(i);
     }
-    return placed;
+    return t;
 }
 
 // Which universals each body declares. Link entries are made in the order
@@ -423,7 +444,8 @@ std::vector<int> bodies_by_pool_order(const Module& m, const std::vector<Definit
 // universal a body uses that no earlier body made is declared there, with
 // the unused ones that lie between in the link table.
 void place_universals(const Module& m, std::vector<Definition>& defs, std::vector<std::string>& notes) {
-    const std::vector<int> placed = bodies_by_pool_order(m, defs);
+    const PoolTimeline timeline = pool_timeline(m, defs);
+    const std::vector<int>& placed = timeline.placed;
     std::vector<bool> made(m.links.size(), false);
     for (uint16_t i = 0; i <= PRELUDE_LINKS && i < made.size(); ++i) made[i] = true;
     uint16_t next = PRELUDE_LINKS + 1;
@@ -445,7 +467,8 @@ void place_universals(const Module& m, std::vector<Definition>& defs, std::vecto
     };
     for (size_t di = 0; di < defs.size(); ++di) {
         Definition& d = defs[di];
-        if (d.kind == Definition::Kind::Keyset && !d.link && !d.prelude) name_orphan_keyset(m, d, next, made);
+        if (d.kind == Definition::Kind::Keyset && !d.link && !d.prelude)
+            name_orphan_keyset(m, d, next, made, timeline.rank, timeline.start_rank[di]);
         if (d.kind == Definition::Kind::Event || d.kind == Definition::Kind::Procedure ||
             (d.kind == Definition::Kind::Keyset && !d.prelude)) {
             if (d.link < made.size() && !made[d.link]) declare_before(d.link);
