@@ -294,7 +294,7 @@ std::vector<Definition> collect_definitions(const Module& m) {
 // keyset was new, its link entry is the next one made and its name the
 // next text pooled.
 void name_orphan_keyset(const Module& m, Definition& d, uint16_t next, const std::vector<bool>& made,
-                        const std::map<uint16_t, int>& rank, int pooled_before) {
+                        const std::map<uint16_t, int>& rank, int pooled_before, int pooled_next) {
     auto later_keyset = [&](uint16_t i) {
         return i < m.links.size() && m.links[i].kind == static_cast<uint8_t>(LinkKind::Keyset) &&
                m.links[i].value > d.start;
@@ -304,7 +304,8 @@ void name_orphan_keyset(const Module& m, Definition& d, uint16_t next, const std
         if (made[i] && later_keyset(i)) existing = i;
     const bool fresh = later_keyset(next) && !made[next];
     const auto name_rank = fresh ? rank.find(m.links[next].name) : rank.end();
-    const bool named_next = name_rank != rank.end() && name_rank->second == pooled_before + 1;
+    const bool named_next =
+        name_rank != rank.end() && name_rank->second > pooled_before && name_rank->second < pooled_next;
     if (fresh && (named_next || !existing)) {
         d.link = next;
     } else if (existing) {
@@ -397,6 +398,7 @@ std::vector<uint16_t> texts_named(const Module& m, const Definition& d) {
 struct PoolTimeline {
     std::map<uint16_t, int> rank;  // of each text
     std::vector<int> start_rank;   // per definition: the highest rank named before its statements
+    std::vector<int> next_rank;    // per definition: the lowest rank named first from it on
     std::vector<int> placed;       // per link index: the body that made the universal, or -1
 };
 
@@ -429,6 +431,13 @@ PoolTimeline pool_timeline(const Module& m, const std::vector<Definition>& defs)
         start_rank[i] = seen;
         for (uint16_t t : texts_named(m, d))
             if (rank.count(t)) seen = std::max(seen, rank.at(t));
+    }
+    t.next_rank.assign(defs.size(), static_cast<int>(rank.size()));
+    int lowest = static_cast<int>(rank.size());
+    for (size_t i = defs.size(); i-- > 0;) {
+        for (uint16_t text : texts_named(m, defs[i]))
+            if (rank.count(text) && rank.at(text) > start_rank[i]) lowest = std::min(lowest, rank.at(text));
+        t.next_rank[i] = lowest;
     }
     for (const Link& link : m.links) {
         if (!is_universal_ref(m, link.index) || named_by_code.count(link.name) || !rank.count(link.name)) continue;
@@ -468,7 +477,7 @@ void place_universals(const Module& m, std::vector<Definition>& defs, std::vecto
     for (size_t di = 0; di < defs.size(); ++di) {
         Definition& d = defs[di];
         if (d.kind == Definition::Kind::Keyset && !d.link && !d.prelude)
-            name_orphan_keyset(m, d, next, made, timeline.rank, timeline.start_rank[di]);
+            name_orphan_keyset(m, d, next, made, timeline.rank, timeline.start_rank[di], timeline.next_rank[di]);
         if (d.kind == Definition::Kind::Event || d.kind == Definition::Kind::Procedure ||
             (d.kind == Definition::Kind::Keyset && !d.prelude)) {
             if (d.link < made.size() && !made[d.link]) declare_before(d.link);
