@@ -214,6 +214,18 @@ TEST(SourceWriter, UniversalsDeclaredWhereThePoolMadeThem) {
               "\n");
 }
 
+// Nesting as deep as a body allows, and jumps longer than 32,767 bytes,
+// whose 16-bit displacements read as negative ones.
+TEST(SourceWriter, DeepNestingAndLongJumps) {
+    std::string source = "defmain\n  a = 1\n";
+    for (int i = 0; i < 3000; ++i) source += "if a then\n";
+    for (int i = 0; i < 3000; ++i) source += "a = 2\n";
+    for (int i = 0; i < 3000; ++i) source += "endif\n";
+    const std::string text = recovered(source);
+    EXPECT_NE(text.find("\n                                if l1 then\n"), std::string::npos)
+        << "indentation stops growing at some depth";
+}
+
 TEST(SourceWriter, DamagedOrForeignModulesGetOneLineAndExitStatus1) {
     testing::TempDir dir;
     qxdump::CompiledSource c = qxdump::compile_source_text("defmain\n  x = 1\n");

@@ -18,7 +18,9 @@ namespace {
 constexpr int64_t NONE = -1;
 constexpr uint16_t REST_COLUMN = 32767;  // a target that takes the rest of the string
 constexpr uint16_t PLACEHOLDER = 2;      // link entry of the variable "."
-constexpr int MAX_NESTING = 1000;        // deeper code is refused, not recursed into
+// Deeper code is refused, not recursed into; the translator's bodies of at
+// most 65,279 bytes nest less deep (the writer's thread has the stack for it).
+constexpr int MAX_NESTING = 30000;
 
 [[noreturn]] void fail_at(uint32_t at, const std::string& what) {
     char where[32];
@@ -42,7 +44,7 @@ struct ListEnd {
 class Recovery {
 public:
     Recovery(const Body& body, const BodyFrame& frame, const std::map<uint16_t, std::string>& texts)
-        : code_(body.code), frame_(frame), texts_(texts) {
+        : code_(body.code), frame_(frame), texts_(texts), body_start_(body.offset) {
         for (const DecodedInstruction& in : code_) offsets_.push_back(in.offset);
         offsets_.push_back(body.undecoded);
         for (size_t b = 0; b < code_.size(); ++b)
@@ -64,6 +66,7 @@ private:
     const std::vector<DecodedInstruction>& code_;
     const BodyFrame& frame_;
     const std::map<uint16_t, std::string>& texts_;
+    const int64_t body_start_;
     std::vector<uint32_t> offsets_;  // of each instruction, and the end
     size_t furthest_ = 0;            // the furthest statement start tried, for the message
     std::map<int64_t, std::vector<size_t>> back_jumps_;  // target -> jumps back to it, in order
@@ -88,7 +91,16 @@ private:
     // plus its displacement.
     int64_t jump_target(size_t i) const {
         const DecodedInstruction& in = code_[i];
-        return int64_t{in.offset} + 1 + static_cast<int16_t>(in.operands[0].value);
+        return within_body(int64_t{in.offset} + 1 + static_cast<int16_t>(in.operands[0].value));
+    }
+
+    // Displacements are 16-bit sums within a definition, so a forward jump
+    // of more than 32,767 bytes reads as a negative one: the target is the
+    // place in the body that the 16-bit sum designates.
+    int64_t within_body(int64_t target) const {
+        while (target < body_start_) target += 0x10000;
+        while (target > offsets_.back() && target - 0x10000 >= body_start_) target -= 0x10000;
+        return target;
     }
 
     bool is_jump(size_t i) const { return i < size() && code_[i].code == OP_JUMP; }
@@ -351,7 +363,7 @@ private:
     bool parse_for(size_t& i, size_t init, size_t end, const LoopContext& loop, std::vector<Expr> values,
                    Statement& s, int depth) {
         const DecodedInstruction& in = code_[init];
-        const int64_t exit = int64_t{in.offset} + 5 + static_cast<int16_t>(in.operands[2].value);
+        const int64_t exit = within_body(int64_t{in.offset} + 5 + static_cast<int16_t>(in.operands[2].value));
         if (init + 1 >= end || code_[init + 1].code != OP_FOR_NEXT) return false;
         auto x = index_at(exit, init + 2, end);
         if (!x || *x >= end || code_[*x].code != OP_FOR_END) return false;

@@ -10,8 +10,11 @@
 //   one that no code uses in the body whose place in the link table it has.
 #include "tools/qxdump/source_writer.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <functional>
 #include <set>
 
@@ -42,6 +45,7 @@ constexpr size_t LINE_WIDTH = 100;     // lines are broken at marks beyond this
 // up to this width: a line much longer than the lexer's window allows
 // across a refill (256 bytes) might not compile.
 constexpr size_t JOINED_WIDTH = 200;
+constexpr int MAX_INDENT = 16;  // deeper statements are indented no further
 constexpr uint8_t DEFAULT_EOF = 2, DEFAULT_INSERT_STATE = 1;
 
 std::string hex(uint32_t value) {
@@ -543,7 +547,7 @@ public:
     int records = 0, placed = 0;
 
     void line(int indent, const std::string& text, uint16_t recorded = 0) {
-        std::string pad(static_cast<size_t>(indent) * 2, ' ');
+        std::string pad(static_cast<size_t>(std::min(indent, MAX_INDENT)) * 2, ' ');
         if (layout_) {
             std::string plain;
             for (char c : text)
@@ -781,7 +785,9 @@ std::string comment_of(const std::vector<Attribute>& attributes, bool& found) {
 
 }  // namespace
 
-RecoveredSource write_source(const Module& m, const std::vector<Attribute>& attributes) {
+namespace {
+
+RecoveredSource write_source_here(const Module& m, const std::vector<Attribute>& attributes) {
     RecoveredSource result;
     SourceNames names(m);
     std::vector<Definition> defs = collect_definitions(m);
@@ -791,7 +797,6 @@ RecoveredSource write_source(const Module& m, const std::vector<Attribute>& attr
     for (Definition& d : defs) {
         if (!has_body(d)) continue;
         d.statements = recover_statements(d.body, frame_of(d, empty_text), m.texts);
-        each_name(d.statements, [&](char, uint16_t) {});
     }
     // One source holds the lines of one file: the records of the file that
     // has the most of them are kept, those of included files are dropped.
@@ -873,6 +878,43 @@ RecoveredSource write_source(const Module& m, const std::vector<Attribute>& attr
     }
     result.text = w.text();
     return result;
+}
+
+// Recovering and writing recurse once per level of nesting, and the
+// translator nests statements as deep as a body's 65,279 bytes allow (some
+// 10,000 levels): the work runs on a thread with a stack that holds that.
+constexpr size_t WRITER_STACK = size_t{512} << 20;
+
+struct WriterJob {
+    const Module* module;
+    const std::vector<Attribute>* attributes;
+    RecoveredSource result;
+    std::exception_ptr error;
+};
+
+void* run_writer(void* p) {
+    WriterJob& job = *static_cast<WriterJob*>(p);
+    try {
+        job.result = write_source_here(*job.module, *job.attributes);
+    } catch (...) {
+        job.error = std::current_exception();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+RecoveredSource write_source(const Module& m, const std::vector<Attribute>& attributes) {
+    WriterJob job{&m, &attributes, {}, nullptr};
+    pthread_attr_t attr;
+    pthread_t thread;
+    bool started = pthread_attr_init(&attr) == 0 && pthread_attr_setstacksize(&attr, WRITER_STACK) == 0 &&
+                   pthread_create(&thread, &attr, run_writer, &job) == 0;
+    pthread_attr_destroy(&attr);
+    if (!started) return write_source_here(m, attributes);
+    pthread_join(thread, nullptr);
+    if (job.error) std::rethrow_exception(job.error);
+    return std::move(job.result);
 }
 
 }  // namespace qxdump

@@ -17,14 +17,12 @@ bool needs_escape(unsigned char c) { return (c < 32 && c != '\t') || c == 127; }
 std::string quote_text(std::string_view text) {
     std::string out;
     bool in_quotes = false;
-    bool after_escape = false;
     for (unsigned char c : text) {
         if (needs_escape(c)) {
             if (in_quotes) out += '\'';
             in_quotes = false;
             out += '\\';
             out += std::to_string(c);
-            after_escape = true;
             continue;
         }
         if (!in_quotes) {
@@ -36,7 +34,6 @@ std::string quote_text(std::string_view text) {
     }
     if (in_quotes) out += '\'';
     if (out.empty()) out = "''";
-    (void)after_escape;
     return out;
 }
 
