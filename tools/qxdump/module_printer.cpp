@@ -15,7 +15,6 @@ using namespace qtav;
 
 namespace {
 
-constexpr uint32_t NO_KEY = 0xFFFFFFFF;
 constexpr uint16_t LAST_UNIVERSAL_REF = FIRST_LOCAL_REF - 1;
 
 struct FieldName {

@@ -21,14 +21,11 @@ using namespace qtav;
 
 namespace {
 
-constexpr uint32_t NO_KEY = 0xFFFFFFFF;
 constexpr uint32_t COMMAND_ENTRY_SIZE = 8;
-constexpr uint32_t KEYSET_HEADER_SIZE = 6;
 constexpr uint32_t BODY_HEADER_SIZE = 4;
 constexpr uint32_t STUB_CALL_SIZE = 4;   // call_link, count, link index
 constexpr uint32_t STUB_CLOSE_SIZE = 5;  // return or chain_jump, and a dword
 constexpr uint32_t LINK_ENTRY_SIZE = 8;
-constexpr uint16_t RANGE_PREFIX = 0xFF00;
 
 std::string hex(uint32_t value) {
     char buf[16];

@@ -20,6 +20,11 @@ struct ReadError {
     std::string message;
 };
 
+// Layouts of the keyset records in the code area.
+constexpr uint32_t NO_KEY = 0xFFFFFFFF;      // ends a key list
+constexpr uint32_t KEYSET_HEADER_SIZE = 6;   // flags, first key entry
+constexpr uint16_t RANGE_PREFIX = 0xFF00;    // key word of a character range
+
 struct BodyHeader {
     uint8_t locals = 0;
     uint8_t args = 0;

@@ -34,9 +34,6 @@ using namespace qtav;
 
 namespace {
 
-constexpr uint32_t NO_KEY = 0xFFFFFFFF;
-constexpr uint16_t RANGE_PREFIX = 0xFF00;
-constexpr uint32_t KEYSET_HEADER_SIZE = 6;
 constexpr uint16_t PLACEHOLDER = 2;
 constexpr uint16_t PRELUDE_LINKS = 3;  // RC, ".", EDIT_KEYS
 constexpr uint16_t LAST_UNIVERSAL_REF = FIRST_LOCAL_REF - 1;
