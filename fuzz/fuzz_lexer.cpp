@@ -69,10 +69,11 @@ void check_token(const Token& t) {
 void start_run(CompileRun& run) {
     const char* argv[] = {"qtav", "in.q", "out.qx"};
     run.driver.program_path = "qtav";
+    connect_language_calls(run);
     parse_command_line(run, 3, argv);
     reset_conditionals(run);
     std::string& prelude = run.driver.prelude;
-    prelude.assign(PRELUDE_TEXT);
+    prelude = prelude_text();
     prelude += '\0';
     SourceInput& in = run.source;
     in.memory_start = prelude.data();
@@ -85,8 +86,6 @@ void start_run(CompileRun& run) {
     run.parser.empty_text_offset = pool_string(run, "");
     run.parser.one_text_offset = pool_string(run, "1");
 }
-
-
 
 // What compile_run does when a run ends, here where the harness owns the
 // run: close the files it still holds (the sources being read when an

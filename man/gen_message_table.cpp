@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "translator/driver/compile_run.h"
+#include "translator/driver/version.h"
 
 namespace {
 
@@ -43,9 +43,9 @@ struct Message {
 #define PLACE(p) Piece{PieceKind::Place, {}, #p, 0}
 #define NUMBER(n) Piece{PieceKind::Number, {}, {}, n}
 const std::vector<Message> messages = {
-#define MESSAGE(number, kinds, ...) Message{number, kinds, {__VA_ARGS__}},
+#define MESSAGE(number, name, kinds, ...) Message{number, kinds, {__VA_ARGS__}},
 #define UNUSED(number)
-#include "translator/driver/messages.def"
+#include "translator/run/messages.def"
 #undef MESSAGE
 #undef UNUSED
 };

@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "translator/source/reserved_names.h"
+#include "translator/run/reserved_names.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ struct Row {
 
 constexpr Row rows[] = {
 #define TOKEN(code, enum_name, text, kind, op, aux, word, arity) {code, #enum_name, text, kind},
-#include "translator/source/reserved_names.def"
+#include "translator/run/reserved_names.def"
 #undef TOKEN
 };
 

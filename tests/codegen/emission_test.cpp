@@ -3,7 +3,9 @@
 
 #include "tests/support/programs.h"
 #include "tests/support/test_run.h"
+#include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
+#include "translator/codegen/module_image.h"
 
 namespace qtav {
 namespace {

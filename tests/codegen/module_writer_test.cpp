@@ -11,6 +11,8 @@
 #include "tests/support/programs.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/test_run.h"
+#include "translator/codegen/code_buffer.h"
+#include "translator/codegen/module_image.h"
 
 namespace qtav {
 namespace {

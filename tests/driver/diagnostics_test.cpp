@@ -8,6 +8,7 @@
 #include <string>
 
 #include "translator/driver/compile_run.h"
+#include "translator/driver/diagnostics.h"
 
 namespace qtav {
 namespace {
@@ -37,7 +38,7 @@ protected:
         return out;
     }
     std::string message(int n) {
-        write_message(run, n);
+        write_message(run, static_cast<Msg>(n));
         return written();
     }
     // The lexer stands at `cursor` bytes into `line_index`'s line of `source`.
@@ -99,7 +100,7 @@ TEST_F(Messages, UnusedSlotsWriteNothing) {
 
 TEST_F(Messages, CompileErrorWritesLineEndAndThrowsNumber) {
     try {
-        compile_error(run, 235);
+        compile_error(run, Msg::ExtraneousParameters);
         FAIL();
     } catch (const CompileError& e) {
         EXPECT_EQ(e.number, 235);

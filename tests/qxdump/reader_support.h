@@ -12,7 +12,9 @@
 #include "tests/support/temp_files.h"
 #include "tests/support/test_run.h"
 #include "tools/qxdump/module_reader.h"
+#include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
+#include "translator/codegen/module_image.h"
 
 namespace qtav::testing {
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "tests/source/source_fixture.h"
+#include "translator/source/lexer.h"
+#include "translator/source/number_text.h"
 
 namespace qtav::testing {
 namespace {

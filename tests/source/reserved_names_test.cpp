@@ -4,7 +4,8 @@
 #include <set>
 #include <string>
 
-#include "translator/source/reserved_names.h"
+#include "translator/run/reserved_names.h"
+#include "translator/source/reserved_lookup.h"
 
 namespace qtav {
 namespace {

@@ -14,6 +14,11 @@
 #include "tests/support/identifier_token.h"
 #include "tests/support/temp_files.h"
 #include "translator/driver/compile_run.h"
+#include "translator/source/conditionals.h"
+#include "translator/source/lexer.h"
+#include "translator/symbols/link_table.h"
+#include "translator/symbols/string_pool.h"
+#include "translator/symbols/symbol_table.h"
 
 namespace qtav::testing {
 
@@ -46,6 +51,7 @@ protected:
         code.resize(CODE_BUFFER_SIZE);
         run.code.bytes = code.data();
         reset_conditionals(run);
+        connect_language_calls(run);
     }
     void TearDown() override {
         ::close(run.driver.message_handle);
@@ -118,8 +124,7 @@ protected:
 
     // Defines a constant as the definitions of a source would.
     void define_constant(const std::string& name, const std::string& value) {
-        set_identifier(run, name);
-        create_symbol(run, SymbolKind::Constant, false, value);
+        create_symbol(run, SymbolKind::Constant, false, name, name_bucket(name), value);
     }
 
     std::vector<uint8_t> code;

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "tests/source/source_fixture.h"
+#include "translator/parser/source_directives.h"
+#include "translator/source/lexer.h"
+#include "translator/source/source_input.h"
 
 namespace qtav::testing {
 namespace {

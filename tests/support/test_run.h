@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "translator/codegen/module_image.h"
 #include "translator/driver/compile_run.h"
 
 namespace qtav::testing {

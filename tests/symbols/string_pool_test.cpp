@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/symbols/symbols_fixture.h"
+#include "translator/symbols/string_pool.h"
 
 namespace qtav::testing {
 namespace {

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "tests/symbols/symbols_fixture.h"
+#include "translator/symbols/link_table.h"
+#include "translator/symbols/string_pool.h"
+#include "translator/symbols/symbol_table.h"
 
 namespace qtav::testing {
 namespace {
@@ -66,8 +69,8 @@ TEST_F(SymbolTableTest, CreationMakesTheLinkEntryOfItsKind) {
         uint32_t value;
     };
     const Row rows[] = {
-        {"PR", SymbolKind::ProcRef, true, 2, 0},     {"PD", SymbolKind::ProcDef, false, 9, 1024},
-        {"KD", SymbolKind::KeysetDef, true, 4, 1024}, {"KR", SymbolKind::KeysetRef, true, 5, 0},
+        {"PR", SymbolKind::ProcRef, true, 2, 0},     {"PD", SymbolKind::ProcDef, false, 9, 0},
+        {"KD", SymbolKind::KeysetDef, true, 4, 0}, {"KR", SymbolKind::KeysetRef, true, 5, 0},
         {"U", SymbolKind::Variable, true, 10, 0},      {"L", SymbolKind::Variable, false, 0, 0},
         {"C", SymbolKind::Command, false, 0, 0},
     };
@@ -98,7 +101,6 @@ TEST_F(SymbolTableTest, NamesAreCutTo28Characters) {
     const std::string a28(28, 'A');
     Symbol* s = create(a28 + "BC", SymbolKind::Variable, false);
     EXPECT_EQ(s->name_view(), a28);
-    EXPECT_EQ(run.lex.token.view(), a28);  // the token keeps the cut text
     // Same first 28 characters and the same character sum: the same symbol.
     EXPECT_EQ(find(a28 + "CB"), s);
     // Same first 28 characters, another sum: another bucket, not found.
@@ -243,26 +245,23 @@ TEST_F(SymbolTableTest, At1039LocalsTheNextIsAnError) {
 TEST_F(SymbolTableTest, DeclaringUniversals) {
     seed();
     open_body();
-    set_name("RC");
-    declare_universal(run);  // the body's alias of RC: nothing happens
-    set_name("U");
-    declare_universal(run);
+    declare("RC");  // the body's alias of RC: nothing happens
+    declare("U");
     Symbol* u = find("U");
     ASSERT_NE(u, nullptr);
     EXPECT_EQ(u->promote, 1);
     EXPECT_EQ(u->ref, 3);
     EXPECT_EQ(run.links.entries[3].kind, 10);
-    declare_universal(run);  // again: a name of this body already
+    declare("U");  // again: a name of this body already
     EXPECT_EQ(find("U"), u);
     create("PARAM", SymbolKind::Variable, false)->ref = 9240;
-    declare_universal(run);
+    declare("PARAM");
     EXPECT_EQ(find("PARAM")->ref, 9240);
     EXPECT_EQ(run.links.count, 3);
     close_scope(run);
 
     open_body();
-    set_name("U");
-    declare_universal(run);  // known from the earlier body: a local alias
+    declare("U");  // known from the earlier body: a local alias
     Symbol* alias = find("U");
     EXPECT_EQ(alias->level, 1);
     EXPECT_EQ(alias->promote, 0);
@@ -274,8 +273,7 @@ TEST_F(SymbolTableTest, DeclaringUniversals) {
 
     create("K", SymbolKind::Constant, false, "1");
     open_body();
-    set_name("K");
-    EXPECT_EQ(error_of([&] { declare_universal(run); }), 151);
+    EXPECT_EQ(error_of([&] { declare("K"); }), 151);
 }
 
 }  // namespace

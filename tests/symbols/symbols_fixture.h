@@ -11,6 +11,8 @@
 
 #include "tests/support/identifier_token.h"
 #include "translator/driver/compile_run.h"
+#include "translator/parser/names.h"
+#include "translator/symbols/symbol_table.h"
 
 namespace qtav::testing {
 
@@ -32,19 +34,13 @@ protected:
     // Makes `name` (upper case) the current identifier token.
     void set_name(std::string_view name) { set_identifier(run, name); }
 
-    Symbol* find(std::string_view name) {
-        set_name(name);
-        return find_symbol(run);
-    }
+    Symbol* find(std::string_view name) { return find_symbol(run, name, name_bucket(name)); }
     Symbol* create(std::string_view name, SymbolKind kind, bool promote, std::string_view value = {}) {
-        set_name(name);
-        return create_symbol(run, kind, promote, value);
+        return create_symbol(run, kind, promote, name, name_bucket(name), value);
     }
+    void declare(std::string_view name) { declare_universal(run, name, name_bucket(name)); }
     // The symbol table as the driver leaves it before the prelude.
-    void seed() {
-        set_name("RC");
-        seed_symbols(run);
-    }
+    void seed() { seed_symbols(run); }
     // A body as the definition parser opens it, without UNIVERSAL lines.
     void open_body() {
         open_scope(run);

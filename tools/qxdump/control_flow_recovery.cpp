@@ -7,7 +7,8 @@
 
 #include "tools/qxdump/expression_recovery.h"
 #include "translator/codegen/instructions.h"
-#include "translator/source/reserved_names.h"
+#include "translator/run/expr_state.h"
+#include "translator/run/reserved_names.h"
 
 namespace qxdump {
 
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int64_t NONE = -1;
 constexpr uint16_t REST_COLUMN = 32767;  // a target that takes the rest of the string
-constexpr uint16_t PLACEHOLDER = 2;      // link entry of the variable "."
 // Deeper code is refused, not recursed into; the translator's bodies of at
 // most 65,279 bytes nest less deep (the writer's thread has the stack for it).
 constexpr int MAX_NESTING = 30000;
@@ -421,7 +421,7 @@ private:
                     if (arg.value.kind == Expr::Kind::Ref) return false;
                 } else {
                     arg.ref = refs[rf++];
-                    arg.omitted = arg.ref == PLACEHOLDER;
+                    arg.omitted = arg.ref == PLACEHOLDER_REF;
                 }
                 // The last argument cannot be left out: a line end follows its comma.
                 if (arg.omitted && a + 1 == count) return false;

@@ -1,7 +1,8 @@
 #include "tools/qxdump/expression_printer.h"
 
 #include "tools/qxdump/text_quoting.h"
-#include "translator/source/reserved_names.h"
+#include "translator/run/expr_state.h"
+#include "translator/run/reserved_names.h"
 
 namespace qxdump {
 
@@ -54,7 +55,7 @@ std::string print(const Expr& e, const SourceNames& names, Place place) {
     switch (e.kind) {
     case Expr::Kind::Const: return constant(e.text, place);
     case Expr::Kind::Var: return names.variable(e.ref);
-    case Expr::Kind::Ref: return e.ref == 2 ? std::string() : names.variable(e.ref);
+    case Expr::Kind::Ref: return e.ref == PLACEHOLDER_REF ? std::string() : names.variable(e.ref);
     case Expr::Kind::Omitted: return std::string();
     case Expr::Kind::Field:
         return (e.ref ? names.variable(e.ref) : std::string()) + "." + SourceNames::field_name(e.field);

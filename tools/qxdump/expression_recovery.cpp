@@ -3,7 +3,8 @@
 #include <cstdio>
 
 #include "tools/qxdump/module_reader.h"
-#include "translator/source/reserved_names.h"
+#include "translator/run/expr_state.h"
+#include "translator/run/reserved_names.h"
 
 namespace qxdump {
 
@@ -160,7 +161,7 @@ bool ExpressionStack::take(const DecodedInstruction& in) {
             const Expr& a = e.args[i];
             if (a.kind == Expr::Kind::Var || a.kind == Expr::Kind::Omitted)
                 fail_at(at, "a procedure argument loaded by value");
-            if (a.kind == Expr::Kind::Ref && a.ref == 2 && i + 1 == e.args.size())
+            if (a.kind == Expr::Kind::Ref && a.ref == PLACEHOLDER_REF && i + 1 == e.args.size())
                 fail_at(at, "a procedure call whose last argument is left out");
         }
         stack_.push_back(std::move(e));

@@ -10,7 +10,7 @@
 
 #include "tools/qxdump/module_reader.h"
 #include "tools/qxdump/source_command.h"
-#include "translator/driver/compile_run.h"
+#include "translator/driver/version.h"
 
 namespace {
 

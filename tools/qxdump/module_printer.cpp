@@ -3,10 +3,11 @@
 #include <cstdio>
 #include <string>
 
-#include "translator/codegen/module_image.h"
-#include "translator/source/reserved_names.h"
-#include "translator/symbols/link_table.h"
-#include "translator/symbols/symbol_table.h"
+#include "translator/run/link_state.h"
+#include "translator/run/module_layout.h"
+#include "translator/run/module_records.h"
+#include "translator/run/reserved_names.h"
+#include "translator/run/symbol_state.h"
 #include "tools/qxdump/module_reader.h"
 
 namespace qxdump {
@@ -14,8 +15,6 @@ namespace qxdump {
 using namespace qtav;
 
 namespace {
-
-constexpr uint16_t LAST_UNIVERSAL_REF = FIRST_LOCAL_REF - 1;
 
 struct FieldName {
     std::string_view name;
@@ -197,11 +196,11 @@ private:
             out_ << "  " << hex(k.offset) << "  keyset";
             for (const std::string& n : k.names) out_ << " " << (n == "default" ? "(default)" : quoted(n));
             out_ << format("  flags %u", k.flags) << ((k.flags & 1) ? " overlay" : "") << ((k.flags & 2) ? " clear" : "")
-                 << "  first " << (k.first == NO_KEY ? std::string("none") : hex(k.first)) << "\n";
+                 << "  first " << (k.first == qtav::KeyEntry::END_OF_LIST ? std::string("none") : hex(k.first)) << "\n";
             for (const KeyEntry& e : k.keys) {
                 out_ << "    " << hex(e.offset) << "  key " << key(e);
                 if (e.body) out_ << "  body " << hex(e.body);
-                out_ << "  next " << (e.next == NO_KEY ? std::string("none") : hex(e.next)) << "\n";
+                out_ << "  next " << (e.next == qtav::KeyEntry::END_OF_LIST ? std::string("none") : hex(e.next)) << "\n";
             }
         }
     }

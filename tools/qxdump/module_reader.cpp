@@ -11,21 +11,16 @@
 #include <iterator>
 #include <set>
 
-#include "translator/codegen/module_image.h"
-#include "translator/symbols/link_table.h"
-#include "translator/symbols/string_pool.h"
+#include "translator/run/link_state.h"
+#include "translator/run/module_layout.h"
+#include "translator/run/module_records.h"
+#include "translator/run/pool_state.h"
 
 namespace qxdump {
 
 using namespace qtav;
 
 namespace {
-
-constexpr uint32_t COMMAND_ENTRY_SIZE = 8;
-constexpr uint32_t BODY_HEADER_SIZE = 4;
-constexpr uint32_t STUB_CALL_SIZE = 4;   // call_link, count, link index
-constexpr uint32_t STUB_CLOSE_SIZE = 5;  // return or chain_jump, and a dword
-constexpr uint32_t LINK_ENTRY_SIZE = 8;
 
 std::string hex(uint32_t value) {
     char buf[16];
@@ -64,9 +59,9 @@ private:
 
     uint32_t size() const { return static_cast<uint32_t>(m_.bytes.size()); }
     uint8_t u8(uint32_t at) const { return m_.bytes[at]; }
-    uint16_t u16(uint32_t at) const { return static_cast<uint16_t>(u8(at) | u8(at + 1) << 8); }
+    uint16_t u16(uint32_t at) const { return load_le16(m_.bytes.data() + at); }
     uint32_t u32(uint32_t at) const {
-        return static_cast<uint32_t>(u16(at)) | static_cast<uint32_t>(u16(at + 2)) << 16;
+        return load_le32(m_.bytes.data() + at);
     }
 
     // A record of n bytes at `at` must lie inside the code area.
@@ -107,7 +102,7 @@ private:
             fail("string_area_offset " + hex(m_.string_area_offset) + " lies outside the file");
         if (m_.link_table_offset < m_.string_area_offset || m_.link_table_offset > size())
             fail("link_table_offset " + hex(m_.link_table_offset) + " lies outside the file");
-        uint64_t end = m_.link_table_offset + uint64_t{LINK_ENTRY_SIZE} * m_.link_count;
+        uint64_t end = m_.link_table_offset + uint64_t{LinkEntry::SIZE} * m_.link_count;
         if (end > size())
             fail("file ends inside the link table (" + std::to_string(size()) + " bytes, the header asks for " +
                  std::to_string(end) + ")");
@@ -137,8 +132,8 @@ private:
 
     void read_link_table() {
         for (uint16_t i = 0; i < m_.link_count; ++i) {
-            uint32_t at = m_.link_table_offset + LINK_ENTRY_SIZE * i;
-            Link link{i, u32(at), u16(at + 4), u8(at + 6), u8(at + 7)};
+            uint32_t at = m_.link_table_offset + LinkEntry::SIZE * i;
+            Link link{i, u32(at + LinkEntry::VALUE), u16(at + LinkEntry::NAME), u8(at + LinkEntry::KIND), u8(at + LinkEntry::MARK)};
             m_.links.push_back(link);
             if (i == 0) continue;
             if (!m_.texts.count(link.name))
@@ -161,22 +156,22 @@ private:
         std::set<uint32_t> seen;
         for (int bucket = 0; bucket < COMMAND_BUCKET_COUNT; ++bucket) {
             for (uint32_t at = m_.command_buckets[bucket]; at != 0;) {
-                need_code(at, COMMAND_ENTRY_SIZE, "command entry");
+                need_code(at, qtav::CommandEntry::SIZE, "command entry");
                 if (!seen.insert(at).second)
                     fail("command chain of bucket " + std::to_string(bucket) + " reaches the entry at " + hex(at) +
                          " again");
                 CommandEntry e;
                 e.offset = at;
                 e.bucket = bucket;
-                e.next = u32(at);
-                e.name = u16(at + 4);
-                e.distance = u16(at + 6);
-                e.body = at + 6 + e.distance;
+                e.next = u32(at + qtav::CommandEntry::NEXT);
+                e.name = u16(at + qtav::CommandEntry::NAME);
+                e.distance = u16(at + qtav::CommandEntry::DISTANCE);
+                e.body = at + qtav::CommandEntry::DISTANCE + e.distance;
                 if (!m_.texts.count(e.name))
                     fail("command entry at " + hex(at) + " names no text (pool offset " + std::to_string(e.name) + ")");
                 need_code(e.body, 1, "command entry at " + hex(at) + ": body");
                 m_.commands.push_back(e);
-                add_piece(at, at + COMMAND_ENTRY_SIZE);
+                add_piece(at, at + qtav::CommandEntry::SIZE);
                 at = e.next;
             }
         }
@@ -207,24 +202,24 @@ private:
         EntryStub s;
         s.offset = at;
         s.has_header = first;
-        uint32_t size = (first ? BODY_HEADER_SIZE : 0) + STUB_CALL_SIZE + STUB_CLOSE_SIZE;
+        uint32_t size = (first ? BodyHeader::SIZE : 0) + qtav::EntryStub::CALL_SIZE + qtav::EntryStub::CLOSE_SIZE;
         need_code(at, size, "entry stub");
         add_piece(at, at + size);
         uint32_t p = at;
         if (first) {
             s.header = {u8(p), u8(p + 1), u16(p + 2)};
-            p += BODY_HEADER_SIZE;
+            p += BodyHeader::SIZE;
         }
         if (u8(p) != OP_CALL_LINK) fail("entry stub at " + hex(at) + " does not begin with call_link");
         s.argc = u8(p + 1);
         s.link = u16(p + 2);
-        p += STUB_CALL_SIZE;
+        p += qtav::EntryStub::CALL_SIZE;
         if (s.link == 0 || s.link >= m_.link_count || m_.links[s.link].kind != static_cast<uint8_t>(kind))
             fail("entry stub at " + hex(at) + " calls link entry " + std::to_string(s.link) +
                  ", which is no entry of its kind");
         s.body = m_.links[s.link].value;
         uint8_t close = u8(p);
-        s.next = u32(p + 1);
+        s.next = u32(p + qtav::EntryStub::CLOSE_TARGET);
         if (close == OP_CHAIN_JUMP) {
             s.chains = true;
             need_code(s.next, 1, "entry stub at " + hex(at) + ": next stub");
@@ -242,21 +237,21 @@ private:
                 found[link.value].push_back(text_name(link.name));
         std::set<uint32_t> seen;
         for (auto& [offset, names] : found) {
-            need_code(offset, KEYSET_HEADER_SIZE, "keyset header");
-            add_piece(offset, offset + KEYSET_HEADER_SIZE);
+            need_code(offset, KeysetHeader::SIZE, "keyset header");
+            add_piece(offset, offset + KeysetHeader::SIZE);
             Keyset k;
             k.offset = offset;
-            k.flags = u16(offset);
-            k.first = u32(offset + 2);
+            k.flags = u16(offset + KeysetHeader::FLAGS);
+            k.first = u32(offset + KeysetHeader::FIRST_KEY);
             k.names = names;
-            for (uint32_t at = k.first; at != NO_KEY;) {
+            for (uint32_t at = k.first; at != qtav::KeyEntry::END_OF_LIST;) {
                 need_code(at, 6, "key entry");
                 if (!seen.insert(at).second) fail("key list of the keyset at " + hex(offset) + " reaches " + hex(at) + " again");
                 KeyEntry e;
                 e.offset = at;
                 e.word = u16(at);
                 uint32_t p = at + 2;
-                if ((e.word & 0xFF00) == RANGE_PREFIX) {
+                if (qtav::KeyEntry::is_range(e.word)) {
                     need_code(at, 8, "key entry");
                     e.last = u16(p);
                     p += 2;
@@ -269,7 +264,7 @@ private:
                     e.body = end;
                     need_code(end, 1, "key entry at " + hex(at) + ": body");
                 }
-                if (e.next != NO_KEY) need_code(e.next, 1, "key entry at " + hex(at) + ": next entry");
+                if (e.next != qtav::KeyEntry::END_OF_LIST) need_code(e.next, 1, "key entry at " + hex(at) + ": next entry");
                 add_piece(at, end);
                 k.keys.push_back(e);
                 at = e.next;
@@ -315,9 +310,9 @@ private:
         for (auto& [offset, body] : m_.bodies) {
             body.offset = offset;
             body.end = starts_.upper_bound(offset)->first;
-            if (body.end - offset < BODY_HEADER_SIZE) fail("body at " + hex(offset) + " is shorter than its header");
+            if (body.end - offset < BodyHeader::SIZE) fail("body at " + hex(offset) + " is shorter than its header");
             body.header = {u8(offset), u8(offset + 1), u16(offset + 2)};
-            uint32_t pos = offset + BODY_HEADER_SIZE;
+            uint32_t pos = offset + BodyHeader::SIZE;
             DecodedInstruction instruction;
             while (pos < body.end && decode_instruction(m_.bytes.data(), pos, body.end, instruction)) {
                 body.code.push_back(instruction);

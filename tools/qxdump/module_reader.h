@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "translator/codegen/instructions.h"
+#include "translator/run/module_records.h"
 
 namespace qxdump {
 
@@ -20,16 +21,9 @@ struct ReadError {
     std::string message;
 };
 
-// Layouts of the keyset records in the code area.
-constexpr uint32_t NO_KEY = 0xFFFFFFFF;      // ends a key list
-constexpr uint32_t KEYSET_HEADER_SIZE = 6;   // flags, first key entry
-constexpr uint16_t RANGE_PREFIX = 0xFF00;    // key word of a character range
-
-struct BodyHeader {
-    uint8_t locals = 0;
-    uint8_t args = 0;
-    uint16_t mask = 0;
-};
+// The records as read keep where they were found; a body's header is the
+// module's own record.
+using BodyHeader = qtav::BodyHeader;
 
 struct Body {
     uint32_t offset = 0;

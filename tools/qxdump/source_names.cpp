@@ -2,8 +2,9 @@
 
 #include <set>
 
-#include "translator/source/reserved_names.h"
-#include "translator/symbols/symbol_table.h"
+#include "translator/run/reserved_names.h"
+#include "translator/run/symbol_state.h"
+#include "translator/source/reserved_lookup.h"
 
 namespace qxdump {
 

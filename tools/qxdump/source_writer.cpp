@@ -23,10 +23,12 @@
 #include "tools/qxdump/source_names.h"
 #include "tools/qxdump/text_quoting.h"
 #include "translator/codegen/instructions.h"
-#include "translator/codegen/module_image.h"
-#include "translator/source/reserved_names.h"
-#include "translator/symbols/link_table.h"
-#include "translator/symbols/symbol_table.h"
+#include "translator/run/expr_state.h"
+#include "translator/run/link_state.h"
+#include "translator/run/module_layout.h"
+#include "translator/run/module_records.h"
+#include "translator/run/reserved_names.h"
+#include "translator/run/symbol_state.h"
 
 namespace qxdump {
 
@@ -34,9 +36,7 @@ using namespace qtav;
 
 namespace {
 
-constexpr uint16_t PLACEHOLDER = 2;
 constexpr uint16_t PRELUDE_LINKS = 3;  // RC, ".", EDIT_KEYS
-constexpr uint16_t LAST_UNIVERSAL_REF = FIRST_LOCAL_REF - 1;
 constexpr size_t LINE_WIDTH = 100;     // lines are broken at marks beyond this
 // Under /T statements without a record of their own join the line before,
 // up to this width: a line much longer than the lexer's window allows
@@ -84,8 +84,12 @@ std::string label(const Definition& d, const Module& m) {
 
 // ---- finding the definitions
 
-uint16_t u16_at(const Module& m, uint32_t at) { return static_cast<uint16_t>(m.bytes[at] | m.bytes[at + 1] << 8); }
-uint32_t u32_at(const Module& m, uint32_t at) { return u16_at(m, at) | static_cast<uint32_t>(u16_at(m, at + 2)) << 16; }
+uint16_t u16_at(const Module& m, uint32_t at) { return load_le16(m.bytes.data() + at); }
+uint32_t u32_at(const Module& m, uint32_t at) { return load_le32(m.bytes.data() + at); }
+
+constexpr uint32_t NO_KEY = qtav::KeyEntry::END_OF_LIST;
+constexpr uint32_t KEYSET_HEADER_SIZE = KeysetHeader::SIZE;
+constexpr uint16_t RANGE_PREFIX = qtav::KeyEntry::RANGE_MARK;
 
 // The key definitions of one keyset: its key entries in list order, the
 // entries of one DEF side by side, its body behind the last of them.
@@ -371,7 +375,7 @@ void each_name(const std::vector<Statement>& list, const F& f) {
 }
 
 bool is_universal_ref(const Module& m, uint16_t ref) {
-    return ref > PLACEHOLDER && ref <= LAST_UNIVERSAL_REF && ref < m.links.size() &&
+    return ref > PLACEHOLDER_REF && ref <= LAST_UNIVERSAL_REF && ref < m.links.size() &&
            m.links[ref].kind == static_cast<uint8_t>(LinkKind::Universal);
 }
 
@@ -690,7 +694,7 @@ private:
         for (const ParseItem& item : s.items) {
             out += " ";
             switch (item.kind) {
-            case ParseItem::Kind::Target: out += item.ref == PLACEHOLDER ? "." : names_.variable(item.ref); break;
+            case ParseItem::Kind::Target: out += item.ref == PLACEHOLDER_REF ? "." : names_.variable(item.ref); break;
             case ParseItem::Kind::Literal: out += quote_text(item.text); break;
             case ParseItem::Kind::PatternVar: out += "(" + names_.variable(item.ref) + ")"; break;
             case ParseItem::Kind::Column: out += std::to_string(item.number); break;

@@ -6,25 +6,15 @@
 #include <cstring>
 
 #include "translator/codegen/instructions.h"
-#include "translator/driver/compile_run.h"
+#include "translator/run/compile_run.h"
+#include "translator/run/diagnostics.h"
+#include "translator/run/module_records.h"
 
 namespace qtav {
 
-namespace {
-
-constexpr int MSG_CODE_SCOPE_TOO_LARGE = 266;
-constexpr int MSG_MODULE_TOO_LARGE = 261;
-
-void store_word(uint8_t* p, uint16_t value) {
-    p[0] = static_cast<uint8_t>(value);
-    p[1] = static_cast<uint8_t>(value >> 8);
-}
-
-}  // namespace
-
 uint8_t* reserve_code(CompileRun& run, int n) {
     CodeBuffer& code = run.code;
-    if (code.code_length + n > CODE_LIMIT) compile_error(run, MSG_CODE_SCOPE_TOO_LARGE);
+    if (code.code_length + n > CODE_LIMIT) compile_error(run, Msg::CodeTooLarge);
     uint8_t* at = code.bytes + code.code_length;
     code.code_length = static_cast<uint16_t>(code.code_length + n);
     return at;
@@ -42,12 +32,9 @@ void emit_opcode(CompileRun& run, int code) {
     }
 }
 
-void emit_word(CompileRun& run, uint16_t value) { store_word(reserve_code(run, 2), value); }
+void emit_word(CompileRun& run, uint16_t value) { store_le16(reserve_code(run, 2), value); }
 
-void emit_dword(CompileRun& run, uint32_t value) {
-    uint8_t* p = reserve_code(run, 4);
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(value >> (8 * i));
-}
+void emit_dword(CompileRun& run, uint32_t value) { store_le32(reserve_code(run, 4), value); }
 
 void emit_bytes(CompileRun& run, const uint8_t* bytes, int n) {
     if (n <= 0) return;
@@ -82,14 +69,13 @@ void emit_op_word_word(CompileRun& run, int code, uint16_t w1, uint16_t w2) {
     emit_word(run, w2);
 }
 
-uint16_t code_word_at(const CompileRun& run, uint16_t offset) {
-    const uint8_t* p = run.code.bytes + offset;
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
+uint16_t code_word_at(const CompileRun& run, uint16_t offset) { return load_le16(run.code.bytes + offset); }
 
-void patch_word(CompileRun& run, uint16_t offset, uint16_t value) {
-    store_word(run.code.bytes + offset, value);
-}
+void patch_word(CompileRun& run, uint16_t offset, uint16_t value) { store_le16(run.code.bytes + offset, value); }
+
+uint32_t code_dword_at(const CompileRun& run, uint32_t offset) { return load_le32(run.code.bytes + offset); }
+
+void patch_dword(CompileRun& run, uint32_t offset, uint32_t value) { store_le32(run.code.bytes + offset, value); }
 
 // A pending forward jump holds, in its displacement operand, the offset of
 // the previous pending operand of its chain (0 ends the chain), so every
@@ -106,8 +92,7 @@ void apply_patch(CompileRun& run, uint16_t head) {
         patch_word(run, c, static_cast<uint16_t>(run.code.code_length - c));
         if (link >= c) {
             char line[64];
-            int n = std::snprintf(line, sizeof line, "Error in apply_patch, %04x >= %04x, %d\n",
-                                  c, link, walked);
+            int n = std::snprintf(line, sizeof line, "Error in apply_patch, %04x >= %04x, %d\n", c, link, walked);
             write_bytes(run, STDOUT_HANDLE, line, static_cast<uint16_t>(n));
             break;
         }
@@ -122,15 +107,12 @@ void emit_jump_back(CompileRun& run, uint16_t target) {
     emit_op_word(run, OP_JUMP, displacement);
 }
 
-uint32_t code_position(const CompileRun& run) {
-    return run.image.module_offset + run.code.code_length;
-}
+uint32_t code_position(const CompileRun& run) { return run.image.module_offset + run.code.code_length; }
 
 void flush_definition(CompileRun& run) {
     ModuleImage& image = run.image;
     CodeBuffer& code = run.code;
-    if (image.module_offset + code.code_length > MODULE_LIMIT)
-        compile_error(run, MSG_MODULE_TOO_LARGE);
+    if (image.module_offset + code.code_length > MODULE_LIMIT) compile_error(run, Msg::ModuleTooLarge);
     std::memcpy(image.bytes + image.module_offset, code.bytes, code.code_length);
     image.module_offset += code.code_length;
     code.code_length = 0;

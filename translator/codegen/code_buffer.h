@@ -6,14 +6,6 @@ namespace qtav {
 
 struct CompileRun;
 
-constexpr int CODE_BUFFER_SIZE = 65536;
-constexpr int CODE_LIMIT = 65279;
-
-struct CodeBuffer {
-    uint8_t* bytes = nullptr;  // CODE_BUFFER_SIZE bytes
-    uint16_t code_length = 0;
-};
-
 // Checks the limit (message 266) and returns the n bytes just reserved.
 uint8_t* reserve_code(CompileRun& run, int n);
 void emit_byte(CompileRun& run, uint8_t byte);
@@ -29,6 +21,9 @@ void emit_op_word_word(CompileRun& run, int code, uint16_t w1, uint16_t w2);
 // Reads and writes a 16-bit word already in the buffer.
 uint16_t code_word_at(const CompileRun& run, uint16_t offset);
 void patch_word(CompileRun& run, uint16_t offset, uint16_t value);
+// The same for a 32-bit field (offsets of a DEF's key entries lie beyond 64 KB).
+uint32_t code_dword_at(const CompileRun& run, uint32_t offset);
+void patch_dword(CompileRun& run, uint32_t offset, uint32_t value);
 // Resolves the jump chain whose newest pending operand is at `head`.
 void apply_patch(CompileRun& run, uint16_t head);
 // Emits a backward jump to `target` in the current definition.

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "translator/source/reserved_names.h"
+#include "translator/run/reserved_names.h"
 
 namespace qtav {
 

@@ -3,30 +3,21 @@
 
 #include <cstring>
 
-#include "translator/driver/compile_run.h"
+#include "translator/run/compile_run.h"
+#include "translator/run/module_records.h"
 
 namespace qtav {
 
-uint32_t image_dword(const CompileRun& run, uint32_t offset) {
-    const uint8_t* p = run.image.bytes + offset;
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
+uint32_t image_dword(const CompileRun& run, uint32_t offset) { return load_le32(run.image.bytes + offset); }
 
 void set_image_dword(CompileRun& run, uint32_t offset, uint32_t value) {
-    uint8_t* p = run.image.bytes + offset;
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(value >> (8 * i));
+    store_le32(run.image.bytes + offset, value);
 }
 
-uint16_t image_word(const CompileRun& run, uint32_t offset) {
-    const uint8_t* p = run.image.bytes + offset;
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
+uint16_t image_word(const CompileRun& run, uint32_t offset) { return load_le16(run.image.bytes + offset); }
 
 void set_image_word(CompileRun& run, uint32_t offset, uint16_t value) {
-    uint8_t* p = run.image.bytes + offset;
-    p[0] = static_cast<uint8_t>(value);
-    p[1] = static_cast<uint8_t>(value >> 8);
+    store_le16(run.image.bytes + offset, value);
 }
 
 // A zero header with the fields known before any definition: the magic

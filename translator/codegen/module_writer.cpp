@@ -7,18 +7,15 @@
 
 #include "platform/module_file.h"
 #include "translator/codegen/module_image.h"
-#include "translator/driver/compile_run.h"
+#include "translator/run/compile_run.h"
+#include "translator/run/diagnostics.h"
+#include "translator/run/module_records.h"
 
 namespace qtav {
 
 namespace {
 
-constexpr int MSG_OUT_OF_SYMBOL_SPACE = 149;
-constexpr int MSG_CANNOT_CREATE_OUTPUT = 212;
-constexpr int MSG_CANNOT_WRITE_OUTPUT = 218;
-constexpr int MSG_MODULE_TOO_LARGE = 261;
 constexpr int STATISTICS_WIDTH = 6;
-constexpr uint32_t LINK_ENTRY_SIZE = 8;
 
 constexpr uint32_t TYPE_LIST_SIZE = 32;
 constexpr uint32_t FEA2_NAME_AT = 12;  // list length, next offset, flags, name length, value length
@@ -30,14 +27,9 @@ struct ModuleSizes {
     uint32_t total;         // T
 };
 
-void put16(std::vector<uint8_t>& v, size_t at, uint16_t value) {
-    v[at] = static_cast<uint8_t>(value);
-    v[at + 1] = static_cast<uint8_t>(value >> 8);
-}
+void put16(std::vector<uint8_t>& v, size_t at, uint16_t value) { store_le16(v.data() + at, value); }
 
-void put32(std::vector<uint8_t>& v, size_t at, uint32_t value) {
-    for (int i = 0; i < 4; ++i) v[at + i] = static_cast<uint8_t>(value >> (8 * i));
-}
+void put32(std::vector<uint8_t>& v, size_t at, uint32_t value) { store_le32(v.data() + at, value); }
 
 // One-entry FEA2 list: list length, next offset 0, flags 0, name length,
 // value length, the name and its NUL, then the value: type, length, text.
@@ -78,12 +70,12 @@ void write_statistics(CompileRun& run, const ModuleSizes& sizes) {
 // The link table is stored as its 8-byte entries 0..count, little-endian.
 void copy_link_table(CompileRun& run, uint32_t at) {
     const std::vector<LinkEntry>& entries = run.links.entries;
-    for (uint32_t i = 0; i <= run.links.count; ++i, at += LINK_ENTRY_SIZE) {
+    for (uint32_t i = 0; i <= run.links.count; ++i, at += LinkEntry::SIZE) {
         LinkEntry e = i < entries.size() ? entries[i] : LinkEntry{};
-        set_image_dword(run, at, e.value);
-        set_image_word(run, at + 4, e.name);
-        run.image.bytes[at + 6] = e.kind;
-        run.image.bytes[at + 7] = e.mark;
+        set_image_dword(run, at + LinkEntry::VALUE, e.value);
+        set_image_word(run, at + LinkEntry::NAME, e.name);
+        run.image.bytes[at + LinkEntry::KIND] = e.kind;
+        run.image.bytes[at + LinkEntry::MARK] = e.mark;
     }
 }
 
@@ -94,10 +86,10 @@ void set_attribute_list(ModuleFile& file, const std::vector<uint8_t>& list) {
 void write_module(CompileRun& run, uint32_t total) {
     ModuleFile file;
     if (!create_module_file(file, run.driver.output_name))
-        compile_error(run, MSG_CANNOT_CREATE_OUTPUT);
+        compile_error(run, Msg::OutputNotCreated);
     const uint8_t* bytes = run.image.bytes;
     for (uint32_t piece : module_pieces(total)) {
-        if (!write_module_file(file, bytes, piece)) compile_error(run, MSG_CANNOT_WRITE_OUTPUT);
+        if (!write_module_file(file, bytes, piece)) compile_error(run, Msg::OutputNotWritten);
         bytes += piece;
     }
     try {
@@ -107,10 +99,10 @@ void write_module(CompileRun& run, uint32_t total) {
             run.image.comment.reset();
         }
     } catch (const std::bad_alloc&) {
-        compile_error(run, MSG_OUT_OF_SYMBOL_SPACE);
+        compile_error(run, Msg::SymbolTableFull);
     }
-    if (!close_module_file(file)) compile_error(run, MSG_CANNOT_WRITE_OUTPUT);
-    if (!rename_module_file(file)) compile_error(run, MSG_CANNOT_CREATE_OUTPUT);
+    if (!close_module_file(file)) compile_error(run, Msg::OutputNotWritten);
+    if (!rename_module_file(file)) compile_error(run, Msg::OutputNotCreated);
 }
 
 }  // namespace
@@ -138,14 +130,14 @@ void finish_module(CompileRun& run) {
     ModuleSizes sizes;
     sizes.code = image.module_offset;
     sizes.string_area = POOL_SIZE - run.pool.free;
-    sizes.link_table = (static_cast<uint32_t>(run.links.count) + 1) * LINK_ENTRY_SIZE;
+    sizes.link_table = (static_cast<uint32_t>(run.links.count) + 1) * LinkEntry::SIZE;
 
     set_image_dword(run, HDR_STRING_AREA_OFFSET, image.module_offset);
     image.module_offset += sizes.string_area;
     sizes.total = image.module_offset + sizes.link_table;
 
     if (run.driver.verbose) write_statistics(run, sizes);
-    if (sizes.total > MODULE_LIMIT) compile_error(run, MSG_MODULE_TOO_LARGE);
+    if (sizes.total > MODULE_LIMIT) compile_error(run, Msg::ModuleTooLarge);
 
     if (sizes.string_area > 0)
         std::memcpy(image.bytes + sizes.code, run.pool.area + run.pool.free, sizes.string_area);

@@ -8,19 +8,27 @@
 
 #include "platform/files.h"
 #include "platform/host.h"
+#include "translator/codegen/module_image.h"
+#include "translator/driver/diagnostics.h"
+#include "translator/driver/version.h"
 #include "translator/parser/definitions.h"
+#include "translator/parser/source_directives.h"
+#include "translator/run/diagnostics.h"
+#include "translator/source/conditionals.h"
+#include "translator/source/lexer.h"
+#include "translator/symbols/link_table.h"
+#include "translator/symbols/string_pool.h"
+#include "translator/symbols/symbol_table.h"
 
 namespace qtav {
 
 namespace {
 
-constexpr int ERROR_FILE_MESSAGE = 40;
-
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 
 void allocate_buffer(CompileRun& run, std::unique_ptr<uint8_t[]>& block, size_t size) {
     block.reset(new (std::nothrow) uint8_t[size]());
-    if (!block) compile_error(run, 242);
+    if (!block) compile_error(run, Msg::NotEnoughCore);
 }
 
 // The fixed buffers of the run. They are set up before the first /D text is
@@ -36,7 +44,7 @@ void allocate_buffers(CompileRun& run) {
 
 void allocate_window(CompileRun& run) {
     run.window_block.reset(new (std::nothrow) char[WINDOW_SIZE]());
-    if (!run.window_block) compile_error(run, 242);
+    if (!run.window_block) compile_error(run, Msg::NotEnoughCore);
     run.source.window = run.window_block.get();
 }
 
@@ -53,7 +61,7 @@ void read_from_memory(CompileRun& run, std::string& text, bool option_text) {
 // /D text: compiled at once as a CDEFINE definition; its end ends the
 // definition as the end of a file would.
 void define_option(CompileRun& run, std::string_view text) {
-    if (text.size() > MAX_OPTION_TEXT) compile_error(run, 269);
+    if (text.size() > MAX_OPTION_TEXT) compile_error(run, Msg::OptionTooLong);
     std::string& copy = run.driver.option_text;
     copy.assign(text);
     if (size_t eq = copy.find('='); eq != std::string::npos) copy[eq] = ' ';
@@ -69,7 +77,7 @@ void open_error_file(CompileRun& run, const char* name) {
     int handle = name ? open_file(name, platform::OPEN_WRITE) : -1;
     if (handle < 0) {
         d.message_handle = STDOUT_HANDLE;
-        compile_error(run, ERROR_FILE_MESSAGE);
+        compile_error(run, Msg::ErrorFileNotOpened);
     }
     d.message_handle = handle;
     write_bytes(run, handle, "", 0);
@@ -86,10 +94,10 @@ std::string with_extension(std::string_view word, std::string_view extension) {
 
 void write_banner(CompileRun& run, bool with_compiling_line) {
     int h = run.driver.message_handle;
-    write_message(run, 7);
+    write_message(run, Msg::BannerTitle);
     write_text(run, h, VERSION_TEXT);
-    write_message(run, 9);
-    if (with_compiling_line) write_message(run, 11);
+    write_message(run, Msg::BannerCopyright);
+    if (with_compiling_line) write_message(run, Msg::Compiling);
 }
 
 // `word` is the name as the user typed it, `name` the same with its default
@@ -109,11 +117,23 @@ void set_input_name(CompileRun& run, std::string_view word, std::string name) {
 
 }  // namespace
 
+std::string prelude_text() {
+    std::string text = "rc const argsep='/',QVERSION='";
+    text += VERSION_TEXT;
+    text += "',MAXCOL=1600;defkeys edit_keys";
+    return text;
+}
+
 std::string default_output_name(std::string_view input_name) {
     size_t dot = input_name.rfind('.');
     std::string out(input_name.substr(0, dot == std::string_view::npos ? input_name.size() : dot));
     out += OUTPUT_EXTENSION;
     return out;
+}
+
+void connect_language_calls(CompileRun& run) {
+    run.calls.condition_holds = compile_condition_holds;
+    run.calls.constant_text = constant_text;
 }
 
 void parse_command_line(CompileRun& run, int argc, const char* const* argv) {
@@ -137,7 +157,7 @@ void parse_command_line(CompileRun& run, int argc, const char* const* argv) {
                     ++i;
                     break;
                 case 'P': {
-                    if (rest.size() > static_cast<size_t>(MAX_PATH_VARIABLE)) compile_error(run, 232);
+                    if (rest.size() > static_cast<size_t>(MAX_PATH_VARIABLE)) compile_error(run, Msg::InvalidOption);
                     std::string name(rest);
                     for (char& c : name) c = upper(c);
                     d.path_variable = name;
@@ -146,13 +166,13 @@ void parse_command_line(CompileRun& run, int argc, const char* const* argv) {
                 case 'S': d.list_pool = true; break;
                 case 'T': d.line_records = true; break;
                 case 'V': d.verbose = true; break;
-                default: compile_error(run, 232);
+                default: compile_error(run, Msg::InvalidOption);
             }
             continue;
         }
-        if (names == 2) compile_error(run, 235);
+        if (names == 2) compile_error(run, Msg::ExtraneousParameters);
         if (names == 0) {
-            if (!word.empty() && word[0] == '?') compile_error(run, 13);
+            if (!word.empty() && word[0] == '?') compile_error(run, Msg::Usage);
             set_input_name(run, word, with_extension(word, INPUT_EXTENSION));
         } else {
             d.output_name = with_extension(word, OUTPUT_EXTENSION);
@@ -162,7 +182,7 @@ void parse_command_line(CompileRun& run, int argc, const char* const* argv) {
     if (names == 0) {
         // Nothing to compile: the notice, then the usage text.
         write_banner(run, false);
-        compile_error(run, 13);
+        compile_error(run, Msg::Usage);
     }
     write_banner(run, true);
     if (names == 1) d.output_name = default_output_name(d.input_name);
@@ -173,9 +193,10 @@ void parse_command_line(CompileRun& run, int argc, const char* const* argv) {
 int compile_run(CompileRun& run, int argc, const char* const* argv) {
     DriverState& d = run.driver;
     d.program_path = platform::program_path(argc > 0 ? argv[0] : "");
+    connect_language_calls(run);
     parse_command_line(run, argc, argv);
     reset_conditionals(run);
-    d.prelude.assign(PRELUDE_TEXT);
+    d.prelude = prelude_text();
     d.prelude += '\0';
     read_from_memory(run, d.prelude, false);
     next_token(run);  // RC

@@ -4,7 +4,10 @@
 #include <cstring>
 
 #include "platform/files.h"
-#include "translator/driver/compile_run.h"
+#include "translator/run/compile_run.h"
+#include "translator/run/diagnostics.h"
+#include "translator/source/number_text.h"
+#include "translator/source/source_input.h"
 
 namespace qtav {
 
@@ -32,9 +35,9 @@ constexpr Slot number_slot(int16_t n) { return {SlotType::Number, nullptr, Place
 #define NUMBER(n) number_slot(n)
 
 constexpr Slot message_slots[] = {
-#define MESSAGE(number, kinds, ...) kinds_slot(kinds), __VA_ARGS__,
+#define MESSAGE(number, name, kinds, ...) kinds_slot(kinds), __VA_ARGS__,
 #define UNUSED(number) kinds_slot(""),
-#include "translator/driver/messages.def"
+#include "translator/run/messages.def"
 #undef MESSAGE
 #undef UNUSED
 };
@@ -44,9 +47,9 @@ struct Declared {
     const char* kinds;
 };
 constexpr Declared declared_messages[] = {
-#define MESSAGE(number, kinds, ...) {number, kinds},
+#define MESSAGE(number, name, kinds, ...) {number, kinds},
 #define UNUSED(number) {number, ""},
-#include "translator/driver/messages.def"
+#include "translator/run/messages.def"
 #undef MESSAGE
 #undef UNUSED
 };
@@ -98,6 +101,12 @@ void write_place_text(CompileRun& run, int handle, Place place) {
 int16_t place_number(const CompileRun& run, Place place) {
     uint16_t v = place == Place::ERROR_LINE ? run.driver.error_line : run.driver.error_col;
     return static_cast<int16_t>(v);
+}
+
+// The code of the token the error is about: the current one, unless
+// compile_error_about named another.
+uint16_t error_token_code(const CompileRun& run) {
+    return run.driver.error_token_code ? run.driver.error_token_code : run.lex.token.code;
 }
 
 void write_signed(CompileRun& run, int handle, int32_t value) { write_number(run, handle, value, 0); }
@@ -160,11 +169,11 @@ void write_excerpt(CompileRun& run) {
     if (!s.cursor || !s.line_start) {  // nothing read yet
         d.error_line = s.line;
         d.error_col = 0;
-        write_message(run, 0);
+        write_message(run, Msg::Location);
         return;
     }
     if (run.source.main_opened && run.source.include_depth >= 0 &&
-        run.lex.token.code == TK_END_OF_STATEMENT && s.cursor <= s.line_start)
+        error_token_code(run) == TK_END_OF_STATEMENT && s.cursor <= s.line_start)
         back_up_line(run, '\n');
     long column = s.cursor - s.line_start;
     d.error_line = s.line;
@@ -191,10 +200,11 @@ void write_excerpt(CompileRun& run) {
         caret[column - 1] = '^';
         write_bytes(run, h, caret, static_cast<uint16_t>(column));
     }
-    write_message(run, 0);
+    write_message(run, Msg::Location);
 }
 
-void write_message(CompileRun& run, int number) {
+void write_message(CompileRun& run, Msg message) {
+    const int number = message_number(message);
     if (number < 0 || number >= SLOT_COUNT || message_slots[number].type != SlotType::Kinds) return;
     const int h = run.driver.message_handle;
     const Slot* slot = &message_slots[number + 1];
@@ -212,14 +222,20 @@ void write_message(CompileRun& run, int number) {
                 ++slot;
                 break;
             case 'x': write_excerpt(run); break;
-            case 'w': write_message(run, 0); break;
+            case 'w': write_message(run, Msg::Location); break;
             default: break;
         }
     }
 }
 
-void compile_error(CompileRun& run, int number) {
-    write_message(run, number);
+void compile_error_about(CompileRun& run, Msg message, uint16_t token_code) {
+    run.driver.error_token_code = token_code;
+    compile_error(run, message);
+}
+
+void compile_error(CompileRun& run, Msg message) {
+    const int number = message_number(message);
+    write_message(run, message);
     write_text(run, run.driver.message_handle, "\r\n");
     run.driver.exit_code = static_cast<uint16_t>(number);
     throw CompileError{number};

@@ -1,29 +1,15 @@
-// Numbered messages, the source excerpt and the end of a run on error.
+// The message writer: numbered messages, the source excerpt and the end of a
+// run on error (compile_error and the byte writers are declared in
+// run/diagnostics.h).
 #pragma once
-#include <cstdint>
-#include <string_view>
+
+#include "translator/run/diagnostics.h"
 
 namespace qtav {
 
 struct CompileRun;
 
-constexpr int STDOUT_HANDLE = 1;
-
-// Thrown by compile_error after the message is written; the program entry
-// turns it into the exit status.
-struct CompileError {
-    int number;
-};
-
-void write_message(CompileRun& run, int number);
-[[noreturn]] void compile_error(CompileRun& run, int number);
-// Returns count, or -1 when the write fails or is short.
-int write_bytes(CompileRun& run, int handle, const void* bytes, uint16_t count);
-void write_text(CompileRun& run, int handle, std::string_view text);
-void write_number(CompileRun& run, int handle, int32_t value, int width);
-// Mode 0 opens an existing file for reading, mode 1 creates or replaces a
-// file for writing; -1 on failure or for any other mode.
-int open_file(std::string_view name, int mode);
+void write_message(CompileRun& run, Msg message);
 
 // Moves the error position to the end of the previous line; `first` is the
 // byte that decides how (a line feed, a carriage return or Ctrl-Z).
@@ -31,7 +17,7 @@ void back_up_line(CompileRun& run, char first);
 // The current line's excerpt, the caret line and the location block.
 void write_excerpt(CompileRun& run);
 
-constexpr int MAX_EXCERPT = 256;     // bytes of the source line shown
+constexpr int MAX_EXCERPT = 256;       // bytes of the source line shown
 constexpr int MAX_CARET_COLUMN = 255;  // beyond it only "?" is shown
 constexpr int MAX_NUMBER_FIELD = 20;   // write_number writes nothing for wider fields
 

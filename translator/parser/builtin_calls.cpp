@@ -4,30 +4,22 @@
 
 #include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
-#include "translator/driver/compile_run.h"
-#include "translator/driver/diagnostics.h"
+#include "translator/parser/expect.h"
 #include "translator/parser/expression_calls.h"
 #include "translator/parser/expressions.h"
+#include "translator/parser/names.h"
+#include "translator/run/compile_run.h"
+#include "translator/run/diagnostics.h"
+#include "translator/run/reserved_names.h"
 #include "translator/source/lexer.h"
-#include "translator/source/reserved_names.h"
+#include "translator/source/number_text.h"
 #include "translator/symbols/symbol_table.h"
 
 namespace qtav {
 
 namespace {
 
-constexpr int ERR_EXPECTING_LEFT_PAREN = 43;
-constexpr int ERR_EXPECTING_RIGHT_PAREN = 46;
-constexpr int ERR_PARAMETER_COUNT = 49;
-constexpr int ERR_EXPECTING_STRING = 121;
-constexpr int ERR_INVALID_FIELD = 163;
-constexpr int ERR_INVALID_ARGUMENT = 192;
-
 constexpr int MAX_CALL_ARGUMENTS = 255;  // the count travels as one byte
-
-void expect(CompileRun& run, int token, int error) {
-    if (run.lex.token.code != token) compile_error(run, error);
-}
 
 // Loads one argument: a variable passed by reference as its number, an
 // omitted argument as push_omitted, anything else as its value.
@@ -50,7 +42,7 @@ void emit_argument(CompileRun& run, bool by_reference) {
 // is omitted; the last one may not be empty)
 int parse_arguments(CompileRun& run, int operator_position, bool by_reference, bool must_exist_value) {
     bool saved_must_exist = run.symbols.must_exist;
-    expect(run, TK_LEFT_PAREN, ERR_EXPECTING_LEFT_PAREN);
+    expect(run, TK_LEFT_PAREN, Msg::ExpectingLeftParen);
     next_token(run);
     int count = 0;
     if (run.lex.token.code != TK_RIGHT_PAREN) {
@@ -63,13 +55,13 @@ int parse_arguments(CompileRun& run, int operator_position, bool by_reference, b
             } else {
                 parse_subexpression(run, operator_position);
             }
-            if (++count > MAX_CALL_ARGUMENTS) compile_error(run, ERR_PARAMETER_COUNT);
+            if (++count > MAX_CALL_ARGUMENTS) compile_error(run, Msg::InvalidParameterCount);
             emit_argument(run, by_reference);
             if (run.lex.token.code != TK_COMMA) break;
             next_token(run);
             skip_statement_ends(run);  // a comma at a line end continues the list
         }
-        expect(run, TK_RIGHT_PAREN, ERR_EXPECTING_RIGHT_PAREN);
+        expect(run, TK_RIGHT_PAREN, Msg::ExpectingRightParen);
     }
     next_token(run);
     run.symbols.must_exist = saved_must_exist;
@@ -80,9 +72,9 @@ int parse_arguments(CompileRun& run, int operator_position, bool by_reference, b
 // operand stack (its ref; 0 is the current file).
 void parse_field(CompileRun& run) {
     next_token(run);
-    if (run.lex.token.code != TK_IDENTIFIER) compile_error(run, ERR_INVALID_FIELD);
+    expect(run, TK_IDENTIFIER, Msg::InvalidFieldName);
     int field = field_number(run.lex.token.view());
-    if (field < 0) compile_error(run, ERR_INVALID_FIELD);
+    if (field < 0) compile_error(run, Msg::InvalidFieldName);
     Operand& object = top_operand(run);
     emit_op_word_byte(run, OP_PUSH_FIELD, object.ref, static_cast<uint8_t>(field));
     object.kind = OperandKind::Computed;
@@ -92,9 +84,9 @@ void parse_field(CompileRun& run) {
 void parse_procedure_call(CompileRun& run, int operator_position) {
     // Any symbol of the name that this body can see is called as it is;
     // an unknown name becomes a forward reference kept at module level.
-    Symbol* symbol = find_symbol(run);
+    Symbol* symbol = find_token_symbol(run);
     if (symbol == nullptr || symbol->level < run.symbols.level - 1)
-        symbol = create_symbol(run, SymbolKind::ProcRef, true);
+        symbol = create_token_symbol(run, SymbolKind::ProcRef, true);
     uint16_t link = symbol->ref;
     next_token(run);  // the '('
     int count = parse_arguments(run, operator_position, true, false);
@@ -108,7 +100,7 @@ void parse_function_call(CompileRun& run, int operator_position) {
     int instruction = instruction_code(token);
     next_token(run);
     int count = parse_arguments(run, operator_position, false, true);
-    if (count < minimum || count > maximum) compile_error(run, ERR_PARAMETER_COUNT);
+    if (count < minimum || count > maximum) compile_error(run, Msg::InvalidParameterCount);
     emit_opcode(run, instruction);
     if (minimum != maximum) emit_byte(run, static_cast<uint8_t>(count));
     push_computed(run);
@@ -116,34 +108,34 @@ void parse_function_call(CompileRun& run, int operator_position) {
 
 void parse_defined(CompileRun& run) {
     next_token(run);
-    expect(run, TK_LEFT_PAREN, ERR_EXPECTING_LEFT_PAREN);
+    expect(run, TK_LEFT_PAREN, Msg::ExpectingLeftParen);
     next_token(run);
     bool defined = false;
     if (run.lex.token.code == TK_IDENTIFIER) {
-        const Symbol* symbol = find_symbol(run);
+        const Symbol* symbol = find_token_symbol(run);
         defined = symbol != nullptr && symbol->kind == SymbolKind::Constant;
     }
     push_constant(run, defined ? "1" : "0");
     next_token(run);
-    expect(run, TK_RIGHT_PAREN, ERR_EXPECTING_RIGHT_PAREN);
+    expect(run, TK_RIGHT_PAREN, Msg::ExpectingRightParen);
     next_token(run);
 }
 
 void parse_sayerror_number(CompileRun& run) {
     next_token(run);
-    expect(run, TK_LEFT_PAREN, ERR_EXPECTING_LEFT_PAREN);
+    expect(run, TK_LEFT_PAREN, Msg::ExpectingLeftParen);
     next_token(run);
-    expect(run, TK_STRING, ERR_EXPECTING_STRING);
+    expect(run, TK_STRING, Msg::ExpectingQuotedString);
     std::string text(run.lex.token.view());
     for (char& c : text)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     int32_t number = 0;
-    if (!editor_message_number(text, number)) compile_error(run, ERR_INVALID_ARGUMENT);
+    if (!editor_message_number(text, number)) compile_error(run, Msg::InvalidArgument);
     Operand& value = push_operand(run);
     value.kind = OperandKind::Const;
     int32_to_text(value.text, number);
     next_token(run);
-    expect(run, TK_RIGHT_PAREN, ERR_EXPECTING_RIGHT_PAREN);
+    expect(run, TK_RIGHT_PAREN, Msg::ExpectingRightParen);
     next_token(run);
 }
 

@@ -7,9 +7,15 @@
 // Emitted form: the loads of the value arguments in source order, the code,
 // the argument count when the range is not a single number, then the
 // variable numbers of the reference arguments.
+#include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
-#include "translator/driver/compile_run.h"
+#include "translator/parser/expect.h"
+#include "translator/parser/expressions.h"
 #include "translator/parser/statements.h"
+#include "translator/run/compile_run.h"
+#include "translator/run/diagnostics.h"
+#include "translator/run/reserved_names.h"
+#include "translator/source/lexer.h"
 
 namespace qtav {
 
@@ -19,8 +25,6 @@ namespace {
 // the shift test stops the list; every procedure's byte is such a byte.
 constexpr int MAX_BUILTIN_ARGUMENTS = 8;
 constexpr uint8_t MODE_LIST_END = 0x80;
-
-int token_code(const CompileRun& run) { return run.lex.token.code; }
 
 struct ReferenceArguments {
     uint16_t refs[MAX_BUILTIN_ARGUMENTS];
@@ -47,10 +51,10 @@ void compile_builtin_argument(CompileRun& run, bool by_value, ReferenceArguments
         }
         return;
     }
-    if (run.expr.operand_top == 0) compile_error(run, 38);
+    if (run.expr.operand_top == 0) compile_error(run, Msg::InternalErrorInPops);
     const Operand& target = top_operand(run);
-    if (target.kind != OperandKind::Var) compile_error(run, 166);
-    if (references.count == MAX_BUILTIN_ARGUMENTS) compile_error(run, 49);
+    if (target.kind != OperandKind::Var) compile_error(run, Msg::NotAssignable);
+    if (references.count == MAX_BUILTIN_ARGUMENTS) compile_error(run, Msg::InvalidParameterCount);
     references.refs[references.count++] = target.ref;
     drop_operand(run);
 }
@@ -79,12 +83,12 @@ void compile_builtin_statement(CompileRun& run) {
             compile_builtin_argument(run, (mode & 0x80) != 0, references);
             if (token_code(run) != TK_COMMA) break;
             mode = static_cast<uint8_t>(mode << 1);
-            if (mode == MODE_LIST_END) compile_error(run, 49);
+            if (mode == MODE_LIST_END) compile_error(run, Msg::InvalidParameterCount);
             next_token(run);
             skip_statement_ends(run);
         }
     }
-    if (count < minimum) compile_error(run, 189);
+    if (count < minimum) compile_error(run, Msg::ExpectingComma);
     emit_opcode(run, code);
     if (minimum != maximum) emit_byte(run, static_cast<uint8_t>(count));
     for (int i = 0; i < references.count; ++i) emit_word(run, references.refs[i]);

@@ -2,21 +2,27 @@
 // constants, folded into every expression that names them.
 #include <string>
 
-#include "translator/driver/compile_run.h"
 #include "translator/parser/definitions.h"
+#include "translator/parser/expect.h"
+#include "translator/parser/expressions.h"
+#include "translator/run/compile_run.h"
+#include "translator/run/diagnostics.h"
+#include "translator/source/lexer.h"
+#include "translator/symbols/symbol_table.h"
 
 namespace qtav {
 
 namespace {
 
-int token_code(const CompileRun& run) { return run.lex.token.code; }
-
-// A CONST of a name already defined must repeat its value.
-bool constant_already_defined(CompileRun& run, std::string_view value) {
-    Symbol* found = find_symbol(run);
+// A CONST of a name already defined must repeat its value. The token after
+// the value is current; the errors are the name's.
+bool constant_already_defined(CompileRun& run, const Token& name_token, std::string_view value) {
+    const std::string_view name = name_token.view();
+    const uint16_t bucket = name_token.bucket;
+    Symbol* found = find_symbol(run, name, bucket);
     if (!found || found->level != 0) return false;
-    if (found->kind != SymbolKind::Constant) compile_error(run, 151);
-    if (found->value != value) compile_error(run, 259);
+    if (found->kind != SymbolKind::Constant) compile_error_about(run, Msg::AlreadyDefined, name_token.code);
+    if (found->value != value) compile_error_about(run, Msg::ConstantRedefined, name_token.code);
     return true;
 }
 
@@ -24,22 +30,19 @@ bool constant_already_defined(CompileRun& run, std::string_view value) {
 // the name token current. Returns with the token after the value current.
 void define_constant(CompileRun& run, ConstantForm form) {
     const Token name = run.lex.token;
-    if (form != ConstantForm::Cdefine && next_token(run) != TK_EQUAL) compile_error(run, 130);
+    if (form != ConstantForm::Cdefine && next_token(run) != TK_EQUAL) compile_error(run, Msg::ExpectingEqual);
     next_token(run);
     std::string value;
     const bool has_value = !(form == ConstantForm::Cdefine && token_code(run) == TK_END_OF_STATEMENT);
     if (has_value) {
         parse_expression(run);
         Operand& operand = top_operand(run);
-        if (operand.kind != OperandKind::Const) compile_error(run, 61);
+        if (operand.kind != OperandKind::Const) compile_error(run, Msg::ExpectingConstant);
         value.assign(operand.text.view());
     }
     // The symbol is made for the name while the token after the value waits.
-    const Token after = run.lex.token;
-    run.lex.token = name;
-    if (form != ConstantForm::Const || !constant_already_defined(run, value))
-        create_symbol(run, SymbolKind::Constant, false, value)->ref = 1;
-    run.lex.token = after;
+    if (form != ConstantForm::Const || !constant_already_defined(run, name, value))
+        create_symbol(run, SymbolKind::Constant, false, name.view(), name.bucket, value)->ref = 1;
     if (has_value) drop_operand(run);
 }
 
@@ -63,7 +66,7 @@ void compile_constant_definition(CompileRun& run, ConstantForm form) {
         if (token_code(run) == TK_COMMA) {
             next_token(run);
             skip_statement_ends(run);
-            if (token_code(run) != TK_IDENTIFIER) compile_error(run, 160);
+            expect(run, TK_IDENTIFIER, Msg::ExpectingIdentifier);
         } else if (token_code(run) != TK_IDENTIFIER) {
             return;
         }
@@ -72,8 +75,6 @@ void compile_constant_definition(CompileRun& run, ConstantForm form) {
 
 // The driver points the lexer at the text of a /D option (with the first
 // '=' made a blank) and calls this; the end of that text is END_OF_FILE.
-void compile_option_definition(CompileRun& run) {
-    compile_constant_definition(run, ConstantForm::Cdefine);
-}
+void compile_option_definition(CompileRun& run) { compile_constant_definition(run, ConstantForm::Cdefine); }
 
 }  // namespace qtav

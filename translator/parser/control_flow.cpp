@@ -3,15 +3,21 @@
 // back edges know their target.
 #include "translator/parser/control_flow.h"
 
+#include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
-#include "translator/driver/compile_run.h"
+#include "translator/parser/expect.h"
+#include "translator/parser/expressions.h"
+#include "translator/parser/names.h"
 #include "translator/parser/statements.h"
+#include "translator/run/compile_run.h"
+#include "translator/run/diagnostics.h"
+#include "translator/source/lexer.h"
 
 namespace qtav {
 
 namespace {
 
-int token_code(const CompileRun& run) { return run.lex.token.code; }
+constexpr int FOR_INIT_SIZE = 7;  // bytes of a for_init instruction
 
 // Emits a forward jump whose operand links to `chain`; returns the new
 // chain head (the offset of that operand).
@@ -55,9 +61,7 @@ void emit_exit_test(CompileRun& run) {
     run.parser.leave_chain = emit_forward_jump(run, OP_JUMP_IF_FALSE, run.parser.leave_chain);
 }
 
-bool is_end_of_do(const CompileRun& run) {
-    return token_code(run) == TK_END || token_code(run) == TK_ENDDO;
-}
+bool is_end_of_do(const CompileRun& run) { return token_code(run) == TK_END || token_code(run) == TK_ENDDO; }
 
 // counted_loop := IDENTIFIER '=' expression TO expression [BY expression] statement_list
 // Layout: start, limit, step; for_init var, (offset of for_next), (exit
@@ -67,10 +71,10 @@ void compile_counted_loop(CompileRun& run) {
     ++run.parser.counted_loop_depth;
     run.symbols.must_exist = false;
     resolve_variable(run, false);  // the control variable waits on the operand stack
-    if (next_token(run) != TK_EQUAL) compile_error(run, 130);
+    expect_next(run, TK_EQUAL, Msg::ExpectingEqual);
     next_token(run);
     compile_condition(run);  // start value
-    if (token_code(run) != TK_TO) compile_error(run, 142);
+    expect(run, TK_TO, Msg::ExpectingTo);
     next_token(run);
     compile_condition(run);  // limit
     if (token_code(run) == TK_BY) {
@@ -81,7 +85,9 @@ void compile_counted_loop(CompileRun& run) {
     }
     const uint16_t variable = top_operand(run).ref;
     drop_operand(run);
-    const uint16_t for_next_offset = static_cast<uint16_t>(run.code.code_length + 7);
+    // for_next follows the whole for_init: opcode, variable, this offset and
+    // the exit displacement.
+    const uint16_t for_next_offset = static_cast<uint16_t>(run.code.code_length + FOR_INIT_SIZE);
     emit_op_word_word(run, OP_FOR_INIT, variable, for_next_offset);
     run.parser.leave_chain = static_cast<uint16_t>(run.code.code_length);
     emit_word(run, 0);  // exit displacement, first link of the leave chain
@@ -107,20 +113,20 @@ void compile_if(CompileRun& run) {
         compile_condition(run);
         const uint16_t false_jump = emit_forward_jump(run, OP_JUMP_IF_FALSE, 0);
         skip_statement_ends(run);
-        if (token_code(run) != TK_THEN) compile_error(run, 85);
+        expect(run, TK_THEN, Msg::ExpectingThen);
         next_token(run);
         compile_statement_list(run);
         if (token_code(run) == TK_ELSE || token_code(run) == TK_ELSEIF)
             end_chain = emit_forward_jump(run, OP_JUMP, end_chain);
         patch_word(run, false_jump, static_cast<uint16_t>(run.code.code_length - false_jump));
     } while (token_code(run) == TK_ELSEIF);
-    if (token_code(run) == TK_END_OF_FILE) compile_error(run, 88);
+    if (token_code(run) == TK_END_OF_FILE) compile_error(run, Msg::ExpectingEndif);
     if (token_code(run) == TK_ELSE) {
         next_token(run);
         compile_statement_list(run);
         // An ELSE branch that runs into the end of the input lacks its ENDIF
         // just as much; reading past the end is not an option.
-        if (token_code(run) == TK_END_OF_FILE) compile_error(run, 88);
+        if (token_code(run) == TK_END_OF_FILE) compile_error(run, Msg::ExpectingEndif);
     }
     apply_patch(run, end_chain);
     next_token(run);
@@ -133,11 +139,11 @@ void compile_while(CompileRun& run) {
     next_token(run);
     emit_exit_test(run);
     skip_statement_ends(run);
-    if (token_code(run) != TK_DO) compile_error(run, 64);
+    expect(run, TK_DO, Msg::ExpectingDo);
     next_token(run);
     compile_statement_list(run);
     close_loop_body(run);
-    if (token_code(run) != TK_ENDWHILE) compile_error(run, 67);
+    expect(run, TK_ENDWHILE, Msg::ExpectingEndwhile);
     leave_loop(run, saved);
     next_token(run);
 }
@@ -149,7 +155,7 @@ void compile_loop(CompileRun& run) {
     next_token(run);
     compile_statement_list(run);
     close_loop_body(run);
-    if (token_code(run) != TK_ENDLOOP) compile_error(run, 72);
+    expect(run, TK_ENDLOOP, Msg::ExpectingEndloop);
     leave_loop(run, saved);
     next_token(run);
 }
@@ -159,7 +165,7 @@ void compile_loop(CompileRun& run) {
 void compile_do(CompileRun& run) {
     if (next_token(run) == TK_IDENTIFIER) {
         compile_counted_loop(run);
-        if (!is_end_of_do(run)) compile_error(run, 80);
+        if (!is_end_of_do(run)) compile_error(run, Msg::ExpectingEnddo);
         next_token(run);
         return;
     }
@@ -171,33 +177,33 @@ void compile_do(CompileRun& run) {
     } else if (token_code(run) == TK_FOREVER) {
         next_token(run);
     } else {
-        compile_error(run, 77);
+        compile_error(run, Msg::ExpectingDoWhileOrForever);
     }
     compile_statement_list(run);
     close_loop_body(run);
-    if (!is_end_of_do(run)) compile_error(run, 80);
+    if (!is_end_of_do(run)) compile_error(run, Msg::ExpectingEnddo);
     leave_loop(run, saved);
     next_token(run);
 }
 
 // for := FOR counted_loop ENDFOR
 void compile_for(CompileRun& run) {
-    if (next_token(run) != TK_IDENTIFIER) compile_error(run, 111);
+    expect_next(run, TK_IDENTIFIER, Msg::ExpectingVariableName);
     compile_counted_loop(run);
-    if (token_code(run) != TK_ENDFOR) compile_error(run, 139);
+    expect(run, TK_ENDFOR, Msg::ExpectingEndfor);
     next_token(run);
 }
 
 // iterate := ITERATE      (to the innermost loop's condition or for_next)
 void compile_iterate(CompileRun& run) {
-    if (run.parser.loop_start == 0) compile_error(run, 114);
+    if (run.parser.loop_start == 0) compile_error(run, Msg::IterateOutsideLoop);
     emit_jump_back(run, run.parser.loop_start);
     next_token(run);
 }
 
 // leave := LEAVE          (to the innermost loop's exit)
 void compile_leave(CompileRun& run) {
-    if (run.parser.loop_start == 0) compile_error(run, 135);
+    if (run.parser.loop_start == 0) compile_error(run, Msg::LeaveOutsideLoop);
     run.parser.leave_chain = emit_forward_jump(run, OP_JUMP, run.parser.leave_chain);
     next_token(run);
 }

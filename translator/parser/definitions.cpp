@@ -1,49 +1,53 @@
 // The definition loop, bodies, DEFMAIN, DEFPROC, SET and EA_COMMENT.
 #include "translator/parser/definitions.h"
 
+#include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
-#include "translator/driver/compile_run.h"
+#include "translator/codegen/module_image.h"
+#include "translator/parser/expect.h"
+#include "translator/parser/expressions.h"
+#include "translator/parser/names.h"
+#include "translator/parser/source_directives.h"
 #include "translator/parser/statements.h"
+#include "translator/run/compile_run.h"
+#include "translator/run/diagnostics.h"
+#include "translator/run/module_records.h"
+#include "translator/source/lexer.h"
+#include "translator/source/number_text.h"
+#include "translator/symbols/link_table.h"
+#include "translator/symbols/symbol_table.h"
 
 namespace qtav {
-
-namespace {
-
-int token_code(const CompileRun& run) { return run.lex.token.code; }
-
-}  // namespace
 
 // definitions := { definition } END_OF_FILE
 void compile_definitions(CompileRun& run) {
     for (;;) {
         skip_statement_ends(run);
         switch (token_code(run)) {
-        case TK_END_OF_FILE:
-            set_image_word(run, HDR_UNIVERSAL_COUNT, run.symbols.universal_count);
-            return;
-        case TK_CDEFINE: compile_constant_definition(run, ConstantForm::Cdefine); break;
-        case TK_CONST: compile_constant_definition(run, ConstantForm::Const); break;
-        case TK_DEFINE: compile_constant_definition(run, ConstantForm::Define); break;
-        case TK_DEF: compile_key_definition(run); break;
-        case TK_DEFC: compile_command(run); break;
-        case TK_DEFEXIT:
-        case TK_DEFINIT:
-        case TK_DEFLOAD:
-        case TK_DEFMODIFY:
-        case TK_DEFSELECT: compile_event_entry(run); break;
-        case TK_DEFKEYS: compile_keyset(run); break;
-        case TK_DEFMAIN: compile_main_entry(run); break;
-        case TK_DEFPROC: compile_procedure(run); break;
-        case TK_EA_COMMENT: compile_comment_attribute(run); break;
-        case TK_INCLUDE: include_directive(run, true); break;
-        case TK_TRYINCLUDE: include_directive(run, false); break;
-        case TK_ITERATE: compile_error(run, 114);
-        case TK_LEAVE: compile_error(run, 135);
-        case TK_SET:
-            next_token(run);
-            compile_setting(run);
-            break;
-        default: compile_error(run, 58);
+            case TK_END_OF_FILE: set_image_word(run, HDR_UNIVERSAL_COUNT, run.symbols.universal_count); return;
+            case TK_CDEFINE: compile_constant_definition(run, ConstantForm::Cdefine); break;
+            case TK_CONST: compile_constant_definition(run, ConstantForm::Const); break;
+            case TK_DEFINE: compile_constant_definition(run, ConstantForm::Define); break;
+            case TK_DEF: compile_key_definition(run); break;
+            case TK_DEFC: compile_command(run); break;
+            case TK_DEFEXIT:
+            case TK_DEFINIT:
+            case TK_DEFLOAD:
+            case TK_DEFMODIFY:
+            case TK_DEFSELECT: compile_event_entry(run); break;
+            case TK_DEFKEYS: compile_keyset(run); break;
+            case TK_DEFMAIN: compile_main_entry(run); break;
+            case TK_DEFPROC: compile_procedure(run); break;
+            case TK_EA_COMMENT: compile_comment_attribute(run); break;
+            case TK_INCLUDE: include_directive(run, true); break;
+            case TK_TRYINCLUDE: include_directive(run, false); break;
+            case TK_ITERATE: compile_error(run, Msg::IterateOutsideLoop);
+            case TK_LEAVE: compile_error(run, Msg::LeaveOutsideLoop);
+            case TK_SET:
+                next_token(run);
+                compile_setting(run);
+                break;
+            default: compile_error(run, Msg::ExpectingDefinition);
         }
     }
 }
@@ -52,11 +56,12 @@ namespace {
 
 // Stores the body's local count (only its low 8 bits fit the BodyHeader).
 void store_local_count(CompileRun& run) {
-    run.code.bytes[run.parser.local_count_place] =
-        static_cast<uint8_t>(run.symbols.last_local_ref - 8200);
+    run.code.bytes[run.parser.local_count_place + BodyHeader::LOCALS] =
+        static_cast<uint8_t>(run.symbols.last_local_ref - LAST_UNIVERSAL_REF);
 }
 
-// The first half of a BodyHeader: local count (patched later) and argument count.
+// The first half of a BodyHeader: local count (patched later) and argument
+// count; the mask follows once the body's start is read.
 void begin_body_header(CompileRun& run, uint8_t argument_count) {
     run.parser.local_count_place = run.code.code_length;
     emit_byte(run, 0);
@@ -87,7 +92,7 @@ void emit_body_end(CompileRun& run) {
 
 // main_entry := DEFMAIN body
 void compile_main_entry(CompileRun& run) {
-    if (run.parser.main_defined) compile_error(run, 27);
+    if (run.parser.main_defined) compile_error(run, Msg::MainAlreadyDefined);
     run.parser.main_defined = true;
     run.parser.return_opcode = OP_RETURN;
     next_token(run);
@@ -101,37 +106,37 @@ namespace {
 
 // The procedure's name: completes a forward ProcRef or makes a new ProcDef.
 void register_procedure(CompileRun& run) {
-    if (Symbol* found = find_symbol(run); found && found->level == 0) {
-        if (found->kind != SymbolKind::ProcRef) compile_error(run, 151);
+    if (Symbol* found = find_token_symbol(run); found && found->level == 0) {
+        if (found->kind != SymbolKind::ProcRef) compile_error(run, Msg::AlreadyDefined);
         found->kind = SymbolKind::ProcDef;
         set_link_kind(run, found->ref, LinkKind::Proc);
         set_link_value(run, found->ref, run.image.module_offset);
         return;
     }
-    create_symbol(run, SymbolKind::ProcDef, false);
+    const Symbol* procedure = create_token_symbol(run, SymbolKind::ProcDef, false);
+    set_link_value(run, procedure->ref, code_position(run));
 }
 
 // parameters := '(' { [VAR] IDENTIFIER [','] } ')'
-// Parameter n (1..8) is variable 9238 + 2n, or 9239 + 2n when passed by
-// reference; the mask has one bit per parameter, the first the highest,
-// set for those passed by value.
+// Parameter n is variable parameter_ref(n, by_reference); the mask has one
+// bit per parameter, the first the highest, set for those passed by value.
 void read_parameters(CompileRun& run, uint8_t& count, uint16_t& mask) {
     next_token(run);
     skip_statement_ends(run);
     while (token_code(run) == TK_VAR || token_code(run) == TK_IDENTIFIER) {
         mask = static_cast<uint16_t>(mask * 2);
-        if (++count > MAX_PARAMETERS) compile_error(run, 248);
+        if (++count > MAX_PARAMETERS) compile_error(run, Msg::TooManyArguments);
         uint16_t number;
         if (token_code(run) == TK_VAR) {
-            if (next_token(run) != TK_IDENTIFIER) compile_error(run, 160);
-            number = static_cast<uint16_t>(9239 + 2 * count);
+            expect_next(run, TK_IDENTIFIER, Msg::ExpectingIdentifier);
+            number = parameter_ref(count, true);
         } else {
             mask = static_cast<uint16_t>(mask + 1);
-            number = static_cast<uint16_t>(9238 + 2 * count);
+            number = parameter_ref(count, false);
         }
-        if (Symbol* found = find_symbol(run); found && found->level == run.symbols.level)
-            compile_error(run, 151);
-        create_symbol(run, SymbolKind::Variable, false)->ref = number;
+        if (Symbol* found = find_token_symbol(run); found && found->level == run.symbols.level)
+            compile_error(run, Msg::AlreadyDefined);
+        create_token_symbol(run, SymbolKind::Variable, false)->ref = number;
         next_token(run);
         skip_statement_ends(run);
         if (token_code(run) == TK_COMMA) {
@@ -139,7 +144,7 @@ void read_parameters(CompileRun& run, uint8_t& count, uint16_t& mask) {
             skip_statement_ends(run);
         }
     }
-    if (token_code(run) != TK_RIGHT_PAREN) compile_error(run, 46);
+    expect(run, TK_RIGHT_PAREN, Msg::ExpectingRightParen);
     next_token(run);
 }
 
@@ -150,7 +155,7 @@ void compile_procedure(CompileRun& run) {
     run.parser.return_opcode = OP_RETURN_VALUE_PROC;
     uint16_t mask = 0;
     uint8_t count = 0;
-    if (next_token(run) != TK_IDENTIFIER) compile_error(run, 154);
+    expect_next(run, TK_IDENTIFIER, Msg::ExpectingProcedureName);
     register_procedure(run);
     open_scope(run);
     if (next_token(run) == TK_LEFT_PAREN) read_parameters(run, count, mask);
@@ -171,7 +176,7 @@ namespace {
 uint16_t setting_value(CompileRun& run) {
     next_token(run);
     if (token_code(run) == TK_EQUAL) next_token(run);
-    if (token_code(run) != TK_NUMBER) compile_error(run, 169);
+    expect(run, TK_NUMBER, Msg::InvalidSetName);
     return text_to_uint16(run, run.lex.token.view());
 }
 
@@ -193,14 +198,14 @@ void compile_setting(CompileRun& run) {
     const int code = token_code(run);
     if (code == TK_INSERT_STATE || code == TK_INSERTSTATE) {
         uint16_t value = setting_value(run);
-        if (value > 1) compile_error(run, 169);
+        if (value > 1) compile_error(run, Msg::InvalidSetName);
         store_set_option(run, true, value);
     } else if (code == TK_IDENTIFIER && run.lex.token.view() == "EOF") {
         uint16_t value = setting_value(run);
-        if (value >= 8 || (value & 3) == 3) compile_error(run, 169);
+        if (value >= 8 || (value & 3) == 3) compile_error(run, Msg::InvalidSetName);
         store_set_option(run, false, value);
     } else {
-        compile_error(run, 169);
+        compile_error(run, Msg::InvalidSetName);
     }
     next_token(run);
 }
@@ -210,7 +215,7 @@ void compile_comment_attribute(CompileRun& run) {
     next_token(run);
     parse_expression(run);
     Operand& value = top_operand(run);
-    if (value.kind != OperandKind::Const) compile_error(run, 61);
+    if (value.kind != OperandKind::Const) compile_error(run, Msg::ExpectingConstant);
     run.image.comment.emplace(value.text.view());
     drop_operand(run);
 }

@@ -4,9 +4,14 @@
 // at the kind's header field, so all bodies of a kind run in source order.
 #include <string_view>
 
+#include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
-#include "translator/driver/compile_run.h"
+#include "translator/codegen/module_image.h"
 #include "translator/parser/definitions.h"
+#include "translator/run/compile_run.h"
+#include "translator/run/module_records.h"
+#include "translator/source/lexer.h"
+#include "translator/symbols/link_table.h"
 
 namespace qtav {
 
@@ -26,12 +31,9 @@ struct EventEntryRow {
 constexpr EventEntryRow event_entry_rows[EVENT_KIND_COUNT] = {
     {TK_DEFINIT, EventKind::Init, LinkKind::Init, "INIT", HDR_INIT_CHAIN, 0, 0, OP_RETURN},
     {TK_DEFEXIT, EventKind::Exit, LinkKind::Exit, "EXIT", HDR_EXIT_CHAIN, 0, 0, OP_RETURN},
-    {TK_DEFLOAD, EventKind::Load, LinkKind::Load, "LOAD", HDR_LOAD_CHAIN, 1, 0x0001,
-     OP_RETURN_VALUE_PROC},
-    {TK_DEFSELECT, EventKind::Select, LinkKind::Select, "SELECT", HDR_SELECT_CHAIN, 0, 0,
-     OP_RETURN},
-    {TK_DEFMODIFY, EventKind::Modify, LinkKind::Modify, "MODIFY", HDR_MODIFY_CHAIN, 0, 0,
-     OP_RETURN},
+    {TK_DEFLOAD, EventKind::Load, LinkKind::Load, "LOAD", HDR_LOAD_CHAIN, 1, 0x0001, OP_RETURN_VALUE_PROC},
+    {TK_DEFSELECT, EventKind::Select, LinkKind::Select, "SELECT", HDR_SELECT_CHAIN, 0, 0, OP_RETURN},
+    {TK_DEFMODIFY, EventKind::Modify, LinkKind::Modify, "MODIFY", HDR_MODIFY_CHAIN, 0, 0, OP_RETURN},
 };
 
 const EventEntryRow& row_of(int keyword) {
@@ -47,12 +49,13 @@ void link_stub(CompileRun& run, const EventEntryRow& row) {
     uint32_t& chain = run.parser.chain_pointers[static_cast<int>(row.kind)];
     if (chain != 0) {
         run.image.bytes[chain] = static_cast<uint8_t>(OP_CHAIN_JUMP);
-        set_image_dword(run, chain + 1, run.image.module_offset);
+        set_image_dword(run, chain + EntryStub::CLOSE_TARGET, run.image.module_offset);
     } else {
         set_image_dword(run, row.header_field, run.image.module_offset);
-        emit_byte(run, 0);
-        emit_byte(run, row.argument_count);
-        emit_word(run, row.mask);
+        const BodyHeader header{0, row.argument_count, row.mask};
+        emit_byte(run, header.locals);
+        emit_byte(run, header.args);
+        emit_word(run, header.mask);
     }
 }
 

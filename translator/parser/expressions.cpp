@@ -6,25 +6,20 @@
 
 #include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
-#include "translator/driver/compile_run.h"
-#include "translator/driver/diagnostics.h"
-#include "translator/parser/expressions.h"
+#include "translator/parser/expect.h"
 #include "translator/parser/expression_calls.h"
+#include "translator/parser/expressions.h"
+#include "translator/parser/names.h"
+#include "translator/run/compile_run.h"
+#include "translator/run/diagnostics.h"
+#include "translator/run/reserved_names.h"
 #include "translator/source/lexer.h"
-#include "translator/source/reserved_names.h"
 #include "translator/symbols/decimal.h"
 #include "translator/symbols/symbol_table.h"
 
 namespace qtav {
 
 namespace {
-
-constexpr int ERR_TOO_COMPLEX = 35;
-constexpr int ERR_INTERNAL_POPS = 38;
-constexpr int ERR_EXPECTING_RIGHT_PAREN = 46;
-constexpr int ERR_INVALID_EXPRESSION = 55;
-constexpr int ERR_NUMBER = 102;
-constexpr int ERR_INVALID_NUMERIC = 250;
 
 constexpr int CONCAT_PRECEDENCE = 4;
 
@@ -36,7 +31,7 @@ struct BinaryOperator {
     uint16_t token;
     uint16_t reversed;  // instruction when the operands lie reversed; 0: none
     Fold fold;
-    uint8_t mode;       // routine mode, or the Relation of a comparison
+    uint8_t mode;  // routine mode, or the Relation of a comparison
 };
 
 constexpr BinaryOperator binary_operators[] = {
@@ -79,7 +74,7 @@ const BinaryOperator* find_binary_operator(int token) {
 
 void push_operator(CompileRun& run, uint16_t code) {
     ExprState& e = run.expr;
-    if (e.operator_top >= OPERATOR_STACK_SIZE - 1) compile_error(run, ERR_TOO_COMPLEX);
+    if (e.operator_top >= OPERATOR_STACK_SIZE - 1) compile_error(run, Msg::ExpressionTooComplex);
     e.operators[++e.operator_top] = code;
 }
 
@@ -96,11 +91,14 @@ void reduce_operators(CompileRun& run, int floor, int min_precedence) {
 // A token that, right after an operand, starts another one joined to it.
 bool starts_joined_operand(int token) {
     switch (token) {
-        case TK_IDENTIFIER: case TK_NUMBER: case TK_STRING: case TK_NOT:
-        case TK_SAYERROR: case TK_LEFT_PAREN: case TK_DOT:
-            return true;
-        default:
-            return (token_kind(token) & FUNCTION) != 0;
+        case TK_IDENTIFIER:
+        case TK_NUMBER:
+        case TK_STRING:
+        case TK_NOT:
+        case TK_SAYERROR:
+        case TK_LEFT_PAREN:
+        case TK_DOT: return true;
+        default: return (token_kind(token) & FUNCTION) != 0;
     }
 }
 
@@ -164,12 +162,12 @@ void fold_constants(CompileRun& run, const BinaryOperator& op, Operand& left, co
         case Fold::And: left.text.assign(is_true(a) && is_true(b) ? "1" : "0"); break;
         case Fold::Or: left.text.assign(is_true(a) || is_true(b) ? "1" : "0"); break;
         case Fold::Concat:
-            if (left.text.length + right.text.length > MAX_TEXT) compile_error(run, ERR_TOO_COMPLEX);
+            if (left.text.length + right.text.length > MAX_TEXT) compile_error(run, Msg::ExpressionTooComplex);
             std::memcpy(left.text.text + left.text.length, right.text.text, right.text.length);
             left.text.length = static_cast<uint16_t>(left.text.length + right.text.length);
             break;
     }
-    if (status != 0) compile_error(run, ERR_NUMBER);
+    if (status != 0) compile_error(run, Msg::ExpectingNumber);
 }
 
 // Unary -, NOT and BITCOMP on the operand on top of the stack.
@@ -183,7 +181,7 @@ void apply_unary(CompileRun& run, int token) {
             op.text.assign(is_true(op.text.view()) ? "0" : "1");
         else
             status = bit_op(op.text, op.text.view(), {}, 3);
-        if (status != 0) compile_error(run, ERR_INVALID_NUMERIC);
+        if (status != 0) compile_error(run, Msg::InvalidNumber);
         return;
     }
     emit_operand(run);
@@ -201,8 +199,7 @@ void parse_name(CompileRun& run, int operator_position) {
     }
     resolve_variable(run, true);
     next_token(run);
-    if (after == '.' && run.lex.token.code == TK_DOT && top_operand(run).kind == OperandKind::Var)
-        parse_field(run);
+    if (after == '.' && run.lex.token.code == TK_DOT && top_operand(run).kind == OperandKind::Var) parse_field(run);
 }
 
 }  // namespace
@@ -278,12 +275,10 @@ void parse_primary(CompileRun& run, int operator_position) {
         case TK_LEFT_PAREN:
             next_token(run);
             parse_subexpression(run, operator_position);
-            if (run.lex.token.code != TK_RIGHT_PAREN) compile_error(run, ERR_EXPECTING_RIGHT_PAREN);
+            expect(run, TK_RIGHT_PAREN, Msg::ExpectingRightParen);
             next_token(run);
             return;
-        case TK_IDENTIFIER:
-            parse_name(run, operator_position);
-            return;
+        case TK_IDENTIFIER: parse_name(run, operator_position); return;
         case TK_DOT: {
             Operand& file = push_operand(run);  // object 0: the current file
             file.kind = OperandKind::Var;
@@ -291,17 +286,12 @@ void parse_primary(CompileRun& run, int operator_position) {
             parse_field(run);
             return;
         }
-        case TK_DEFINED:
-            parse_defined(run);
-            return;
-        case TK_SAYERROR:
-            parse_sayerror_number(run);
-            return;
+        case TK_DEFINED: parse_defined(run); return;
+        case TK_SAYERROR: parse_sayerror_number(run); return;
         case TK_END_OF_FILE:
             // Nothing could follow: never leave an operator without its operand.
-            compile_error(run, ERR_INVALID_EXPRESSION);
-        default:
-            break;
+            compile_error(run, Msg::InvalidExpression);
+        default: break;
     }
     if (const Setting* setting = find_setting(token)) {
         next_token(run);
@@ -321,17 +311,17 @@ void parse_primary(CompileRun& run, int operator_position) {
         next_token(run);
         return;
     }
-    compile_error(run, ERR_INVALID_EXPRESSION);
+    compile_error(run, Msg::InvalidExpression);
 }
 
 // Combines the two operands on top of the stack: left below, right on top.
 void apply_operator(CompileRun& run, int code) {
     ExprState& e = run.expr;
-    if (e.operand_top < 2) compile_error(run, ERR_INTERNAL_POPS);
+    if (e.operand_top < 2) compile_error(run, Msg::InternalErrorInPops);
     Operand& left = e.operands[e.operand_top - 1];
     Operand& right = e.operands[e.operand_top];
     const BinaryOperator* op = find_binary_operator(code);
-    if (op == nullptr) compile_error(run, ERR_INTERNAL_POPS);
+    if (op == nullptr) compile_error(run, Msg::InternalErrorInPops);
     if (left.kind == OperandKind::Const && right.kind == OperandKind::Const) {
         fold_constants(run, *op, left, right);
         --e.operand_top;

@@ -3,33 +3,12 @@
 #include <cstdint>
 #include <string_view>
 
-#include "translator/driver/counted_text.h"
+#include "translator/run/counted_text.h"
+#include "translator/run/expr_state.h"
 
 namespace qtav {
 
 struct CompileRun;
-
-constexpr int MAX_OPERANDS = 39;
-constexpr int OPERATOR_STACK_SIZE = 100;
-constexpr uint16_t OPERATOR_FLOOR = 27;  // never produced by the lexer; precedence 0
-
-enum class OperandKind : uint16_t { Const = 1, Var = 3, Computed = 4 };
-
-struct Operand {
-    OperandKind kind = OperandKind::Computed;
-    uint16_t ref = 0;
-    CountedText text;
-};
-
-struct ExprState {
-    Operand operands[MAX_OPERANDS + 1];  // entry 0 is the unused bottom
-    int operand_top = 0;
-    uint16_t operators[OPERATOR_STACK_SIZE];
-    int operator_top = 0;  // slot 0 unused
-    bool condition_mode = false;  // COMPILE IF: comparisons ignore case
-};
-
-constexpr uint16_t PLACEHOLDER_REF = 2;  // link entry of the variable "."
 
 // Name tables of expressions.
 // Number of a field name (upper case), or -1 when it is none.
@@ -49,7 +28,7 @@ bool is_true(std::string_view text);
 
 Operand& push_operand(CompileRun& run);  // error 35 when full
 Operand& top_operand(CompileRun& run);
-void drop_operand(CompileRun& run);       // pops without emitting
+void drop_operand(CompileRun& run);  // pops without emitting
 void push_constant(CompileRun& run, std::string_view text);
 void push_computed(CompileRun& run);
 // Emits the load of the top operand and pops it (38 when the stack is empty).

@@ -2,34 +2,28 @@
 // 6-byte KeysetHeader; each DEF places its KeyEntry records in front of its
 // body, and all entries of a keyset form one list in source order, linked
 // by 32-bit module offsets (-1 ends the list).
+#include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
-#include "translator/driver/compile_run.h"
+#include "translator/codegen/module_image.h"
 #include "translator/parser/definitions.h"
+#include "translator/parser/expect.h"
+#include "translator/parser/names.h"
+#include "translator/run/compile_run.h"
+#include "translator/run/diagnostics.h"
+#include "translator/run/module_records.h"
+#include "translator/run/reserved_names.h"
+#include "translator/source/lexer.h"
+#include "translator/symbols/link_table.h"
 
 namespace qtav {
 
 namespace {
 
-constexpr uint32_t END_OF_KEY_LIST = 0xFFFFFFFF;
-constexpr uint16_t RANGE_MARK = 0xFF00;  // key word of a range: 0xFF00 + first character
-
-int token_code(const CompileRun& run) { return run.lex.token.code; }
-
-uint32_t code_dword_at(const CompileRun& run, uint32_t offset) {
-    const uint8_t* p = run.code.bytes + offset;
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-
-void set_code_dword(CompileRun& run, uint32_t offset, uint32_t value) {
-    uint8_t* p = run.code.bytes + offset;
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(value >> (8 * i));
-}
-
 // Writes `value` into the link the key link points at.
 void store_key_link(CompileRun& run, uint32_t value) {
     const KeyLink& link = run.parser.key_link;
     if (link.in_code)
-        set_code_dword(run, link.offset, value);
+        patch_dword(run, link.offset, value);
     else
         set_image_dword(run, link.offset, value);
 }
@@ -37,15 +31,16 @@ void store_key_link(CompileRun& run, uint32_t value) {
 // The keyset's name: a new KeysetDef, or an earlier KeysetDef/KeysetRef of
 // the name that now names this keyset.
 void register_keyset(CompileRun& run) {
-    if (Symbol* found = find_symbol(run); found && found->level == 0) {
+    if (Symbol* found = find_token_symbol(run); found && found->level == 0) {
         if (found->kind != SymbolKind::KeysetDef && found->kind != SymbolKind::KeysetRef)
-            compile_error(run, 151);
+            compile_error(run, Msg::AlreadyDefined);
         found->kind = SymbolKind::KeysetDef;
         set_link_kind(run, found->ref, LinkKind::Keyset);
         set_link_value(run, found->ref, run.image.module_offset);
         return;
     }
-    create_symbol(run, SymbolKind::KeysetDef, true);
+    const Symbol* keyset = create_token_symbol(run, SymbolKind::KeysetDef, true);
+    set_link_value(run, keyset->ref, code_position(run));
 }
 
 // Appends one KeyEntry: the link of the previous entry gets its CodeBuffer
@@ -57,7 +52,7 @@ void emit_key_entry(CompileRun& run, uint16_t key_word) {
 
 void emit_key_entry_end(CompileRun& run) {
     run.parser.key_link = {run.code.code_length, true};
-    emit_dword(run, END_OF_KEY_LIST);
+    emit_dword(run, KeyEntry::END_OF_LIST);
 }
 
 bool is_single_character(const Token& token) {
@@ -73,12 +68,12 @@ void read_key(CompileRun& run) {
         next_token(run);
         return;
     }
-    if (!is_single_character(token) || token.text[0] == ' ') compile_error(run, 127);
+    if (!is_single_character(token) || token.text[0] == ' ') compile_error(run, Msg::InvalidKeyName);
     const uint8_t first = static_cast<uint8_t>(token.text[0]);
     if (next_token(run) == TK_MINUS) {
-        emit_key_entry(run, static_cast<uint16_t>(RANGE_MARK + first));
+        emit_key_entry(run, static_cast<uint16_t>(KeyEntry::RANGE_MARK + first));
         next_token(run);
-        if (!is_single_character(token)) compile_error(run, 127);
+        if (!is_single_character(token)) compile_error(run, Msg::InvalidKeyName);
         emit_word(run, static_cast<uint8_t>(token.text[0]));
         emit_key_entry_end(run);
         next_token(run);
@@ -94,11 +89,10 @@ void relocate_key_entries(CompileRun& run, uint32_t first_link) {
     const uint32_t base = run.image.module_offset;
     uint32_t entry = image_dword(run, first_link);  // CodeBuffer offset of the first entry
     for (;;) {
-        if ((code_word_at(run, static_cast<uint16_t>(entry)) & 0xFF00) == RANGE_MARK) entry += 2;
-        entry += 2;
+        entry += KeyEntry::next_field(code_word_at(run, static_cast<uint16_t>(entry + KeyEntry::WORD)));
         const uint32_t next = code_dword_at(run, entry);
-        if (next == END_OF_KEY_LIST) break;
-        set_code_dword(run, entry, next + base);
+        if (next == KeyEntry::END_OF_LIST) break;
+        patch_dword(run, entry, next + base);
         entry = next;
     }
     run.parser.key_link = {base + run.parser.key_link.offset, false};
@@ -108,17 +102,17 @@ void relocate_key_entries(CompileRun& run, uint32_t first_link) {
 }  // namespace
 
 void begin_keyset(CompileRun& run, bool overlay, bool clear) {
-    run.parser.key_link = {run.image.module_offset + 2, false};
-    emit_word(run, static_cast<uint16_t>((overlay ? 1 : 0) | (clear ? 2 : 0)));
-    emit_dword(run, END_OF_KEY_LIST);
+    run.parser.key_link = {run.image.module_offset + KeysetHeader::FIRST_KEY, false};
+    emit_word(run,
+              static_cast<uint16_t>((overlay ? KeysetHeader::OVERLAY : 0) | (clear ? KeysetHeader::CLEAR : 0)));
+    emit_dword(run, KeyEntry::END_OF_LIST);
 }
 
 // keyset := DEFKEYS IDENTIFIER { NEW | BASE | CLEAR | OVERLAY | IDENTIFIER }
 void compile_keyset(CompileRun& run) {
-    if (next_token(run) != TK_IDENTIFIER) compile_error(run, 160);
+    expect_next(run, TK_IDENTIFIER, Msg::ExpectingIdentifier);
     register_keyset(run);
-    if (run.lex.token.view() == "EDIT_KEYS")
-        set_image_dword(run, HDR_DEFAULT_KEYSET, run.image.module_offset);
+    if (run.lex.token.view() == "EDIT_KEYS") set_image_dword(run, HDR_DEFAULT_KEYSET, run.image.module_offset);
     bool overlay = true, clear = false;
     while (next_token(run) == TK_IDENTIFIER || token_code(run) == TK_OVERLAY) {
         const std::string_view option = run.lex.token.view();

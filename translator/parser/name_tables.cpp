@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "translator/parser/expressions.h"
-#include "translator/source/reserved_names.h"
+#include "translator/run/reserved_names.h"
 
 namespace qtav {
 

@@ -4,74 +4,22 @@
 // builtin_statements.cpp.
 #include "translator/parser/statements.h"
 
+#include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
-#include "translator/driver/compile_run.h"
 #include "translator/parser/control_flow.h"
+#include "translator/parser/expect.h"
+#include "translator/parser/expressions.h"
+#include "translator/parser/names.h"
+#include "translator/parser/source_directives.h"
+#include "translator/run/compile_run.h"
+#include "translator/run/diagnostics.h"
+#include "translator/run/reserved_names.h"
+#include "translator/source/lexer.h"
+#include "translator/source/lookahead.h"
 
 namespace qtav {
 
 namespace {
-
-int token_code(const CompileRun& run) { return run.lex.token.code; }
-
-// The lexer's position, kept for a one-token look-ahead.
-struct LexerMark {
-    Token token;
-    uint16_t line;
-    char* cursor;
-    char* line_start;
-    bool substitution_active;
-    char* substitution_cursor;  // source position behind a '$' substitution
-    char* substitution_line_start;
-    int16_t include_depth;
-};
-
-LexerMark mark_lexer(const CompileRun& run) {
-    const SourceState& source = run.source.current;
-    return {run.lex.token,     source.line,
-            source.cursor,     source.line_start,
-            run.lex.substitution_active, run.lex.saved_cursor,
-            run.lex.saved_line_start, run.source.include_depth};
-}
-
-// A Ctrl-Z at the start of the line after the statement ends an included
-// file at once, so the look-ahead may have closed the file the statement
-// stands in; the lexer cannot go back into it. The tokens read are then
-// the whole statement.
-bool look_ahead_left_file(const CompileRun& run, const LexerMark& mark) {
-    return run.source.include_depth != mark.include_depth;
-}
-
-// True when the look-ahead made the lexer refill the window (the cursor on
-// the window's side then lies before the marked one): the bytes the mark
-// points at have moved. The text behind a token up to its line end stays in
-// the window, so that line end is now at the window's start.
-bool window_refilled(const CompileRun& run, const LexerMark& mark) {
-    const LexState& lex = run.lex;
-    const char* now = lex.substitution_active ? lex.saved_cursor : run.source.current.cursor;
-    const char* then = mark.substitution_active ? mark.substitution_cursor : mark.cursor;
-    return now < then;
-}
-
-// Puts the lexer back where `mark` was taken; after a refill reading
-// resumes at the window's start, with the line start there too.
-void restore_lexer(CompileRun& run, const LexerMark& mark) {
-    SourceState& source = run.source.current;
-    LexState& lex = run.lex;
-    const bool refilled = window_refilled(run, mark);
-    lex.token = mark.token;
-    source.line = mark.line;
-    lex.substitution_active = mark.substitution_active;
-    if (mark.substitution_active) {
-        source.cursor = mark.cursor;
-        source.line_start = mark.line_start;
-        lex.saved_cursor = refilled ? run.source.window : mark.substitution_cursor;
-        lex.saved_line_start = refilled ? run.source.window : mark.substitution_line_start;
-    } else {
-        source.cursor = refilled ? run.source.window : mark.cursor;
-        source.line_start = refilled ? run.source.window : mark.line_start;
-    }
-}
 
 // After a field read that is no assignment: can the look-ahead be undone?
 // Not when it closed the file, nor when the field name was the last token
@@ -97,7 +45,7 @@ void compile_value(CompileRun& run) {
 
 // setting_assignment := SETTING '=' expression
 void compile_setting_assignment(CompileRun& run, const Setting& setting) {
-    if (next_token(run) != TK_EQUAL) compile_error(run, 130);
+    expect_next(run, TK_EQUAL, Msg::ExpectingEqual);
     next_token(run);
     compile_value(run);
     emit_opcode(run, setting.assign_code);
@@ -106,7 +54,7 @@ void compile_setting_assignment(CompileRun& run, const Setting& setting) {
 // shell_statement := (QUIET_SHELL | QUIETSHELL) expression
 void compile_shell_statement(CompileRun& run) {
     next_token(run);
-    if (token_kind(token_code(run)) & KEY) compile_error(run, 55);
+    if (token_kind(token_code(run)) & KEY) compile_error(run, Msg::InvalidExpression);
     compile_value(run);
     emit_opcode(run, OP_QUIET_SHELL);
 }
@@ -116,7 +64,7 @@ void compile_shell_statement(CompileRun& run) {
 // `field` is then the field's number.
 bool try_field_assignment(CompileRun& run, uint16_t object, int& field) {
     field = token_code(run) == TK_IDENTIFIER ? field_number(run.lex.token.view()) : -1;
-    if (field < 0) compile_error(run, 163);
+    if (field < 0) compile_error(run, Msg::InvalidFieldName);
     if (next_token(run) != TK_EQUAL) return false;
     next_token(run);
     compile_value(run);
@@ -130,12 +78,14 @@ void execute_field_value(CompileRun& run, uint16_t object, int field) {
     emit_opcode(run, OP_EXECUTE);
 }
 
-// The expression statement that is the name `name` alone, already read.
-void execute_lone_name(CompileRun& run, const Token& name) {
-    const Token after = run.lex.token;
-    run.lex.token = name;
+// The expression statement that is the name alone, marked at `name` and
+// already read; the look-ahead left the file, so the name is resolved as
+// the current token where reading stopped.
+void execute_lone_name(CompileRun& run, const LexerMark& name) {
+    const LexerMark after = mark_lexer(run);
+    restore_token(run, name);
     resolve_variable(run, true);
-    run.lex.token = after;
+    restore_token(run, after);
     emit_operand(run);
     emit_opcode(run, OP_EXECUTE);
 }
@@ -152,12 +102,12 @@ uint16_t pop_variable(CompileRun& run) {
 //                       | expression_statement
 void compile_identifier_statement(CompileRun& run) {
     const LexerMark mark = mark_lexer(run);
+    const Token& name = mark.token;
     const bool dot_follows = *run.source.current.cursor == '.';
-    // While the operator token is current, the token text still holds the name.
     next_token(run);
     if (token_code(run) == TK_EQUAL) {
         run.symbols.must_exist = false;
-        resolve_variable(run, false);
+        resolve_name(run, name.view(), name.bucket, false);
         next_token(run);
         compile_value(run);
         emit_op_word(run, OP_ASSIGN, pop_variable(run));
@@ -165,14 +115,14 @@ void compile_identifier_statement(CompileRun& run) {
     }
     if (token_code(run) == TK_DOT && dot_follows) {
         run.symbols.must_exist = true;
-        resolve_variable(run, false);
+        resolve_name(run, name.view(), name.bucket, false);
         next_token(run);
         const uint16_t object = pop_variable(run);
         int field;
         if (try_field_assignment(run, object, field)) return;
         if (field_read_is_whole_statement(run, mark)) return execute_field_value(run, object, field);
     } else if (look_ahead_left_file(run, mark)) {
-        return execute_lone_name(run, mark.token);
+        return execute_lone_name(run, mark);
     }
     restore_lexer(run, mark);
     compile_expression_statement(run);
@@ -210,14 +160,14 @@ void compile_return(CompileRun& run) {
 // keys_statement := KEYS IDENTIFIER
 // A keyset not yet defined becomes a forward reference at module level.
 void compile_keys(CompileRun& run) {
-    if (next_token(run) != TK_IDENTIFIER) compile_error(run, 160);
+    expect_next(run, TK_IDENTIFIER, Msg::ExpectingIdentifier);
     uint16_t index;
-    if (Symbol* found = find_symbol(run)) {
+    if (Symbol* found = find_token_symbol(run)) {
         if (found->kind != SymbolKind::KeysetDef && found->kind != SymbolKind::KeysetRef)
-            compile_error(run, 151);
+            compile_error(run, Msg::AlreadyDefined);
         index = found->ref;
     } else {
-        index = create_symbol(run, SymbolKind::KeysetRef, true)->ref;
+        index = create_token_symbol(run, SymbolKind::KeysetRef, true)->ref;
     }
     emit_op_word(run, OP_ACTIVATE_KEYSET, index);
     next_token(run);
@@ -258,23 +208,23 @@ void compile_statement(CompileRun& run) {
     }
     if (kind & KEY) return;
     switch (code) {
-    case TK_QUIET_SHELL:
-    case TK_QUIETSHELL: compile_shell_statement(run); break;
-    case TK_LEAVE: compile_leave(run); break;
-    case TK_ITERATE: compile_iterate(run); break;
-    case TK_IF: compile_if(run); break;
-    case TK_WHILE: compile_while(run); break;
-    case TK_LOOP: compile_loop(run); break;
-    case TK_DO: compile_do(run); break;
-    case TK_FOR: compile_for(run); break;
-    case TK_RETURN: compile_return(run); break;
-    case TK_IDENTIFIER: compile_identifier_statement(run); break;
-    case TK_DOT: compile_field_statement(run); break;
-    case TK_PARSE: compile_parse_statement(run); break;
-    case TK_KEYS: compile_keys(run); break;
-    case TK_INCLUDE: include_directive(run, true); break;
-    case TK_TRYINCLUDE: include_directive(run, false); break;
-    default: break;  // cannot begin a statement: the list ends here
+        case TK_QUIET_SHELL:
+        case TK_QUIETSHELL: compile_shell_statement(run); break;
+        case TK_LEAVE: compile_leave(run); break;
+        case TK_ITERATE: compile_iterate(run); break;
+        case TK_IF: compile_if(run); break;
+        case TK_WHILE: compile_while(run); break;
+        case TK_LOOP: compile_loop(run); break;
+        case TK_DO: compile_do(run); break;
+        case TK_FOR: compile_for(run); break;
+        case TK_RETURN: compile_return(run); break;
+        case TK_IDENTIFIER: compile_identifier_statement(run); break;
+        case TK_DOT: compile_field_statement(run); break;
+        case TK_PARSE: compile_parse_statement(run); break;
+        case TK_KEYS: compile_keys(run); break;
+        case TK_INCLUDE: include_directive(run, true); break;
+        case TK_TRYINCLUDE: include_directive(run, false); break;
+        default: break;  // cannot begin a statement: the list ends here
     }
 }
 

@@ -1,28 +1,23 @@
 // Compile-time conditionals (COMPILE IF / ELSEIF / ELSE / ENDIF) and
 // COMPILER_MSG, handled inside the lexer: the parser only ever sees the
 // tokens of the branches that are compiled.
+#include "translator/source/conditionals.h"
+
 #include <string>
 
-#include "translator/driver/compile_run.h"
-#include "translator/driver/diagnostics.h"
-#include "translator/parser/expressions.h"
-#include "translator/source/conditionals.h"
+#include "translator/run/compile_run.h"
+#include "translator/run/diagnostics.h"
 #include "translator/source/lexer.h"
 
 namespace qtav {
 
 namespace {
 
-constexpr int ERR_MISSING_COMPILE_IF = 133;
-constexpr int ERR_IF_STACK_LIMIT = 158;
-constexpr int ERR_DIRECTIVE_WORD = 187;
-constexpr int ERR_CONDITION_NOT_CONSTANT = 195;
-
 constexpr std::string_view MESSAGE_PREFIX = "  Msg:  ";
 
 void open_group(CompileRun& run, int16_t taken) {
     CifState& c = run.cif;
-    if (c.top >= MAX_OPEN_CONDITIONALS) compile_error(run, ERR_IF_STACK_LIMIT);
+    if (c.top >= MAX_OPEN_CONDITIONALS) compile_error(run, Msg::IfStackLimit);
     IfEntry& entry = c.if_stack[++c.top];
     entry.level = c.cif_level;
     entry.taken = taken;
@@ -35,6 +30,11 @@ int read_directive_word(CompileRun& run) {
     run.lex.compile_keyword_active = true;
     return word;
 }
+
+// The condition after IF or ELSEIF is a constant expression: the lexer
+// hands it to the expression compiler through run.calls, one of the two
+// calls the language makes against the layers (run/language_calls.h).
+bool condition_holds(CompileRun& run) { return run.calls.condition_holds(run); }
 
 // Passes over the branch and returns the directive word that ended it.
 int skip_branch(CompileRun& run) {
@@ -66,9 +66,9 @@ int compile_directive(CompileRun& run) {
                 // Kept rather than cleared, as the condition mode is.
                 bool outer = c.reading_if_condition;
                 c.reading_if_condition = true;
-                bool is_false = evaluate_compile_condition(run);
+                bool holds = condition_holds(run);
                 c.reading_if_condition = outer;
-                if (!is_false) {
+                if (holds) {
                     open_group(run, 1);
                     return next_token(run);
                 }
@@ -77,27 +77,26 @@ int compile_directive(CompileRun& run) {
                 break;
             }
             case TK_ELSEIF:
-                if (top.taken == -1) compile_error(run, ERR_MISSING_COMPILE_IF);
-                if (top.taken == 0 && !evaluate_compile_condition(run)) {
+                if (top.taken == -1) compile_error(run, Msg::MissingCompileIfOrEndif);
+                if (top.taken == 0 && condition_holds(run)) {
                     top.taken = 1;
                     return next_token(run);
                 }
                 word = skip_branch(run);
                 break;
             case TK_ELSE:
-                if (top.taken == -1) compile_error(run, ERR_MISSING_COMPILE_IF);
+                if (top.taken == -1) compile_error(run, Msg::MissingCompileIfOrEndif);
                 // The group is not marked taken here, so a second ELSE of
                 // a group whose branches were all false is compiled too.
                 if (top.taken == 0) return next_token(run);
                 word = skip_branch(run);
                 break;
             case TK_ENDIF:
-                if (c.top == 0) compile_error(run, ERR_MISSING_COMPILE_IF);
+                if (c.top == 0) compile_error(run, Msg::MissingCompileIfOrEndif);
                 --c.top;
                 --c.cif_level;
                 return next_token(run);
-            default:
-                compile_error(run, ERR_DIRECTIVE_WORD);
+            default: compile_error(run, Msg::ExpectingDirectiveWord);
         }
     }
 }
@@ -116,46 +115,24 @@ void skip_conditional_block(CompileRun& run) {
         int token = next_token(run);
         // The end of the input while skipping (normally caught at the end
         // of the file itself).
-        if (token == TK_END_OF_FILE) compile_error(run, ERR_MISSING_COMPILE_IF);
+        if (token == TK_END_OF_FILE) compile_error(run, Msg::MissingCompileIfOrEndif);
         if (token != TK_COMPILE || previous != TK_END_OF_STATEMENT) continue;
         int word = next_token(run);
         bool ends = false;
         switch (word) {
-            case TK_IF:
-                ++depth;
-                break;
+            case TK_IF: ++depth; break;
             case TK_ELSE:
-            case TK_ELSEIF:
-                ends = depth == level;
-                break;
+            case TK_ELSEIF: ends = depth == level; break;
             case TK_ENDIF:
                 if (depth > 0) --depth;
                 ends = depth == level - 1;
                 break;
-            default:
-                compile_error(run, ERR_DIRECTIVE_WORD);
+            default: compile_error(run, Msg::ExpectingDirectiveWord);
         }
         if (ends) break;
     }
     lex.compile_keyword_active = true;
     lex.skipping = false;
-}
-
-// Reads and evaluates the condition after IF or ELSEIF; true when it is false.
-bool evaluate_compile_condition(CompileRun& run) {
-    next_token(run);
-    run.symbols.must_exist = true;
-    // Kept rather than cleared: a directive can be met inside another
-    // condition that continues on the next line.
-    bool saved_mode = run.expr.condition_mode;
-    run.expr.condition_mode = true;
-    parse_expression(run);
-    run.expr.condition_mode = saved_mode;
-    const Operand& value = top_operand(run);
-    if (value.kind != OperandKind::Const) compile_error(run, ERR_CONDITION_NOT_CONSTANT);
-    bool is_false = !is_true(value.text.view());
-    drop_operand(run);
-    return is_false;
 }
 
 // COMPILER_MSG text: the rest of the line goes to standard output at once,

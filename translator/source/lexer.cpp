@@ -9,10 +9,12 @@
 #include <array>
 #include <cstring>
 
-#include "translator/driver/compile_run.h"
+#include "translator/run/compile_run.h"
+#include "translator/run/diagnostics.h"
 #include "translator/source/conditionals.h"
+#include "translator/source/number_text.h"
+#include "translator/source/reserved_lookup.h"
 #include "translator/source/source_input.h"
-#include "translator/symbols/symbol_table.h"
 
 namespace qtav {
 
@@ -53,7 +55,7 @@ int end_of_input(CompileRun& run) {
 void append_text(CompileRun& run, uint8_t b) {
     Token& t = run.lex.token;
     if (t.length < MAX_TEXT) t.text[t.length++] = static_cast<char>(b);
-    else if (!run.lex.skipping) compile_error(run, 15);
+    else if (!run.lex.skipping) compile_error(run, Msg::IdentifierTooLong);
 }
 
 void end_substitution(CompileRun& run) {
@@ -81,7 +83,7 @@ int line_end(CompileRun& run) {
         while (*p != '\r' && *p != '\n' && *p != '\0') ++p;
         bool too_long = p - (s.cursor + 1) > MAX_LINE;
         s.cursor = p;
-        if (too_long) compile_error(run, 18);
+        if (too_long) compile_error(run, Msg::LineTooLong);
     }
     ++s.line;
     if (static_cast<uint8_t>(*s.cursor) == CTRL_Z) {
@@ -198,7 +200,7 @@ int block_comment(CompileRun& run) {
                     continue;
                 case TextRegion::Memory:
                     if (run.lex.reading_option_text) {
-                        if (!run.lex.skipping) compile_error(run, 239);
+                        if (!run.lex.skipping) compile_error(run, Msg::CommentNotTerminated);
                         return end_of_input(run);
                     }
                     break;
@@ -209,7 +211,7 @@ int block_comment(CompileRun& run) {
                         s.line_start = ++p;
                         continue;
                     }
-                    if (run.source.file_complete && !run.lex.skipping) compile_error(run, 239);
+                    if (run.source.file_complete && !run.lex.skipping) compile_error(run, Msg::CommentNotTerminated);
                     break;
             }
             // The NUL stands for the newline it replaced.
@@ -241,7 +243,7 @@ int slash(CompileRun& run) {
         // left to be read, so that the next line is still seen.
         uint8_t b = peek(run);
         if (!run.lex.skipping || !ends_line(b)) ++s.cursor;
-        if (b != '=' && !run.lex.skipping) compile_error(run, 21);
+        if (b != '=' && !run.lex.skipping) compile_error(run, Msg::IllegalOperator);
         return set_token(run, TK_SLASH_EQUAL_EQUAL);
     }
     return set_token(run, followed_by(run, '/') ? TK_SLASH_SLASH : TK_SLASH);
@@ -282,7 +284,7 @@ void hex_number(CompileRun& run) {
             }
         }
         s.cursor = reinterpret_cast<char*>(const_cast<uint8_t*>(p));
-        if (overflow && !run.lex.skipping) compile_error(run, 29);
+        if (overflow && !run.lex.skipping) compile_error(run, Msg::NumberTooLarge);
         value = static_cast<uint32_t>(v);
         if (negative && !overflow) value = 0u - value;
     }
@@ -302,13 +304,13 @@ int number(CompileRun& run) {
         t.length = 0;
         auto store = [&](uint8_t b) {
             if (t.length < MAX_TEXT) t.text[t.length++] = static_cast<char>(b);
-            else if (!lx.skipping) compile_error(run, 18);
+            else if (!lx.skipping) compile_error(run, Msg::LineTooLong);
         };
         store(static_cast<uint8_t>(lx.ch));
         while (is_digit(peek(run))) store(take(run));
         if (peek(run) == '.') {
             store(take(run));
-            if (!is_digit(peek(run)) && !lx.skipping) compile_error(run, 250);
+            if (!is_digit(peek(run)) && !lx.skipping) compile_error(run, Msg::InvalidNumber);
             while (is_digit(peek(run))) store(take(run));
         }
         if (upper(peek(run)) == 'E') {
@@ -317,7 +319,7 @@ int number(CompileRun& run) {
             // The next byte whatever it is, as after "/=".
             uint8_t b = peek(run);
             if (!lx.skipping || !ends_line(b)) store(take(run));
-            if (!is_digit(b) && !lx.skipping) compile_error(run, 24);
+            if (!is_digit(b) && !lx.skipping) compile_error(run, Msg::IllegalCharacter);
             while (is_digit(peek(run))) store(take(run));
         }
     }
@@ -345,7 +347,7 @@ void read_escapes(CompileRun& run) {
                     v = MAX_ESCAPE_VALUE + 1;
                 }
             }
-            if (too_large && !skipping) compile_error(run, 29);
+            if (too_large && !skipping) compile_error(run, Msg::NumberTooLarge);
             append_text(run, static_cast<uint8_t>(v));
             continue;
         }
@@ -362,14 +364,14 @@ void read_escapes(CompileRun& run) {
                     if (is_hex(peek(run))) v = v * 16 + hex_value(take(run));
                     append_text(run, static_cast<uint8_t>(v));
                 } else if (!skipping) {
-                    compile_error(run, 24);
+                    compile_error(run, Msg::IllegalCharacter);
                 }
                 continue;
             default:
                 // A line end (CR too) is not taken: the caret stays under
                 // the backslash in both line-end styles.
                 if (b != '\r' && !ends_line(b)) ++s.cursor;
-                if (!skipping) compile_error(run, 24);
+                if (!skipping) compile_error(run, Msg::IllegalCharacter);
                 continue;
         }
     }
@@ -389,7 +391,7 @@ int quoted_part(CompileRun& run) {
             // the next token.
             if (!lx.skipping) {
                 ++s.cursor;
-                compile_error(run, 197);
+                compile_error(run, Msg::StringNotTerminated);
             }
             return set_token(run, TK_STRING);
         }
@@ -446,7 +448,7 @@ int identifier(CompileRun& run) {
             hash = static_cast<uint16_t>(hash + b);
         } else if (!lx.skipping) {
             t.length = static_cast<uint16_t>(n);
-            compile_error(run, 15);
+            compile_error(run, Msg::IdentifierTooLong);
         }
     }
     t.length = static_cast<uint16_t>(n);
@@ -457,7 +459,7 @@ int identifier(CompileRun& run) {
     if (code == TK_COMPILER_MSG) return compiler_msg(run);
     if (code == TK_COMPILE) {
         if (lx.compile_keyword_active) return compile_directive(run);
-        if (!lx.skipping) compile_error(run, 187);
+        if (!lx.skipping) compile_error(run, Msg::ExpectingDirectiveWord);
     }
     return code;
 }
@@ -477,7 +479,7 @@ int hash_sign(CompileRun& run) {
         s.cursor = after;
         s.line_start = line_start;
     }
-    compile_error(run, 24);
+    compile_error(run, Msg::IllegalCharacter);
 }
 
 // '$' NAME substitutes the text of the constant NAME; the '$' that ends the
@@ -495,19 +497,23 @@ int substitution(CompileRun& run) {
     // end of this substitution would restore a cursor that a window refill
     // during the name read has made stale; starting another one would nest
     // without bound.
-    if (lx.reading_substitution_name) compile_error(run, 160);
+    if (lx.reading_substitution_name) compile_error(run, Msg::ExpectingIdentifier);
     // The substituted text stands in place of "$NAME": a token at its start
     // has the byte in front of the '$' before it.
     const char* dollar = s.cursor - 1;
     lx.byte_before_substitution =
         dollar > text_bounds(run, dollar).start ? static_cast<uint8_t>(dollar[-1]) : '\n';
+    // The constant's text comes from the symbol table, above the lexer: one
+    // of the two calls the language makes against the layers
+    // (run/language_calls.h).
     lx.reading_substitution_name = true;
-    Symbol* symbol = next_token(run) == TK_IDENTIFIER ? find_symbol(run) : nullptr;
+    const std::string* text =
+        next_token(run) == TK_IDENTIFIER ? run.calls.constant_text(run, lx.token.view(), lx.token.bucket) : nullptr;
     lx.reading_substitution_name = false;
-    if (!symbol || symbol->kind != SymbolKind::Constant || symbol->value.empty()) compile_error(run, 160);
+    if (!text || text->empty()) compile_error(run, Msg::ExpectingIdentifier);
     lx.substitution_active = true;
-    const std::string& value = symbol->value;
-    if (value.size() > SUBSTITUTION_SIZE - 1) compile_error(run, 18);
+    const std::string& value = *text;
+    if (value.size() > SUBSTITUTION_SIZE - 1) compile_error(run, Msg::LineTooLong);
     lx.saved_cursor = s.cursor;
     lx.saved_line_start = s.line_start;
     std::memcpy(lx.substitution, value.data(), value.size());
@@ -520,7 +526,7 @@ int substitution(CompileRun& run) {
 int illegal(CompileRun& run) {
     if (run.lex.defc_name_mode && run.lex.ch == '?') return identifier(run);
     if (run.lex.skipping) return set_token(run, TK_OTHER);
-    compile_error(run, 24);
+    compile_error(run, Msg::IllegalCharacter);
 }
 
 constexpr std::array<Handler, 256> make_dispatch() {
@@ -586,38 +592,6 @@ bool blank_before_token(CompileRun& run) {
     else if (p != nullptr && p > text_bounds(run, p).start) before = static_cast<uint8_t>(p[-1]);
     else return false;
     return before == ' ' || before == '\t';
-}
-
-int format_int32(char* out, int32_t value) {
-    char digits[12];
-    int n = 0;
-    int64_t v = value;
-    bool negative = v < 0;
-    if (negative) v = -v;
-    do {
-        digits[n++] = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v > 0);
-    int len = 0;
-    if (negative) out[len++] = '-';
-    while (n > 0) out[len++] = digits[--n];
-    return len;
-}
-
-void int32_to_text(CountedText& out, int32_t value) {
-    out.length = static_cast<uint16_t>(format_int32(out.text, value));
-}
-
-void int16_to_text(CountedText& out, int16_t value) { int32_to_text(out, value); }
-
-uint16_t text_to_uint16(CompileRun& run, std::string_view text) {
-    uint32_t v = 0;
-    for (char c : text) {
-        if (!is_digit(static_cast<uint8_t>(c))) compile_error(run, 102);
-        v = v * 10 + static_cast<uint32_t>(c - '0');
-        if (v > 0xFFFF) compile_error(run, 102);
-    }
-    return static_cast<uint16_t>(v);
 }
 
 }  // namespace qtav

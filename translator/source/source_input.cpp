@@ -10,11 +10,8 @@
 
 #include "platform/files.h"
 #include "platform/host.h"
-#include "translator/codegen/code_buffer.h"
-#include "translator/codegen/instructions.h"
-#include "translator/driver/compile_run.h"
-#include "translator/parser/expressions.h"
-#include "translator/symbols/string_pool.h"
+#include "translator/run/compile_run.h"
+#include "translator/run/diagnostics.h"
 
 namespace qtav {
 
@@ -27,15 +24,6 @@ bool within(const char* p, const char* start, size_t size) {
     if (!start) return false;
     std::less_equal<const char*> le;
     return le(start, p) && le(p, start + size);
-}
-
-bool fits_file_name(std::string_view name) {
-    return name.size() < static_cast<size_t>(FILE_NAME_SIZE) && name.find('\0') == std::string_view::npos;
-}
-
-void set_file_name(char* field, std::string_view name) {
-    std::memcpy(field, name.data(), name.size());
-    field[name.size()] = '\0';
 }
 
 // The directory search of one candidate name; the result must fit file_name.
@@ -73,6 +61,15 @@ bool search_list(char* result, std::string_view list, std::string_view name) {
 bool has_separator(std::string_view name) { return name.find_first_of("\\/") != std::string_view::npos; }
 
 }  // namespace
+
+bool fits_file_name(std::string_view name) {
+    return name.size() < static_cast<size_t>(FILE_NAME_SIZE) && name.find('\0') == std::string_view::npos;
+}
+
+void set_file_name(char* field, std::string_view name) {
+    std::memcpy(field, name.data(), name.size());
+    field[name.size()] = '\0';
+}
 
 TextRegion text_region(CompileRun& run, const char* p) {
     if (within(p, run.source.window, WINDOW_SIZE)) return TextRegion::Window;
@@ -143,7 +140,7 @@ void read_chunk(CompileRun& run, int count) {
     SourceInput& in = run.source;
     char* data = in.window + WINDOW_SIZE - count;
     int n = platform::read_file(in.current.handle, data, count);
-    if (n < 0) compile_error(run, 200);
+    if (n < 0) compile_error(run, Msg::InputNotRead);
     if (n == 0 && count < 3) {
         // The end of the file with no room for a blank and a newline: only
         // reachable when NULs of the text make the window move by a byte or
@@ -177,7 +174,7 @@ void read_chunk(CompileRun& run, int count) {
     while (p > in.window && *p != '\n' && *p != '\0') --p;
     if (*p == '\n') *p = '\0';
     in.data_end = p;
-    if (last - p > MAX_LINE) compile_error(run, 18);
+    if (last - p > MAX_LINE) compile_error(run, Msg::LineTooLong);
 }
 
 bool end_current_file(CompileRun& run) {
@@ -190,7 +187,7 @@ bool end_current_file(CompileRun& run) {
     }
     const CifState& cif = run.cif;
     int16_t open_level = cif.top >= 0 && cif.top <= MAX_OPEN_CONDITIONALS ? cif.if_stack[cif.top].level : 0;
-    if (included_at != open_level || run.lex.skipping) compile_error(run, 133);
+    if (included_at != open_level || run.lex.skipping) compile_error(run, Msg::MissingCompileIfOrEndif);
     platform::close_file(s.handle);
     s.handle = -1;
     in.file_complete = false;
@@ -202,31 +199,37 @@ bool end_current_file(CompileRun& run) {
     // places, so the restored cursor and line start are valid.
     ++in.refills;
     if (s.window_offset < 0) {
-        if (!platform::seek_file(s.handle, 0)) compile_error(run, 200);
+        if (!platform::seek_file(s.handle, 0)) compile_error(run, Msg::InputNotRead);
         read_chunk(run, WINDOW_SIZE - 1);
     } else {
-        if (!platform::seek_file(s.handle, s.window_offset)) compile_error(run, 200);
+        if (!platform::seek_file(s.handle, s.window_offset)) compile_error(run, Msg::InputNotRead);
         read_chunk(run, WINDOW_SIZE);
     }
     in.window[0] = '\n';
     return true;
 }
 
+// refill_source: the cursor stands one past the NUL the lexer met.
 bool refill_source(CompileRun& run) {
     SourceInput& in = run.source;
     SourceState& s = in.current;
     if (!in.main_opened) {
+        // The NUL that ends the prelude: the main file follows. open_source
+        // leaves the cursor on the empty window's last byte.
         in.main_opened = true;
-        if (!run.driver.unopenable_name.empty() || !open_source(run)) compile_error(run, 206);
+        if (!run.driver.unopenable_name.empty() || !open_source(run)) compile_error(run, Msg::InputNotOpened);
         ++s.cursor;
     } else if (text_region(run, s.cursor - 1) != TextRegion::Window) {
-        return false;
+        return false;  // the end of an in-memory text: nothing follows it
     }
     if (!in.file_complete) {
+        // The NUL stands where the last line end of a full read was. It
+        // becomes that line end again, and the window moves it and the
+        // bytes after it to the front, filling the room behind from the file.
         --s.cursor;
         *s.cursor = '\n';
         int consumed = static_cast<int>(s.cursor - in.window);
-        if (consumed <= 0) compile_error(run, 18);
+        if (consumed <= 0) compile_error(run, Msg::LineTooLong);
         std::memmove(in.window, s.cursor, static_cast<size_t>(WINDOW_SIZE - consumed));
         s.cursor = s.line_start = in.window;
         ++in.refills;
@@ -241,45 +244,6 @@ bool refill_source(CompileRun& run) {
         return true;
     }
     return end_current_file(run);
-}
-
-// include_directive:  (INCLUDE | TRYINCLUDE) constant_expression (';' | line end)
-void include_directive(CompileRun& run, bool required) {
-    SourceInput& in = run.source;
-    next_token(run);
-    run.symbols.must_exist = true;
-    parse_expression(run);
-    Operand& name_operand = top_operand(run);
-    if (name_operand.kind != OperandKind::Const) compile_error(run, 61);
-    int code = run.lex.token.code;
-    if (code != TK_END_OF_STATEMENT && code != TK_END_OF_FILE) compile_error(run, 108);
-    if (in.include_depth == MAX_INCLUDE_DEPTH) compile_error(run, 124);
-    in.include_stack[in.include_depth++] = in.current;
-    std::string name(name_operand.text.view());
-    drop_operand(run);
-    bool fits = fits_file_name(name);
-    if (fits) set_file_name(in.current.file_name, name);
-    if (!fits || !open_source(run)) {
-        if (required) {
-            // A name that cannot be held is reported as given.
-            if (!fits) run.driver.unopenable_name = name;
-            compile_error(run, 206);
-        }
-        in.current = in.include_stack[--in.include_depth];
-        return;
-    }
-    in.include_cif_levels.push_back(run.cif.cif_level);
-    if (code == TK_END_OF_FILE) {
-        run.lex.after_end_of_file = false;
-        next_token(run);
-    }
-}
-
-void emit_line_record(CompileRun& run) {
-    SourceState& s = run.source.current;
-    if (s.last_line_recorded == 0)
-        s.file_name_offset = pool_string(run, std::string_view(s.file_name, strnlen(s.file_name, FILE_NAME_SIZE)));
-    emit_op_word_word(run, OP_SOURCE_LINE, s.file_name_offset, s.line);
 }
 
 }  // namespace qtav

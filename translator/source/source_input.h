@@ -1,47 +1,10 @@
 // Source files read through one window, and the include stack.
 #pragma once
-#include <cstdint>
-#include <memory>
-#include <vector>
+#include <string_view>
 
 namespace qtav {
 
 struct CompileRun;
-
-constexpr int WINDOW_SIZE = 10240;
-constexpr int MAX_INCLUDE_DEPTH = 5;
-constexpr int FILE_NAME_SIZE = 264;
-constexpr int MAX_LINE = 256;  // longest line allowed across a window boundary
-
-struct SourceState {
-    char* cursor = nullptr;
-    int32_t window_offset = 0;
-    char* line_start = nullptr;
-    int handle = -1;
-    uint16_t line = 0;
-    char file_name[FILE_NAME_SIZE] = {};
-    uint16_t last_line_recorded = 0;
-    uint16_t file_name_offset = 0;
-};
-
-struct SourceInput {
-    char* window = nullptr;  // WINDOW_SIZE bytes, owned by the driver's block
-    SourceState current;
-    SourceState include_stack[MAX_INCLUDE_DEPTH];
-    int16_t include_depth = 0;
-    std::vector<int16_t> include_cif_levels;
-    bool main_opened = false;
-    bool file_complete = false;
-    // The NUL that ends the data of the window (after the last newline of a
-    // full read, after the data of a final read); any other NUL in the last
-    // window is a NUL of the text and counts as a line end.
-    char* data_end = nullptr;
-    // Counts every time the window's contents move or are read anew.
-    uint32_t refills = 0;
-    // The driver's in-memory text (prelude or /D option) being read.
-    char* memory_start = nullptr;
-    char* memory_end = nullptr;
-};
 
 // Which buffer a pointer into the text being read lies in.
 enum class TextRegion { Window, Substitution, Memory };
@@ -52,13 +15,22 @@ struct TextBounds {
 TextRegion text_region(CompileRun& run, const char* p);
 TextBounds text_bounds(CompileRun& run, const char* p);
 
+// Called by the lexer at the NUL that ends the data of the window; true when
+// there is more to read, with the cursor on it. The first call opens the
+// main file. A full window moves its unread line to the front and reads the
+// rest anew; in the last window a NUL of the text counts as a line end; at
+// the end of the data the current file ends (end_current_file).
 bool refill_source(CompileRun& run);
+// Opens the file named in current.file_name, searching the include path
+// when it is not found as given; false when it cannot be opened.
 bool open_source(CompileRun& run);
+// Reads `count` bytes into the end of the window and marks where its data ends.
 void read_chunk(CompileRun& run, int count);
 // Runs the end-of-file processing of refill_source; false at the end of the main file.
 bool end_current_file(CompileRun& run);
 bool find_source(CompileRun& run, char* result, const char* name);
-void include_directive(CompileRun& run, bool required);
-void emit_line_record(CompileRun& run);
+// Whether a name fits the file_name field; copies it there with its NUL.
+bool fits_file_name(std::string_view name);
+void set_file_name(char* field, std::string_view name);
 
 }  // namespace qtav

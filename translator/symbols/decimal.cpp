@@ -17,9 +17,9 @@ namespace {
 constexpr int SIGNIFICANT_DIGITS = 9;
 constexpr int MAX_EXPONENT_DIGITS = 9;
 constexpr int64_t EXPONENT_LIMIT = 999999999;
-constexpr uint64_t TEN_DIGITS = 1000000000;      // smallest mantissa of ten digits
-constexpr uint64_t NINE_DIGITS = 100000000;      // smallest mantissa of nine digits
-constexpr int SMALLEST_PLAIN_EXPONENT = -18;     // below it, numbers are written in E form
+constexpr uint64_t TEN_DIGITS = 1000000000;   // smallest mantissa of ten digits
+constexpr uint64_t NINE_DIGITS = 100000000;   // smallest mantissa of nine digits
+constexpr int SMALLEST_PLAIN_EXPONENT = -18;  // below it, numbers are written in E form
 
 constexpr uint64_t POWERS_OF_TEN[] = {
     1ull,
@@ -450,8 +450,7 @@ uint16_t dec_divide(CountedText& dst, std::string_view a, std::string_view b, in
 uint16_t dec_power(CountedText& dst, std::string_view a, std::string_view b) {
     Decimal pa = parse_decimal(a);
     Decimal pb = parse_decimal(b);
-    if (pa.status == DEC_NOT_A_NUMBER || pb.status == DEC_NOT_A_NUMBER || pb.exponent != 0)
-        return DEC_NOT_A_NUMBER;
+    if (pa.status == DEC_NOT_A_NUMBER || pb.status == DEC_NOT_A_NUMBER || pb.exponent != 0) return DEC_NOT_A_NUMBER;
     uint16_t parse_status = first_failure(pa.status, pb.status);
 
     const Term base = term_of(pa);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "translator/driver/counted_text.h"
+#include "translator/run/counted_text.h"
 
 namespace qtav {
 

@@ -4,8 +4,9 @@
 
 #include <new>
 
-#include "translator/driver/compile_run.h"
-#include "translator/driver/diagnostics.h"
+#include "translator/run/compile_run.h"
+#include "translator/run/diagnostics.h"
+#include "translator/symbols/string_pool.h"
 
 namespace qtav {
 
@@ -29,7 +30,7 @@ bool resize_table(UniversalLinkTable& links, size_t entries) {
 void allocate_link_table(CompileRun& run) {
     run.links.entries.clear();
     run.links.count = 0;
-    if (!resize_table(run.links, LINK_INITIAL_ENTRIES)) compile_error(run, 255);
+    if (!resize_table(run.links, LINK_INITIAL_ENTRIES)) compile_error(run, Msg::LinkTableFull);
 }
 
 uint16_t add_link_entry(CompileRun& run, LinkKind kind, std::string_view name) {
@@ -38,8 +39,8 @@ uint16_t add_link_entry(CompileRun& run, LinkKind kind, std::string_view name) {
     const size_t index = size_t{links.count} + 1;
     if (index >= links.entries.size()) {
         const size_t grown = links.entries.size() + LINK_GROWTH_ENTRIES;
-        if (grown * sizeof(LinkEntry) >= LINK_TABLE_BYTES_LIMIT) compile_error(run, 255);
-        if (!resize_table(links, grown)) compile_error(run, 242);
+        if (grown * sizeof(LinkEntry) >= LINK_TABLE_BYTES_LIMIT) compile_error(run, Msg::LinkTableFull);
+        if (!resize_table(links, grown)) compile_error(run, Msg::NotEnoughCore);
     }
     links.count = static_cast<uint16_t>(index);
     LinkEntry& entry = links.entries[index];

@@ -3,40 +3,11 @@
 #include <cstdint>
 #include <string_view>
 #include <vector>
+#include "translator/run/link_state.h"
 
 namespace qtav {
 
 struct CompileRun;
-
-constexpr int LINK_INITIAL_ENTRIES = 1024;
-constexpr int LINK_GROWTH_ENTRIES = 256;
-constexpr int LINK_TABLE_BYTES_LIMIT = 65535;  // a table of this size or more is refused
-
-enum class LinkKind : uint8_t {
-    ProcRef = 2,
-    Keyset = 4,
-    KeysetRef = 5,
-    Proc = 9,
-    Universal = 10,
-    Init = 13,
-    Exit = 14,
-    Load = 15,
-    Select = 16,
-    Modify = 17,
-};
-
-struct LinkEntry {
-    uint32_t value;
-    uint16_t name;  // string-pool offset
-    uint8_t kind;
-    uint8_t mark;
-};
-static_assert(sizeof(LinkEntry) == 8, "link entries are stored as 8 bytes");
-
-struct UniversalLinkTable {
-    std::vector<LinkEntry> entries;  // entries.size() is the capacity; entry 0 stays zero
-    uint16_t count = 0;              // highest index in use
-};
 
 // The first block of LINK_INITIAL_ENTRIES entries, all zero; 255 on
 // failure. add_link_entry calls it when the table is not there yet.

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <new>
 
-#include "translator/driver/compile_run.h"
-#include "translator/driver/diagnostics.h"
+#include "translator/run/compile_run.h"
+#include "translator/run/diagnostics.h"
 
 namespace qtav {
 
@@ -26,11 +26,11 @@ PoolNode* take_node(CompileRun& run) {
     StringPool& pool = run.pool;
     if (pool.used_in_block == POOL_NODE_BLOCK) {
         std::unique_ptr<PoolNode[]> block(new (std::nothrow) PoolNode[POOL_NODE_BLOCK]);
-        if (!block) compile_error(run, 242);
+        if (!block) compile_error(run, Msg::NotEnoughCore);
         try {
             pool.blocks.push_back(std::move(block));
         } catch (const std::bad_alloc&) {
-            compile_error(run, 242);
+            compile_error(run, Msg::NotEnoughCore);
         }
         pool.used_in_block = 0;
     }
@@ -41,7 +41,7 @@ PoolNode* take_node(CompileRun& run) {
 
 void allocate_string_pool(CompileRun& run) {
     run.pool_block.reset(new (std::nothrow) uint8_t[POOL_SIZE]);
-    if (!run.pool_block) compile_error(run, 242);
+    if (!run.pool_block) compile_error(run, Msg::NotEnoughCore);
     run.pool.area = run.pool_block.get();
     run.pool.free = POOL_SIZE;
 }
@@ -68,7 +68,7 @@ uint16_t pool_string(CompileRun& run, std::string_view text) {
     }
     // One byte of the area always stays free.
     const size_t need = text.size() + 2;
-    if (need >= pool.free) compile_error(run, 263);
+    if (need >= pool.free) compile_error(run, Msg::StringTableTooLarge);
     if (!pool.area) allocate_string_pool(run);
     PoolNode* node = take_node(run);
 

@@ -1,14 +1,13 @@
-// Names and their two scope levels. Every lookup and creation works on the
-// lexer's current token: its upper-cased text and its bucket.
+// Names and their two scope levels.
 #include "translator/symbols/symbol_table.h"
 
 #include <cstring>
 #include <new>
 
-#include "translator/codegen/code_buffer.h"
-#include "translator/driver/compile_run.h"
-#include "translator/driver/diagnostics.h"
-#include "translator/parser/expressions.h"
+#include "translator/run/compile_run.h"
+#include "translator/run/diagnostics.h"
+#include "translator/run/reserved_names.h"
+#include "translator/symbols/link_table.h"
 
 namespace qtav {
 
@@ -18,22 +17,18 @@ constexpr int MODULE_LEVEL = 0;
 constexpr int BODY_LEVEL = 1;  // bodies never nest
 constexpr std::string_view RC_NAME = "RC";
 
-// Only the first MAX_NAME characters of a name are stored and compared; the
-// token keeps the cut text (its bucket still covers the whole name).
-void cut_token_name(CompileRun& run) {
-    Token& token = run.lex.token;
-    if (token.length > MAX_NAME) token.length = MAX_NAME;
-}
+// Only the first MAX_NAME characters of a name are stored and compared.
+std::string_view stored_part(std::string_view name) { return name.substr(0, MAX_NAME); }
 
 Symbol* new_symbol(CompileRun& run, std::string_view constant_value) {
-    if (constant_value.size() > MAX_TEXT) compile_error(run, 149);  // no operand could hold it
+    if (constant_value.size() > MAX_TEXT) compile_error(run, Msg::SymbolTableFull);  // no operand could hold it
     Symbol* symbol = new (std::nothrow) Symbol{};
-    if (!symbol) compile_error(run, 149);
+    if (!symbol) compile_error(run, Msg::SymbolTableFull);
     try {
         symbol->value.assign(constant_value);
     } catch (const std::bad_alloc&) {
         delete symbol;
-        compile_error(run, 149);
+        compile_error(run, Msg::SymbolTableFull);
     }
     return symbol;
 }
@@ -58,73 +53,22 @@ void insert_symbol(SymbolTable& table, Symbol* symbol, int level) {
 void make_link_entry(CompileRun& run, Symbol* symbol) {
     const std::string_view name = symbol->name_view();
     switch (symbol->kind) {
-        case SymbolKind::ProcRef:
-            symbol->ref = add_link_entry(run, LinkKind::ProcRef, name);
-            break;
-        case SymbolKind::ProcDef:
-            symbol->ref = add_link_entry(run, LinkKind::Proc, name);
-            set_link_value(run, symbol->ref, code_position(run));
-            break;
-        case SymbolKind::KeysetDef:
-            symbol->ref = add_link_entry(run, LinkKind::Keyset, name);
-            set_link_value(run, symbol->ref, code_position(run));
-            break;
-        case SymbolKind::KeysetRef:
-            symbol->ref = add_link_entry(run, LinkKind::KeysetRef, name);
-            break;
+        case SymbolKind::ProcRef: symbol->ref = add_link_entry(run, LinkKind::ProcRef, name); break;
+        case SymbolKind::ProcDef: symbol->ref = add_link_entry(run, LinkKind::Proc, name); break;
+        case SymbolKind::KeysetDef: symbol->ref = add_link_entry(run, LinkKind::Keyset, name); break;
+        case SymbolKind::KeysetRef: symbol->ref = add_link_entry(run, LinkKind::KeysetRef, name); break;
         case SymbolKind::Variable:
             if (symbol->promote) {
                 ++run.symbols.universal_count;
                 symbol->ref = add_link_entry(run, LinkKind::Universal, name);
             }
             break;
-        case SymbolKind::Constant:
-            symbol->ref = 1;
-            break;
-        default:
-            break;
-    }
-}
-
-bool is_ignored_setting(int code) {
-    return code == TK_CENTER_SEARCH || code == TK_CENTERSEARCH || code == TK_JOIN_AFTER_WRAP ||
-           code == TK_JOINAFTERWRAP || code == TK_TWO_SPACES || code == TK_TWOSPACES;
-}
-
-// universal_line := UNIVERSAL item { ',' {EOS} item }
-// item := IDENTIFIER | '*' | one of the ignored setting names
-// Returns false when a '*' ended the declarations.
-bool compile_universal_line(CompileRun& run) {
-    next_token(run);
-    for (;;) {
-        const int code = run.lex.token.code;
-        if (code == TK_STAR) {
-            run.symbols.universal_by_default = true;
-            next_token(run);
-            return false;
-        }
-        if (code == TK_IDENTIFIER) {
-            declare_universal(run);
-        } else if (!is_ignored_setting(code)) {
-            compile_error(run, 160);
-        }
-        if (next_token(run) != TK_COMMA) return true;
-        next_token(run);
-        skip_statement_ends(run);
+        case SymbolKind::Constant: symbol->ref = 1; break;
+        default: break;
     }
 }
 
 }  // namespace
-
-SymbolTable::~SymbolTable() {
-    for (Symbol*& head : scope_head) {
-        while (head) {
-            Symbol* next = head->scope_next;
-            delete head;
-            head = next;
-        }
-    }
-}
 
 void open_scope(CompileRun& run) {
     SymbolTable& table = run.symbols;
@@ -161,105 +105,58 @@ void close_scope(CompileRun& run) {
     }
 }
 
-Symbol* find_symbol(CompileRun& run) {
-    cut_token_name(run);
-    const Token& token = run.lex.token;
-    if (token.bucket >= SYMBOL_BUCKET_COUNT) return nullptr;
-    for (Symbol* symbol = run.symbols.buckets[token.bucket]; symbol; symbol = symbol->chain_next) {
-        if (symbol->name_length == token.length && std::memcmp(symbol->name, token.text, token.length) == 0)
-            return symbol;
+Symbol* find_symbol(CompileRun& run, std::string_view name, uint16_t bucket) {
+    name = stored_part(name);
+    if (bucket >= SYMBOL_BUCKET_COUNT) return nullptr;
+    for (Symbol* symbol = run.symbols.buckets[bucket]; symbol; symbol = symbol->chain_next) {
+        if (symbol->name_view() == name) return symbol;
     }
     return nullptr;
 }
 
-Symbol* create_symbol(CompileRun& run, SymbolKind kind, bool promote, std::string_view constant_value) {
-    cut_token_name(run);
-    const Token& token = run.lex.token;
+Symbol* create_symbol(CompileRun& run, SymbolKind kind, bool promote, std::string_view name, uint16_t bucket,
+                      std::string_view constant_value) {
+    name = stored_part(name);
     Symbol* symbol = new_symbol(run, kind == SymbolKind::Constant ? constant_value : std::string_view{});
     symbol->kind = kind;
     symbol->promote = promote ? 1 : 0;
-    symbol->bucket = static_cast<uint16_t>(token.bucket % SYMBOL_BUCKET_COUNT);
-    symbol->name_length = token.length;
-    std::memcpy(symbol->name, token.text, token.length);
+    symbol->bucket = static_cast<uint16_t>(bucket % SYMBOL_BUCKET_COUNT);
+    symbol->name_length = static_cast<uint16_t>(name.size());
+    std::memcpy(symbol->name, name.data(), name.size());
     insert_symbol(run.symbols, symbol, run.symbols.level);
     make_link_entry(run, symbol);
     return symbol;
 }
 
-void resolve_variable(CompileRun& run, bool accept_constant) {
-    Operand& operand = push_operand(run);
-    SymbolTable& table = run.symbols;
-    Symbol* symbol = find_symbol(run);
-    const bool visible = symbol && (symbol->level >= table.level - (table.universal_by_default ? 1 : 0) ||
-                                    symbol->kind == SymbolKind::Constant);
-    if (visible) {
-        if (symbol->kind == SymbolKind::Constant) {
-            if (!accept_constant) compile_error(run, 151);
-            operand.kind = OperandKind::Const;
-            operand.text.assign(symbol->value);
-        } else if (symbol->kind == SymbolKind::Variable) {
-            operand.kind = OperandKind::Var;
-            operand.ref = symbol->ref;
-        } else {
-            compile_error(run, 151);
-        }
-    } else if (table.universal_by_default) {
-        operand.kind = OperandKind::Var;
-        operand.ref = create_symbol(run, SymbolKind::Variable, true)->ref;
-    } else {
-        Symbol* local = create_symbol(run, SymbolKind::Variable, false);
-        if (table.last_local_ref >= LAST_LOCAL_REF) compile_error(run, 244);
-        local->ref = ++table.last_local_ref;
-        if (table.must_exist) compile_error(run, 257);
-        operand.kind = OperandKind::Var;
-        operand.ref = local->ref;
-    }
-    table.must_exist = true;
+const std::string* constant_text(CompileRun& run, std::string_view name, uint16_t bucket) {
+    const Symbol* symbol = find_symbol(run, name, bucket);
+    if (!symbol || symbol->kind != SymbolKind::Constant) return nullptr;
+    return &symbol->value;
 }
 
-void declare_universal(CompileRun& run) {
+void declare_universal(CompileRun& run, std::string_view name, uint16_t bucket) {
     SymbolTable& table = run.symbols;
-    Symbol* found = find_symbol(run);
+    Symbol* found = find_symbol(run, name, bucket);
     if (!found) {
-        create_symbol(run, SymbolKind::Variable, true);
+        create_symbol(run, SymbolKind::Variable, true, name, bucket);
         return;
     }
-    if (found->kind != SymbolKind::Variable) compile_error(run, 151);
+    if (found->kind != SymbolKind::Variable) compile_error(run, Msg::AlreadyDefined);
     if (found->level >= table.level) return;  // already a name of this body
     const uint16_t ref = found->ref;
-    create_symbol(run, SymbolKind::Variable, false)->ref = ref;
+    create_symbol(run, SymbolKind::Variable, false, name, bucket)->ref = ref;
 }
 
 void make_rc_alias(CompileRun& run) {
-    Token& token = run.lex.token;
-    const Token saved = token;
-    token.code = TK_IDENTIFIER;
-    token.bucket = run.symbols.rc_bucket;
-    token.hash = static_cast<uint16_t>('R' + 'C');
-    token.length = static_cast<uint16_t>(RC_NAME.size());
-    std::memcpy(token.text, RC_NAME.data(), RC_NAME.size());
-    Symbol* alias = create_symbol(run, SymbolKind::None, false);
-    token = saved;
+    Symbol* alias = create_symbol(run, SymbolKind::None, false, RC_NAME, run.symbols.rc_bucket);
     const Symbol* rc = run.symbols.rc_symbol;
     alias->kind = rc ? rc->kind : SymbolKind::Variable;
     alias->ref = rc ? rc->ref : 1;
 }
 
-void begin_body(CompileRun& run) {
-    SymbolTable& table = run.symbols;
-    table.universal_by_default = false;
-    table.last_local_ref = FIRST_LOCAL_REF - 1;
-    skip_statement_ends(run);
-    make_rc_alias(run);
-    while (run.lex.token.code == TK_UNIVERSAL) {
-        if (!compile_universal_line(run)) return;
-        skip_statement_ends(run);
-    }
-}
-
 void seed_symbols(CompileRun& run) {
     SymbolTable& table = run.symbols;
-    table.rc_symbol = create_symbol(run, SymbolKind::Variable, true);
+    table.rc_symbol = create_symbol(run, SymbolKind::Variable, true, RC_NAME, name_bucket(RC_NAME));
     table.rc_bucket = table.rc_symbol->bucket;
     add_link_entry(run, LinkKind::Universal, ".");
 }

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "tests/symbols/symbols_fixture.h"
+#include "translator/parser/names.h"
+#include "translator/source/lexer.h"
+#include "translator/symbols/symbol_table.h"
 
 namespace qtav::testing {
 namespace {

@@ -1,27 +1,15 @@
-#include "translator/source/reserved_names.h"
+#include "translator/source/reserved_lookup.h"
 
 #include <array>
 
-namespace qtav {
+#include "translator/run/reserved_names.h"
 
-const ReservedName reserved_names[TOKEN_COUNT] = {
-#define TOKEN(code, enum_name, text, kind, op, aux, word, arity) \
-    {text, kind, op, aux, word, arity},
-#include "reserved_names.def"
-#undef TOKEN
-};
+namespace qtav {
 
 namespace {
 
 constexpr int FIRST_RESERVED = 32;
 constexpr int16_t NO_ENTRY = -1;
-
-// The hash of the identifier scanner: the sum of the character codes.
-constexpr uint16_t name_bucket(std::string_view name) {
-    uint16_t sum = 0;
-    for (char c : name) sum = static_cast<uint16_t>(sum + static_cast<uint8_t>(c));
-    return static_cast<uint16_t>(sum % SYMBOL_BUCKET_COUNT);
-}
 
 }  // namespace
 

@@ -22,8 +22,8 @@ struct ParserState {
     uint16_t one_text_offset = 0;    // pooled "1" (set by the driver)
 
     // Definitions.
-    uint16_t return_opcode = 0;      // what RETURN emits and how a body ends
-    bool main_defined = false;       // a DEFMAIN was compiled (never cleared)
+    uint16_t return_opcode = 0;  // what RETURN emits and how a body ends
+    bool main_defined = false;   // a DEFMAIN was compiled (never cleared)
     // Module offset of the closing instruction of the last entry stub of each
     // kind; 0 while there is none (the header occupies offset 0).
     uint32_t chain_pointers[EVENT_KIND_COUNT] = {};

@@ -1,7 +1,7 @@
 // Token codes and the attribute columns of the reserved names, read from the
-// one table in reserved_names.def.
+// one table in reserved_names.def: the language's data, read by the lexer,
+// the parser, the emitter, qxdump, the manual page and the Vim syntax alike.
 #pragma once
-#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -49,19 +49,12 @@ inline int max_arguments(int code) { return reserved_names[code].arity & 0x0F; }
 
 constexpr int SYMBOL_BUCKET_COUNT = 201;  // hash buckets of names (sum of the characters mod 201)
 
-// The hash chains of the reserved names: two tables of 201 chain heads, the
-// second for names whose second character is '_'. Chains hold codes in
-// descending order; -1 ends a chain.
-struct ReservedChains {
-    std::array<std::array<int16_t, SYMBOL_BUCKET_COUNT>, 2> heads;
-    std::array<int16_t, TOKEN_COUNT> next;
-    static int table_of(std::string_view name) { return name.size() > 1 && name[1] == '_' ? 1 : 0; }
-    ReservedChains();
-};
-const ReservedChains& reserved_chains();
-
-// Lookup by the identifier scanner: upper-cased text and its bucket (hash mod 201).
-// Returns the reserved code, or TK_IDENTIFIER.
-int lookup_reserved(std::string_view upper_text, uint16_t bucket);
+// The bucket of an (upper-case) name, as the identifier scanner computes it
+// while it reads the name: the sum of its character codes modulo 201.
+constexpr uint16_t name_bucket(std::string_view name) {
+    uint16_t sum = 0;
+    for (char c : name) sum = static_cast<uint16_t>(sum + static_cast<uint8_t>(c));
+    return static_cast<uint16_t>(sum % SYMBOL_BUCKET_COUNT);
+}
 
 }  // namespace qtav

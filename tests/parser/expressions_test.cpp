@@ -195,10 +195,10 @@ TEST(Expressions, Errors) {
         {nested_40, 35},
         {std::string(99, '(') + "1" + std::string(99, ')'), 35},
         {std::string(98, '(') + "1" + std::string(98, ')'), 0},
-        {"'" + std::string(800, 'x') + "' || '" + std::string(800, 'y') + "'", 0},
-        {"'" + std::string(800, 'x') + "' || '" + std::string(801, 'y') + "'", 35},
-        {"'" + std::string(800, 'x') + "' '" + std::string(799, 'y') + "'", 0},
-        {"'" + std::string(800, 'x') + "' '" + std::string(800, 'y') + "'", 35},
+        {std::string("'") + std::string(800, 'x') + "' || '" + std::string(800, 'y') + "'", 0},
+        {std::string("'") + std::string(800, 'x') + "' || '" + std::string(801, 'y') + "'", 35},
+        {std::string("'") + std::string(800, 'x') + "' '" + std::string(799, 'y') + "'", 0},
+        {std::string("'") + std::string(800, 'x') + "' '" + std::string(800, 'y') + "'", 35},
     };
     for (const ErrorCase& c : cases) {
         Compiled r = compile_source("defproc p(a)\r\n  x = " + c.expression + "\r\n", BARE_MAIN);

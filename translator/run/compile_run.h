@@ -1,0 +1,64 @@
+// All state of one compile run, owned by one object, so that one process
+// (a test, a fuzzer, the language server) can run many compilations. Plain
+// records only: the subsystems' functions take the run and work on them.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "translator/run/code_state.h"
+#include "translator/run/conditional_state.h"
+#include "translator/run/diagnostics.h"
+#include "translator/run/expr_state.h"
+#include "translator/run/language_calls.h"
+#include "translator/run/lex_state.h"
+#include "translator/run/link_state.h"
+#include "translator/run/module_layout.h"
+#include "translator/run/parser_state.h"
+#include "translator/run/pool_state.h"
+#include "translator/run/source_state.h"
+#include "translator/run/symbol_state.h"
+
+namespace qtav {
+
+struct DriverState {
+    int message_handle = STDOUT_HANDLE;
+    bool first_write = true;
+    bool verbose = false;
+    bool list_pool = false;
+    bool line_records = false;
+    std::string path_variable = "TAVPATH";
+    std::string program_path;
+    std::string output_name;
+    uint16_t exit_code = 0;
+    uint16_t error_line = 0;
+    uint16_t error_col = 0;
+    // The code of the token an error is about, when that is not the current
+    // one (compile_error_about); 0 for the current token.
+    uint16_t error_token_code = 0;
+    // A file name too long for file_name, shown by messages in its place.
+    std::string unopenable_name;
+    std::string input_name;   // the main source file's name as processed
+    std::string option_text;  // the /D text being compiled: text, LF, NUL
+    std::string prelude;      // the prelude text and its NUL
+};
+
+struct CompileRun {
+    DriverState driver;
+    LanguageCalls calls;
+    SourceInput source;
+    LexState lex;
+    CifState cif;
+    StringPool pool;
+    SymbolTable symbols;
+    UniversalLinkTable links;
+    ExprState expr;
+    ParserState parser;
+    CodeBuffer code;
+    ModuleImage image;
+    // Fixed buffers, allocated once by the driver.
+    std::unique_ptr<uint8_t[]> code_block, pool_block, image_block;
+    std::unique_ptr<char[]> window_block;
+};
+
+}  // namespace qtav

@@ -1,0 +1,32 @@
+// The state of the expression compiler: the compile-time operand and
+// operator stacks.
+#pragma once
+#include <cstdint>
+
+#include "translator/run/counted_text.h"
+
+namespace qtav {
+
+constexpr int MAX_OPERANDS = 39;
+constexpr int OPERATOR_STACK_SIZE = 100;
+constexpr uint16_t OPERATOR_FLOOR = 27;  // never produced by the lexer; precedence 0
+
+enum class OperandKind : uint16_t { Const = 1, Var = 3, Computed = 4 };
+
+struct Operand {
+    OperandKind kind = OperandKind::Computed;
+    uint16_t ref = 0;
+    CountedText text;
+};
+
+struct ExprState {
+    Operand operands[MAX_OPERANDS + 1];  // entry 0 is the unused bottom
+    int operand_top = 0;
+    uint16_t operators[OPERATOR_STACK_SIZE];
+    int operator_top = 0;         // slot 0 unused
+    bool condition_mode = false;  // COMPILE IF: comparisons ignore case
+};
+
+constexpr uint16_t PLACEHOLDER_REF = 2;  // link entry of the variable "."
+
+}  // namespace qtav

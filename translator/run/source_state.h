@@ -1,0 +1,44 @@
+// The state of source input: the window, the file being read and the
+// include stack.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace qtav {
+
+constexpr int WINDOW_SIZE = 10240;
+constexpr int MAX_INCLUDE_DEPTH = 5;
+constexpr int FILE_NAME_SIZE = 264;
+constexpr int MAX_LINE = 256;  // longest line allowed across a window boundary
+
+struct SourceState {
+    char* cursor = nullptr;
+    int32_t window_offset = 0;
+    char* line_start = nullptr;
+    int handle = -1;
+    uint16_t line = 0;
+    char file_name[FILE_NAME_SIZE] = {};
+    uint16_t last_line_recorded = 0;
+    uint16_t file_name_offset = 0;
+};
+
+struct SourceInput {
+    char* window = nullptr;  // WINDOW_SIZE bytes, owned by the driver's block
+    SourceState current;
+    SourceState include_stack[MAX_INCLUDE_DEPTH];
+    int16_t include_depth = 0;
+    std::vector<int16_t> include_cif_levels;
+    bool main_opened = false;
+    bool file_complete = false;
+    // The NUL that ends the data of the window (after the last newline of a
+    // full read, after the data of a final read); any other NUL in the last
+    // window is a NUL of the text and counts as a line end.
+    char* data_end = nullptr;
+    // Counts every time the window's contents move or are read anew.
+    uint32_t refills = 0;
+    // The driver's in-memory text (prelude or /D option) being read.
+    char* memory_start = nullptr;
+    char* memory_end = nullptr;
+};
+
+}  // namespace qtav

@@ -1,0 +1,70 @@
+// Names and their two scope levels: module (0) and definition body (1).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "translator/run/reserved_names.h"
+
+namespace qtav {
+
+constexpr int MAX_NAME = 28;  // characters of a name that are stored and compared
+constexpr uint16_t FIRST_LOCAL_REF = 8201;
+constexpr uint16_t LAST_UNIVERSAL_REF = FIRST_LOCAL_REF - 1;
+constexpr uint16_t LAST_LOCAL_REF = 9239;
+constexpr uint16_t FIRST_PARAMETER_REF = 9240;
+constexpr int MAX_PARAMETERS = 8;
+
+// Parameter n (1..MAX_PARAMETERS) is variable FIRST_PARAMETER_REF + 2(n - 1)
+// when passed by value, the one after when passed by reference.
+constexpr uint16_t parameter_ref(int n, bool by_reference) {
+    return static_cast<uint16_t>(FIRST_PARAMETER_REF + 2 * (n - 1) + (by_reference ? 1 : 0));
+}
+
+enum class SymbolKind : uint8_t {
+    None = 0,
+    ProcRef = 2,
+    Variable = 3,
+    KeysetDef = 4,
+    KeysetRef = 5,
+    Command = 6,
+    Constant = 7,
+    ProcDef = 9,
+};
+
+struct Symbol {
+    SymbolKind kind;
+    uint8_t promote;
+    uint8_t level;
+    uint16_t ref;
+    Symbol* chain_next;
+    Symbol* scope_next;
+    uint16_t bucket;
+    uint16_t name_length;
+    char name[MAX_NAME];
+    std::string value;  // Constant only
+    std::string_view name_view() const { return {name, name_length}; }
+};
+
+struct SymbolTable {
+    Symbol* buckets[SYMBOL_BUCKET_COUNT] = {};
+    Symbol* scope_head[2] = {};
+    int level = 0;
+    uint16_t universal_count = 1;
+    uint16_t last_local_ref = LAST_UNIVERSAL_REF;
+    bool universal_by_default = false;
+    bool must_exist = true;
+    uint16_t rc_bucket = 0;
+    Symbol* rc_symbol = nullptr;
+    ~SymbolTable() {
+        for (Symbol*& head : scope_head) {
+            while (head) {
+                Symbol* next = head->scope_next;
+                delete head;
+                head = next;
+            }
+        }
+    }
+};
+
+}  // namespace qtav
