@@ -134,7 +134,9 @@ Body orphan_body(const Module& m, uint32_t at, uint32_t end, const std::function
 // other definitions were compiled between its DEFs.
 using Ranges = std::vector<std::pair<uint32_t, uint32_t>>;
 
-void add_orphan_keysets(const Module& m, const Ranges& ranges, std::vector<Definition>& out) {
+// Returns 0 when all is read, or the offset of a key entry that the reader
+// took for part of the body before it: that body must be split there first.
+uint32_t add_orphan_keysets(const Module& m, const Ranges& ranges, std::vector<Definition>& out) {
     auto unreferenced = [&](uint32_t at) {
         for (const auto& r : ranges)
             if (at >= r.first && at < r.second) return true;
@@ -151,7 +153,13 @@ void add_orphan_keysets(const Module& m, const Ranges& ranges, std::vector<Defin
         uint32_t at = range.first;
         while (at < end) {
             if (!pending.count(at)) {
-                if (!header_at(at, end)) throw ReadError{"code at " + hex(at) + " belongs to no definition"};
+                if (!header_at(at, end)) {
+                    const uint32_t first = end - at >= KEYSET_HEADER_SIZE ? u32_at(m, at + 2) : 0;
+                    if (end - at >= KEYSET_HEADER_SIZE && u16_at(m, at) <= 3 && first >= at + KEYSET_HEADER_SIZE &&
+                        first < m.string_area_offset && !unreferenced(first))
+                        return first;
+                    throw ReadError{"code at " + hex(at) + " belongs to no definition"};
+                }
                 Definition k;
                 k.kind = Definition::Kind::Keyset;
                 k.start = at;
@@ -193,41 +201,56 @@ void add_orphan_keysets(const Module& m, const Ranges& ranges, std::vector<Defin
             at = b.end;
             add_key_definitions(out, keys, [&](uint32_t) { return b; });
             if (next != NO_KEY) {
-                if (next <= keys.front().offset || !unreferenced(next))
+                if (next <= keys.front().offset || next >= m.string_area_offset)
                     throw ReadError{"key list at " + hex(keys.front().offset) + " is broken"};
+                if (!unreferenced(next)) return next;
                 pending.insert(next);
             }
         }
     }
     if (!pending.empty()) throw ReadError{"key entry at " + hex(*pending.begin()) + " is missing"};
+    return 0;
 }
 
 // The reader lets a body run up to the next piece it knows, so a keyset
-// header left behind right after a body reads as part of it. The body
-// really ends at the first return after which such a header stands; the
-// rest joins the unreferenced parts.
-Body split_off_orphans(const Module& m, const Body& body, Ranges& ranges) {
-    for (size_t k = 0; k + 1 < body.code.size(); ++k) {
-        const DecodedInstruction& in = body.code[k];
-        if (in.code != OP_RETURN && in.code != OP_RETURN_VALUE_PROC) continue;
-        const uint32_t q = in.offset + in.length;
-        if (body.end - q < KEYSET_HEADER_SIZE || u16_at(m, q) > 3) continue;
-        const uint32_t first = u32_at(m, q + 2);
-        if (first != NO_KEY && (first < q + KEYSET_HEADER_SIZE || first >= m.string_area_offset)) continue;
-        Body cut = body;
-        cut.code.resize(k + 1);
-        cut.end = cut.undecoded = q;
-        ranges.emplace_back(q, body.end);
-        return cut;
+// header or key definition left behind right after a body reads as part of
+// it. The body really ends at a return after which such a record stands;
+// the rest joins the unreferenced parts.
+bool split_body_at(std::map<uint32_t, Body>& bodies, uint32_t at, Ranges& ranges) {
+    for (auto& [offset, body] : bodies) {
+        if (at <= offset || at >= body.end) continue;
+        for (size_t k = 0; k + 1 < body.code.size(); ++k) {
+            const DecodedInstruction& in = body.code[k];
+            if (in.offset + in.length != at) continue;
+            if (in.code != OP_RETURN && in.code != OP_RETURN_VALUE_PROC) return false;
+            ranges.emplace_back(at, body.end);
+            body.code.resize(k + 1);
+            body.end = body.undecoded = at;
+            return true;
+        }
     }
-    return body;
+    return false;
 }
 
-std::vector<Definition> collect_definitions(const Module& m) {
-    std::vector<Definition> out;
-    Ranges ranges = m.unreferenced;
-    std::map<uint32_t, Body> bodies;
-    for (const auto& [offset, body] : m.bodies) bodies[offset] = split_off_orphans(m, body, ranges);
+// Where a keyset header seems to stand right after a return of a body.
+void split_off_headers(const Module& m, std::map<uint32_t, Body>& bodies, Ranges& ranges) {
+    std::vector<uint32_t> cuts;
+    for (const auto& [offset, body] : bodies) {
+        for (size_t k = 0; k + 1 < body.code.size(); ++k) {
+            const DecodedInstruction& in = body.code[k];
+            if (in.code != OP_RETURN && in.code != OP_RETURN_VALUE_PROC) continue;
+            const uint32_t q = in.offset + in.length;
+            if (body.end - q < KEYSET_HEADER_SIZE || u16_at(m, q) > 3) continue;
+            const uint32_t first = u32_at(m, q + 2);
+            if (first != NO_KEY && (first < q + KEYSET_HEADER_SIZE || first >= m.string_area_offset)) continue;
+            cuts.push_back(q);
+            break;
+        }
+    }
+    for (uint32_t q : cuts) split_body_at(bodies, q, ranges);
+}
+
+void merge_ranges(Ranges& ranges) {
     std::sort(ranges.begin(), ranges.end());
     Ranges merged;  // a part split off a body goes on in the unreferenced part behind it
     for (const auto& r : ranges) {
@@ -235,6 +258,25 @@ std::vector<Definition> collect_definitions(const Module& m) {
         else merged.push_back(r);
     }
     ranges = merged;
+}
+
+std::vector<Definition> collect_definitions(const Module& m) {
+    std::vector<Definition> out;
+    Ranges ranges = m.unreferenced;
+    std::map<uint32_t, Body> bodies = m.bodies;
+    split_off_headers(m, bodies, ranges);
+    merge_ranges(ranges);
+    // The key lists of the keysets left behind show where else a body must
+    // be split; each split is one body fewer to try.
+    std::vector<Definition> orphans;
+    for (size_t tries = 0;; ++tries) {
+        orphans.clear();
+        const uint32_t split = add_orphan_keysets(m, ranges, orphans);
+        if (split == 0) break;
+        if (tries > bodies.size() || !split_body_at(bodies, split, ranges))
+            throw ReadError{"key entry at " + hex(split) + " lies in the middle of a body"};
+        merge_ranges(ranges);
+    }
     auto body_at = [&](uint32_t at) { return bodies.at(at); };
     if (m.main_entry) {
         Definition d;
@@ -289,7 +331,7 @@ std::vector<Definition> collect_definitions(const Module& m) {
         out.push_back(d);
         add_key_definitions(out, k.keys, body_at);
     }
-    add_orphan_keysets(m, ranges, out);
+    out.insert(out.end(), orphans.begin(), orphans.end());
     std::stable_sort(out.begin(), out.end(), [](const Definition& a, const Definition& b) { return a.start < b.start; });
     return out;
 }
