@@ -1,6 +1,7 @@
 #include "tools/qxdump/link_order.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
 
@@ -213,6 +214,37 @@ void place_universals(const Module& m, std::vector<Definition>& defs, std::vecto
             }
             if ((kind == 'c' || kind == 'k') && ref < made.size() && !made[ref]) highest = std::max(highest, ref);
         });
+        // A universal used first here whose name the pool took after this
+        // body's start, or whose entry follows one the body's statements
+        // make, was made at its first use: the body reads UNIVERSAL *. Only
+        // a body without locals can (under * every new name is universal).
+        bool has_locals = false;
+        uint16_t lowest_made_by_statement = UINT16_MAX;
+        each_name(d.statements, [&](char kind, uint16_t ref) {
+            if (kind == 'v' && ref >= FIRST_LOCAL_REF && ref < FIRST_PARAMETER_REF) has_locals = true;
+            if ((kind == 'c' || kind == 'k') && ref < made.size() && !made[ref])
+                lowest_made_by_statement = std::min(lowest_made_by_statement, ref);
+        });
+        std::set<uint16_t> late;
+        for (uint16_t u : fresh)
+            if ((placed[u] >= 0 && timeline.rank.at(m.links[u].name) > timeline.next_rank[di]) ||
+                u > lowest_made_by_statement)
+                late.insert(u);
+        if (!late.empty() && !has_locals) {
+            d.star = true;
+            for (size_t i = 0; i < placed.size(); ++i)
+                if (placed[i] == static_cast<int>(di) && !made[i] && !late.count(static_cast<uint16_t>(i)))
+                    fresh.insert(static_cast<uint16_t>(i));
+            for (uint16_t u : fresh)
+                if (!late.count(u)) {
+                    d.universals.push_back(u);
+                    make(u, d);
+                }
+            each_name(d.statements, [&](char kind, uint16_t ref) {
+                if (kind == 'c' || kind == 'k' || (kind == 'v' && is_universal_ref(m, ref))) make(ref, d);
+            });
+            continue;
+        }
         for (size_t i = 0; i < placed.size(); ++i)
             if (placed[i] == static_cast<int>(di) && !made[i]) fresh.insert(static_cast<uint16_t>(i));
         if (!fresh.empty()) highest = std::max(highest, *fresh.rbegin());

@@ -28,6 +28,7 @@ struct Definition {
     bool prelude = false;           // the keyset the prelude opens
     std::vector<Statement> statements;
     std::vector<uint16_t> universals;  // declared at the body's start
+    bool star = false;                 // and then UNIVERSAL *: new names are universal
 };
 
 inline bool has_body(const Definition& d) { return d.kind != Definition::Kind::Keyset; }

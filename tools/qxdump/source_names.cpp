@@ -70,6 +70,27 @@ SourceNames::SourceNames(const Module& module) : module_(module) {
         if (link.index) taken.insert(module.texts.count(link.name) ? module.texts.at(link.name) : "");
     local_prefix_ = free_prefix(taken, "l");
     parameter_prefix_ = free_prefix(taken, "p");
+    // Two names that agree in their first 28 characters are one symbol only
+    // when they fall into the same bucket; a later entry of a kept name gets
+    // characters that lead it to a bucket of its own.
+    std::map<std::string, std::set<uint16_t>> buckets;
+    static const std::string chars = "abcdefghijklmnopqrstuvwxyz0123456789_";
+    for (const Link& link : module.links) {
+        if (!link.index || !module.texts.count(link.name)) continue;
+        const std::string& name = module.texts.at(link.name);
+        std::set<uint16_t>& used = buckets[name];
+        if (used.empty() || name.size() != MAX_NAME) {
+            used.insert(bucket_of(name));
+            continue;
+        }
+        for (char a : chars) {
+            const uint16_t b = bucket_of(name + upper_of(std::string(1, a)));
+            if (used.count(b)) continue;
+            used.insert(b);
+            suffixes_[link.index] = std::string(1, a);
+            break;
+        }
+    }
 }
 
 std::string SourceNames::lower(std::string_view name) {
@@ -91,7 +112,8 @@ std::string SourceNames::link_name(uint16_t index) const {
     auto it = module_.texts.find(module_.links[index].name);
     if (it == module_.texts.end() || !is_identifier(it->second))
         throw ReadError{"link entry " + std::to_string(index) + " has a name no identifier spells"};
-    return lower(it->second);
+    auto suffix = suffixes_.find(index);
+    return lower(it->second) + (suffix == suffixes_.end() ? "" : suffix->second);
 }
 
 std::string SourceNames::variable(uint16_t ref) const {

@@ -3,6 +3,7 @@
 // names that no other name of the module can be mistaken for.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,9 @@ public:
 private:
     const Module& module_;
     std::string local_prefix_ = "l", parameter_prefix_ = "p";
+    // Characters behind the 28 a name keeps, for link entries whose kept
+    // names are alike: the symbols were told apart by their whole names.
+    std::map<uint16_t, std::string> suffixes_;
 };
 
 // Whether `upper` is an identifier the lexer reads as such (not reserved).

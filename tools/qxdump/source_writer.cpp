@@ -385,10 +385,11 @@ RecoveredSource write_source_here(const Module& m, const std::vector<Attribute>&
         }
         case Definition::Kind::Key: w.line(0, "def " + key_list(d) + " ="); break;
         }
-        if (!d.universals.empty()) {
+        if (!d.universals.empty() || d.star) {
             std::string decl = "universal ";
             for (size_t i = 0; i < d.universals.size(); ++i)
                 decl += (i ? std::string(",") + BREAK_MARK + " " : "") + names.link_name(d.universals[i]);
+            if (d.star) decl += d.universals.empty() ? "*" : ", *";
             w.line(1, decl);
         }
         w.block(d.statements, 1);
