@@ -9,6 +9,7 @@
 #include "translator/codegen/instructions.h"
 #include "translator/run/expr_state.h"
 #include "translator/run/link_state.h"
+#include "translator/run/reserved_names.h"
 #include "translator/run/symbol_state.h"
 
 namespace qxdump {
@@ -167,6 +168,70 @@ PoolTimeline pool_timeline(const Module& m, const std::vector<Definition>& defs)
 // universal a body uses that no earlier body made is declared there, with
 // the unused ones that lie between in the link table.
 }  // namespace
+
+namespace {
+
+// The operator a comparison reads as with its operands swapped; 0 for one
+// whose operands cannot be swapped without changing its code.
+int swapped_operator(int token) {
+    switch (token) {
+    case TK_PLUS: case TK_STAR: case TK_EQUAL: case TK_LESS_GREATER: case TK_EQUAL_EQUAL:
+    case TK_SLASH_EQUAL_EQUAL: case TK_AND: case TK_OR: case TK_BITAND: case TK_BITOR: case TK_BITXOR:
+        return token;
+    case TK_LESS: return TK_GREATER;
+    case TK_LESS_EQUAL: return TK_GREATER_EQUAL;
+    case TK_GREATER: return TK_LESS;
+    case TK_GREATER_EQUAL: return TK_LESS_EQUAL;
+    case TK_LESS_LESS: return TK_GREATER_GREATER;
+    case TK_LESS_LESS_EQUAL: return TK_GREATER_GREATER_EQUAL;
+    case TK_GREATER_GREATER: return TK_LESS_LESS;
+    case TK_GREATER_GREATER_EQUAL: return TK_LESS_LESS_EQUAL;
+    default: return 0;
+    }
+}
+
+bool is_local(uint16_t ref) { return ref >= FIRST_LOCAL_REF && ref < FIRST_PARAMETER_REF; }
+
+// Walks an expression in source order; a computed left operand beside a
+// variable the walk has not met yet is swapped behind it.
+void new_names_first(Expr& e, std::set<uint16_t>& seen) {
+    if (e.kind == Expr::Kind::Binary && e.args[0].computed() && e.args[1].kind == Expr::Kind::Var &&
+        is_local(e.args[1].ref) && !seen.count(e.args[1].ref)) {
+        if (int swapped = swapped_operator(e.token)) {
+            std::swap(e.args[0], e.args[1]);
+            e.token = swapped;
+        }
+    }
+    if ((e.kind == Expr::Kind::Var || e.kind == Expr::Kind::Ref || e.kind == Expr::Kind::Field) && e.ref)
+        seen.insert(e.ref);
+    for (Expr& a : e.args) new_names_first(a, seen);
+}
+
+void new_names_first(std::vector<Statement>& list, std::set<uint16_t>& seen) {
+    for (Statement& s : list) {
+        if ((s.kind == Statement::Kind::Assign || s.kind == Statement::Kind::FieldAssign ||
+             s.kind == Statement::Kind::For) && s.ref)
+            seen.insert(s.ref);
+        for (Expr& e : s.values) new_names_first(e, seen);
+        for (BuiltinArgument& a : s.arguments) {
+            if (a.by_value) new_names_first(a.value, seen);
+            else seen.insert(a.ref);
+        }
+        for (const ParseItem& item : s.items)
+            if (item.kind == ParseItem::Kind::Target || item.kind == ParseItem::Kind::PatternVar) seen.insert(item.ref);
+        for (auto& block : s.blocks) new_names_first(block, seen);
+    }
+}
+
+}  // namespace
+
+// A procedure argument may name a new local only as the first name the
+// argument reads, so where an operator reads the same with its operands
+// either way round (a = f(x) or f(x) = a), the new name is written first.
+void order_new_names_first(std::vector<Statement>& statements) {
+    std::set<uint16_t> seen;
+    new_names_first(statements, seen);
+}
 
 void place_universals(const Module& m, std::vector<Definition>& defs, std::vector<std::string>& notes) {
     const PoolTimeline timeline = pool_timeline(m, defs);

@@ -10,6 +10,10 @@
 
 namespace qxdump {
 
+// Swaps the operands of an operator that reads the same either way round
+// where a new local stands right: a new name must be read first.
+void order_new_names_first(std::vector<Statement>& statements);
+
 // Fills each body's `universals` and names the keysets defined again;
 // what cannot be placed in order is said in `notes`.
 void place_universals(const Module& m, std::vector<Definition>& defs, std::vector<std::string>& notes);
