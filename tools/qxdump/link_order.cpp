@@ -257,8 +257,12 @@ void place_universals(const Module& m, std::vector<Definition>& defs, std::vecto
     };
     for (size_t di = 0; di < defs.size(); ++di) {
         Definition& d = defs[di];
-        if (d.kind == Definition::Kind::Keyset && !d.link && !d.prelude)
-            name_orphan_keyset(m, d, next, made, timeline.rank, timeline.start_rank[di], timeline.next_rank[di]);
+        if (d.kind == Definition::Kind::Keyset && !d.link && !d.prelude) {
+            // Universals not made yet before it were declared by the body before.
+            uint16_t candidate = next;
+            while (candidate < made.size() && !made[candidate] && is_universal_ref(m, candidate)) ++candidate;
+            name_orphan_keyset(m, d, candidate, made, timeline.rank, timeline.start_rank[di], timeline.next_rank[di]);
+        }
         if (d.kind == Definition::Kind::Event || d.kind == Definition::Kind::Procedure ||
             (d.kind == Definition::Kind::Keyset && !d.prelude)) {
             if (d.link < made.size() && !made[d.link]) declare_before(d.link);
