@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <vector>
 
 namespace qtav::platform {
@@ -71,12 +72,79 @@ int write_file(int fd, const void* bytes, int count) {
     return count;
 }
 
+int read_ahead(ReadAhead& ahead, int fd, void* buffer, int count) {
+    constexpr size_t READ_AHEAD_SIZE = 64 * 1024;
+    if (ahead.fd != fd) {
+        forget_read_ahead(ahead);
+        ahead.fd = fd;
+    }
+    if (ahead.bytes.size() != READ_AHEAD_SIZE) ahead.bytes.resize(READ_AHEAD_SIZE);
+    char* out = static_cast<char*>(buffer);
+    int done = 0;
+    while (done < count) {
+        if (ahead.at == ahead.end) {
+            int n = read_file(fd, ahead.bytes.data(), static_cast<int>(ahead.bytes.size()));
+            if (n < 0) return -1;
+            if (n == 0) break;
+            ahead.at = 0;
+            ahead.end = static_cast<size_t>(n);
+        }
+        size_t take = std::min(ahead.end - ahead.at, static_cast<size_t>(count - done));
+        std::memcpy(out + done, ahead.bytes.data() + ahead.at, take);
+        ahead.at += take;
+        done += static_cast<int>(take);
+    }
+    return done;
+}
+
+void forget_read_ahead(ReadAhead& ahead) {
+    ahead.fd = -1;
+    ahead.at = ahead.end = 0;
+}
+
 bool seek_file(int fd, int64_t offset) {
     return ::lseek(fd, static_cast<off_t>(offset), SEEK_SET) == static_cast<off_t>(offset);
 }
 
 void close_file(int fd) {
     if (fd >= 0) ::close(fd);
+}
+
+bool names_root_directory(std::string_view word) {
+    if (word.size() < 3 || word[0] != '/') return false;
+    size_t second = word.find('/', 1);
+    if (second == std::string_view::npos || second == 1) return false;
+    std::string component(word.substr(0, second));
+    if (component.find('\0') != std::string::npos) return false;
+    struct stat st;
+    return ::stat(component.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool names_device_or_fifo(std::string_view name) {
+    if (name.empty() || name.find('\0') != std::string_view::npos) return false;
+    struct stat st;
+    return ::stat(host_name(name).c_str(), &st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode));
+}
+
+namespace {
+
+FileIdentity identity_from(const struct stat& st) {
+    return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+}
+
+}  // namespace
+
+std::optional<FileIdentity> file_identity(int fd) {
+    struct stat st;
+    if (fd < 0 || ::fstat(fd, &st) != 0) return std::nullopt;
+    return identity_from(st);
+}
+
+std::optional<FileIdentity> file_identity(std::string_view name) {
+    if (name.empty() || name.find('\0') != std::string_view::npos) return std::nullopt;
+    struct stat st;
+    if (::stat(host_name(name).c_str(), &st) != 0) return std::nullopt;
+    return identity_from(st);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qtav::platform {
 
@@ -28,6 +29,38 @@ int read_file(int fd, void* buffer, int count);
 int write_file(int fd, const void* bytes, int count);
 bool seek_file(int fd, int64_t offset);
 void close_file(int fd);
+
+// A file read through a buffer of its own, so that many small reads cost
+// one system call. Reads of another descriptor, or after forget_read_ahead
+// (a seek, a close), start afresh.
+struct ReadAhead {
+    int fd = -1;
+    std::vector<char> bytes;
+    size_t at = 0, end = 0;
+};
+// Like read_file: up to count bytes, fewer only at the end of the file.
+int read_ahead(ReadAhead& ahead, int fd, void* buffer, int count);
+void forget_read_ahead(ReadAhead& ahead);
+
+// Which file a name or descriptor designates: its device and inode, so that
+// two names of one file (links, "./a.q" and "a.q") compare equal.
+struct FileIdentity {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+std::optional<FileIdentity> file_identity(int fd);
+// Follows symbolic links; nothing when the name designates no file.
+std::optional<FileIdentity> file_identity(std::string_view name);
+
+// A command-line word that begins with '/' and whose first component (the
+// text up to the second '/') is an existing directory of the root, such as
+// "/tmp/out.qx": an absolute path, not an option.
+bool names_root_directory(std::string_view word);
+
+// Whether the name designates a character device (/dev/null) or a FIFO: an
+// output that is written directly, never replaced.
+bool names_device_or_fifo(std::string_view name);
 
 // Whether the name designates a regular file. When the exact name does not
 // exist, every component is matched without regard to letter case in its

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <vector>
 
+#include "platform/signal_cleanup.h"
+
 namespace qtav {
 
 namespace {
@@ -37,6 +39,33 @@ mode_t module_mode(const std::string& target) {
     return 0666 & ~mask;
 }
 
+enum class Target { Absent, Regular, Direct, Refused };
+
+Target target_kind(const std::string& target) {
+    struct stat st;
+    if (stat(target.c_str(), &st) != 0) return Target::Absent;
+    if (S_ISREG(st.st_mode)) return Target::Regular;
+    if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)) return Target::Direct;
+    return Target::Refused;
+}
+
+// A device or FIFO is opened as it is; should the name have become a
+// regular file meanwhile, the caller goes the temporary way instead.
+bool open_direct(ModuleFile& file) {
+    int fd;
+    do fd = open(file.target_name.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) return false;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !(S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))) {
+        close(fd);
+        return false;
+    }
+    file.fd = fd;
+    file.direct = true;
+    return true;
+}
+
 }  // namespace
 
 ModuleFile::~ModuleFile() { discard_module_file(*this); }
@@ -52,10 +81,19 @@ bool create_module_file(ModuleFile& file, std::string_view output_name) {
     discard_module_file(file);
     file.target_name = host_file_name(output_name);
     if (file.target_name.empty()) return false;
+    switch (target_kind(file.target_name)) {
+        case Target::Direct:
+            if (open_direct(file)) return true;
+            if (target_kind(file.target_name) != Target::Regular) return false;
+            break;
+        case Target::Refused: return false;
+        case Target::Absent:
+        case Target::Regular: break;
+    }
     std::string pattern = directory_of(file.target_name) + "/.qtav-XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
-    int fd = mkstemp(name.data());
+    int fd = platform::create_guarded_temporary(name.data());
     if (fd < 0) return false;
     file.fd = fd;
     file.temp_name = name.data();
@@ -77,7 +115,7 @@ bool write_module_file(ModuleFile& file, const void* bytes, size_t n) {
 }
 
 bool set_module_attributes(ModuleFile& file, const uint8_t* list, size_t size) {
-    if (file.fd < 0 || size < 4) return false;
+    if (file.fd < 0 || file.direct || size < 4) return false;
     size_t list_length = le32(list);
     if (list_length > size) return false;
     bool all_set = true;
@@ -108,9 +146,12 @@ bool close_module_file(ModuleFile& file) {
 }
 
 bool rename_module_file(ModuleFile& file) {
-    if (file.fd >= 0 || file.temp_name.empty()) return false;
+    if (file.fd >= 0) return false;
+    if (file.direct) return true;
+    if (file.temp_name.empty()) return false;
     if (rename(file.temp_name.c_str(), file.target_name.c_str()) != 0) return false;
     file.temp_name.clear();
+    platform::release_guarded_temporary();
     return true;
 }
 
@@ -122,7 +163,9 @@ void discard_module_file(ModuleFile& file) {
     if (!file.temp_name.empty()) {
         unlink(file.temp_name.c_str());
         file.temp_name.clear();
+        platform::release_guarded_temporary();
     }
+    file.direct = false;
 }
 
 }  // namespace qtav

@@ -70,8 +70,9 @@ std::string script_for_command(const std::vector<std::string>& words, std::size_
     std::string program = found ? *found : words[prog];
     // Started in the background of a shell that then ends: the program
     // lives on detached from this one.
-    return shell_quote(program) + (prog + 1 < words.size() ? " " + join_from(words, prog + 1, true) : "") +
-           " </dev/null >/dev/null 2>&1 &";
+    std::string script = shell_quote(program);
+    if (prog + 1 < words.size()) script.append(" ").append(join_from(words, prog + 1, true));
+    return script.append(" </dev/null >/dev/null 2>&1 &");
   }
   return join_from(words, first, false);
 }
@@ -99,6 +100,14 @@ std::vector<std::string> split_words(std::string_view text) {
   return words;
 }
 
+namespace {
+std::string in_folder(const std::string& dir, const std::string& name) {
+  std::string path = dir;
+  path.push_back('/');
+  return path.append(name);
+}
+}  // namespace
+
 std::optional<std::string> find_program(const std::string& name, const std::string& path_list) {
   if (name.empty()) return std::nullopt;
   if (name.find('/') != std::string::npos)
@@ -109,19 +118,20 @@ std::optional<std::string> find_program(const std::string& name, const std::stri
   for (;;) {
     std::size_t colon = path_list.find(':', start);
     std::string dir = path_list.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
-    if (dir.empty()) dir = ".";
-    if (is_executable_file(dir + "/" + name)) return dir + "/" + name;
+    if (dir.empty()) dir.push_back('.');  // an empty entry is the working folder
+    const std::string candidate = in_folder(dir, name);
+    if (is_executable_file(candidate)) return candidate;
     std::vector<std::string> matches;
     if (DIR* d = ::opendir(dir.c_str())) {
       while (dirent* e = ::readdir(d)) {
         std::string entry = e->d_name;
         if ((same_ignoring_case(entry, bare) || same_ignoring_case(entry, with_exe)) &&
-            is_executable_file(dir + "/" + entry))
+            is_executable_file(in_folder(dir, entry)))
           matches.push_back(entry);
       }
       ::closedir(d);
     }
-    if (!matches.empty()) return dir + "/" + *std::min_element(matches.begin(), matches.end());
+    if (!matches.empty()) return in_folder(dir, *std::min_element(matches.begin(), matches.end()));
     if (colon == std::string::npos) break;
     start = colon + 1;
   }

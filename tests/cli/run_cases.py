@@ -13,6 +13,8 @@ A case file holds {"cases": [case, ...]}. A case:
                               include search are removed)
   exit      number            expected message number (compared mod 256)
   stdout    text | {"startswith": t, "endswith": t, "contains": [t, ...]}
+  stderr    text              exact bytes of standard error (else it must
+                              stay empty)
   expect_files {path: text | true | false}
                               exact contents, or that the file exists / not
   file_contains {path: [text, ...]}  pieces the file must hold
@@ -111,8 +113,9 @@ def run_case(case, qtav):
         want_exit = case.get("exit", 0) % 256
         if p.returncode != want_exit:
             problems.append("exit %d, want %d" % (p.returncode, want_exit))
-        if p.stderr:
-            problems.append("standard error not empty: %r" % p.stderr[:200])
+        want_err = text(case["stderr"], tmp) if "stderr" in case else b""
+        if p.stderr != want_err:
+            problems.append("stderr\n  got  %r\n  want %r" % (p.stderr[:400], want_err))
         want = case.get("stdout")
         if isinstance(want, dict):
             if "startswith" in want and not p.stdout.startswith(text(want["startswith"], tmp)):

@@ -163,7 +163,9 @@ std::string long_text_statement(int index, int length) {
     text.replace(0, id.size(), id);  // distinct texts
     std::string out = "  ";
     for (int i = 0; i < length; i += 200) {
-        out += "'" + text.substr(static_cast<size_t>(i), 200) + "'";
+        out += '\'';
+        out.append(text, static_cast<size_t>(i), 200);
+        out += '\'';
         out += (i + 200 < length) ? " ||\r\n    " : "\r\n";
     }
     return out;

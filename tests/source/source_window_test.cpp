@@ -1,4 +1,7 @@
 // The source window, the include stack and the path search.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -255,5 +258,79 @@ TEST_F(SourceFixture, MalformedInputEndsCleanly) {
     SUCCEED();
 }
 
+
+// The driver lets the window slide through a larger block over a run of
+// NULs; that must read exactly as the moving window does: the same tokens,
+// and the same error with the same excerpt and place where a long line
+// meets the end of a window placed by the NULs.
+class SlidingWindow : public SourceFixture {
+protected:
+    std::vector<char> block = std::vector<char>(WINDOW_SIZE + WINDOW_SLIDE_ROOM);
+
+    struct Outcome {
+        std::vector<Lexed> tokens;
+        int error = 0;
+        std::string messages;
+    };
+
+    Outcome read_all(bool sliding) {
+        run.source.window = sliding ? block.data() : window.data();
+        run.source.window_base = sliding ? block.data() : nullptr;
+        run.source.window_room = sliding ? block.size() : 0;
+        ::ftruncate(run.driver.message_handle, 0);
+        ::lseek(run.driver.message_handle, 0, SEEK_SET);
+        Outcome o;
+        o.error = error_of([&] {
+            start("a.q");
+            // INCLUDE is followed, as the definition loop follows it.
+            for (int code = next_token(run); code != TK_END_OF_FILE;) {
+                if (code == TK_INCLUDE) {
+                    include_directive(run, true);
+                    code = run.lex.token.code;
+                    continue;
+                }
+                std::string text;
+                if (code == TK_IDENTIFIER || code == TK_STRING) text.assign(run.lex.token.text, run.lex.token.length);
+                o.tokens.push_back({code, text});
+                code = next_token(run);
+            }
+        });
+        o.messages = messages();
+        return o;
+    }
+
+    void expect_same_reading(const std::string& source) {
+        write_file("a.q", source);
+        Outcome moving = read_all(false);
+        Outcome sliding = read_all(true);
+        EXPECT_EQ(sliding.error, moving.error);
+        EXPECT_EQ(sliding.messages, moving.messages);
+        EXPECT_EQ(sliding.tokens, moving.tokens);
+    }
+};
+
+TEST_F(SlidingWindow, RunLongerThanTheBlockReadsAsMoving) {
+    expect_same_reading("a\n" + std::string(WINDOW_SLIDE_ROOM + 5000, '\0') + "b c\n");
+}
+
+TEST_F(SlidingWindow, LongLineAtTheEndOfAWindowPlacedByNuls) {
+    // The window after the last NUL ends 10239 bytes behind it; a 400-byte
+    // line that starts 300 bytes before that end lies across it.
+    std::string text = std::string(3000, '\0') + "b\n";
+    text += "--" + std::string(WINDOW_SIZE - 1 - 2 - 300 - 3, 'y') + "\n";
+    text += "--" + std::string(400, 'z') + "\n";
+    expect_same_reading(text);
+    EXPECT_EQ(read_all(true).error, 18);
+}
+
+TEST_F(SlidingWindow, IncludedFileWithNulsReturnsToTheIncludingWindow) {
+    write_file("b.q", std::string(20000, '\0') + "y\n");
+    expect_same_reading("w\ninclude 'b.q'\nx " + std::string(5000, ' ') + "z\n");
+    Tokens t = read_all(true).tokens;
+    Tokens words;
+    for (const Lexed& l : t)
+        if (l.code == TK_IDENTIFIER) words.push_back(l);
+    EXPECT_EQ(words, (Tokens{id("W"), id("Y"), id("X"), id("Z")}));
+}
 }  // namespace
 }  // namespace qtav::testing

@@ -10,6 +10,7 @@
 #include "translator/run/compile_run.h"
 #include "translator/run/diagnostics.h"
 #include "translator/run/module_records.h"
+#include "translator/source/files_read.h"
 
 namespace qtav {
 
@@ -84,6 +85,7 @@ void set_attribute_list(ModuleFile& file, const std::vector<uint8_t>& list) {
 }
 
 void write_module(CompileRun& run, uint32_t total) {
+    guard_output_name(run, run.driver.output_name);
     ModuleFile file;
     if (!create_module_file(file, run.driver.output_name))
         compile_error(run, Msg::OutputNotCreated);

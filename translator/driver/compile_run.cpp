@@ -11,6 +11,8 @@
 #include "translator/codegen/module_image.h"
 #include "translator/driver/diagnostics.h"
 #include "translator/driver/version.h"
+#include "translator/driver/host_options.h"
+#include "translator/driver/run_files.h"
 #include "translator/parser/definitions.h"
 #include "translator/parser/source_directives.h"
 #include "translator/run/diagnostics.h"
@@ -43,9 +45,10 @@ void allocate_buffers(CompileRun& run) {
 }
 
 void allocate_window(CompileRun& run) {
-    run.window_block.reset(new (std::nothrow) char[WINDOW_SIZE]());
+    run.window_block.reset(new (std::nothrow) char[WINDOW_SIZE + WINDOW_SLIDE_ROOM]());
     if (!run.window_block) compile_error(run, Msg::NotEnoughCore);
-    run.source.window = run.window_block.get();
+    run.source.window = run.source.window_base = run.window_block.get();
+    run.source.window_room = WINDOW_SIZE + WINDOW_SLIDE_ROOM;
 }
 
 // Points the lexer at an in-memory text that ends with a NUL.
@@ -70,17 +73,6 @@ void define_option(CompileRun& run, std::string_view text) {
     read_from_memory(run, copy, true);
     compile_option_definition(run);
     run.lex.reading_option_text = false;
-}
-
-void open_error_file(CompileRun& run, const char* name) {
-    DriverState& d = run.driver;
-    int handle = name ? open_file(name, platform::OPEN_WRITE) : -1;
-    if (handle < 0) {
-        d.message_handle = STDOUT_HANDLE;
-        compile_error(run, Msg::ErrorFileNotOpened);
-    }
-    d.message_handle = handle;
-    write_bytes(run, handle, "", 0);
 }
 
 // A file-name word: the default extension is added when the name has no
@@ -147,13 +139,14 @@ void parse_command_line(CompileRun& run, int argc, const char* const* argv) {
             options_ended = true;
             continue;
         }
-        if (!options_ended && !word.empty() && word[0] == '/') {
+        if (!options_ended && is_host_option(word)) continue;  // read before the loop
+        if (!options_ended && !word.empty() && word[0] == '/' && !platform::names_root_directory(word)) {
             char letter = word.size() > 1 ? upper(word[1]) : '\0';
             std::string_view rest = word.size() > 2 ? word.substr(2) : std::string_view{};
             switch (letter) {
                 case 'D': define_option(run, rest); break;
                 case 'E':
-                    open_error_file(run, i + 1 < argc ? argv[i + 1] : nullptr);
+                    open_error_output(run, i + 1 < argc ? argv[i + 1] : nullptr);
                     ++i;
                     break;
                 case 'P': {
@@ -175,7 +168,9 @@ void parse_command_line(CompileRun& run, int argc, const char* const* argv) {
             if (!word.empty() && word[0] == '?') compile_error(run, Msg::Usage);
             set_input_name(run, word, with_extension(word, INPUT_EXTENSION));
         } else {
-            d.output_name = with_extension(word, OUTPUT_EXTENSION);
+            // A device or FIFO (/dev/null) is the output as it is named.
+            d.output_name = platform::names_device_or_fifo(word) ? std::string(word)
+                                                                 : with_extension(word, OUTPUT_EXTENSION);
         }
         ++names;
     }
@@ -194,6 +189,7 @@ int compile_run(CompileRun& run, int argc, const char* const* argv) {
     DriverState& d = run.driver;
     d.program_path = platform::program_path(argc > 0 ? argv[0] : "");
     connect_language_calls(run);
+    if (read_host_options(run, argc, argv)) return 0;
     parse_command_line(run, argc, argv);
     reset_conditionals(run);
     d.prelude = prelude_text();
@@ -207,12 +203,14 @@ int compile_run(CompileRun& run, int argc, const char* const* argv) {
     compile_definitions(run);
     finish_module(run);
     if (d.list_pool) dump_pool(run, d.message_handle);
+    write_depfile(run);
     return d.exit_code;
 }
 
 // A run that ends with an error leaves its source files (the current one and
-// every including file) and the error file open; the end of the process would
-// close them, but one process may run many compilations.
+// every including file) open; the end of the process would close them, but
+// one process may run many compilations. The error files receive what the
+// run wrote to them and are closed, whatever the outcome.
 static void close_run_files(CompileRun& run) {
     SourceInput& in = run.source;
     if (in.current.handle >= 0) platform::close_file(in.current.handle);
@@ -221,7 +219,7 @@ static void close_run_files(CompileRun& run) {
         if (in.include_stack[i].handle >= 0) platform::close_file(in.include_stack[i].handle);
         in.include_stack[i].handle = -1;
     }
-    if (run.driver.message_handle != STDOUT_HANDLE) platform::close_file(run.driver.message_handle);
+    finish_error_outputs(run);
     run.driver.message_handle = STDOUT_HANDLE;
 }
 

@@ -1,8 +1,11 @@
 #include "translator/driver/diagnostics.h"
 
 #include <array>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "platform/error_file.h"
 #include "platform/files.h"
 #include "translator/run/compile_run.h"
 #include "translator/run/diagnostics.h"
@@ -89,14 +92,16 @@ std::string_view file_name_text(const CompileRun& run) {
     return {name, strnlen(name, FILE_NAME_SIZE)};
 }
 
-void write_place_text(CompileRun& run, int handle, Place place) {
+std::string_view place_text(const CompileRun& run, Place place) {
     switch (place) {
-        case Place::FILE_NAME: write_text(run, handle, file_name_text(run)); break;
-        case Place::OUTPUT_NAME: write_text(run, handle, run.driver.output_name); break;
-        case Place::TOKEN_TEXT: write_text(run, handle, run.lex.token.view()); break;
-        default: break;
+        case Place::FILE_NAME: return file_name_text(run);
+        case Place::OUTPUT_NAME: return run.driver.output_name;
+        case Place::TOKEN_TEXT: return run.lex.token.view();
+        default: return {};
     }
 }
+
+void write_place_text(CompileRun& run, int handle, Place place) { write_text(run, handle, place_text(run, place)); }
 
 int16_t place_number(const CompileRun& run, Place place) {
     uint16_t v = place == Place::ERROR_LINE ? run.driver.error_line : run.driver.error_col;
@@ -111,6 +116,70 @@ uint16_t error_token_code(const CompileRun& run) {
 
 void write_signed(CompileRun& run, int handle, int32_t value) { write_number(run, handle, value, 0); }
 
+std::string decimal(int32_t value) {
+    char digits[16];
+    return std::string(digits, static_cast<size_t>(format_int32(digits, value)));
+}
+
+// The text items of a message with their run-time values, without excerpt
+// and location; each line break, with the blanks around it, becomes one
+// blank, so that the text fits one line.
+std::string message_text(const CompileRun& run, int number) {
+    std::string text;
+    const Slot* slot = &message_slots[number + 1];
+    for (const char* k = message_slots[number].text; *k; ++k) {
+        if (!takes_slot(*k)) continue;
+        if (*k == 'i') text += decimal(slot->type == SlotType::Number ? slot->number : place_number(run, slot->place));
+        else text += slot->type == SlotType::Text ? std::string_view(slot->text) : place_text(run, slot->place);
+        ++slot;
+    }
+    std::string line;
+    bool pending_blank = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\r' || c == '\n') {
+            while (!line.empty() && line.back() == ' ') line.pop_back();
+            pending_blank = !line.empty();
+            while (i + 1 < text.size() && (text[i + 1] == ' ' || text[i + 1] == '\r' || text[i + 1] == '\n')) ++i;
+            continue;
+        }
+        if (pending_blank) line += ' ';
+        pending_blank = false;
+        line += c;
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
+}
+
+bool has_location(int number) {
+    std::string_view kinds = message_slots[number].text;
+    return !kinds.empty() && (kinds.back() == 'x' || kinds.back() == 'w');
+}
+
+// FILE:LINE:COL: error: TEXT [Qnnn], or without a place (a message about
+// no source position, or one in a /D text) qtav: error: TEXT [Qnnn].
+void write_gnu_line(CompileRun& run, int number) {
+    if (message_slots[number].type != SlotType::Kinds) return;
+    std::string line;
+    std::string_view file = file_name_text(run);
+    if (has_location(number) && !run.lex.reading_option_text && !file.empty())
+        line = std::string(file) + ":" + decimal(run.driver.error_line) + ":" + decimal(run.driver.error_col) + ": ";
+    else
+        line = "qtav: ";
+    char code[8];
+    std::snprintf(code, sizeof code, "Q%03d", number);
+    line += "error: " + message_text(run, number) + " [" + code + "]\n";
+    platform::write_file(STDERR_HANDLE, line.data(), static_cast<int>(line.size()));
+}
+
+// A write to one of the error files goes through it (it may hold the bytes
+// until the run ends); -2 when `handle` is no error file.
+int write_error_output(CompileRun& run, int handle, const void* bytes, int count) {
+    for (platform::ErrorFile& f : run.files.error_files)
+        if (f.fd == handle) return platform::write_error_file(f, bytes, count);
+    return -2;
+}
+
 }  // namespace
 
 int open_file(std::string_view name, int mode) { return platform::open_file(name, mode); }
@@ -118,9 +187,10 @@ int open_file(std::string_view name, int mode) { return platform::open_file(name
 int write_bytes(CompileRun& run, int handle, const void* bytes, uint16_t count) {
     if (run.driver.first_write) {
         run.driver.first_write = false;
-        platform::write_file(handle, bytes, 0);
+        if (write_error_output(run, handle, bytes, 0) == -2) platform::write_file(handle, bytes, 0);
     }
-    int n = platform::write_file(handle, bytes, count);
+    int n = write_error_output(run, handle, bytes, count);
+    if (n == -2) n = platform::write_file(handle, bytes, count);
     return n == count ? count : -1;
 }
 
@@ -237,6 +307,7 @@ void compile_error(CompileRun& run, Msg message) {
     const int number = message_number(message);
     write_message(run, message);
     write_text(run, run.driver.message_handle, "\r\n");
+    if (run.driver.gnu_format && number >= 0 && number < SLOT_COUNT) write_gnu_line(run, number);
     run.driver.exit_code = static_cast<uint16_t>(number);
     throw CompileError{number};
 }

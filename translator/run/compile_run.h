@@ -10,6 +10,7 @@
 #include "translator/run/conditional_state.h"
 #include "translator/run/diagnostics.h"
 #include "translator/run/expr_state.h"
+#include "translator/run/file_state.h"
 #include "translator/run/language_calls.h"
 #include "translator/run/lex_state.h"
 #include "translator/run/link_state.h"
@@ -41,10 +42,14 @@ struct DriverState {
     std::string input_name;   // the main source file's name as processed
     std::string option_text;  // the /D text being compiled: text, LF, NUL
     std::string prelude;      // the prelude text and its NUL
+    // --format=gnu: each message that ends the run is also written to
+    // standard error as one line in the form other tools read.
+    bool gnu_format = false;
 };
 
 struct CompileRun {
     DriverState driver;
+    RunFiles files;
     LanguageCalls calls;
     SourceInput source;
     LexState lex;

@@ -13,6 +13,7 @@ namespace qtav {
 struct CompileRun;
 
 constexpr int STDOUT_HANDLE = 1;
+constexpr int STDERR_HANDLE = 2;
 
 // Thrown by compile_error after the message is written; the program entry
 // turns it into the exit status.

@@ -1,8 +1,11 @@
 // The state of source input: the window, the file being read and the
 // include stack.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "platform/files.h"
 
 namespace qtav {
 
@@ -10,6 +13,7 @@ constexpr int WINDOW_SIZE = 10240;
 constexpr int MAX_INCLUDE_DEPTH = 5;
 constexpr int FILE_NAME_SIZE = 264;
 constexpr int MAX_LINE = 256;  // longest line allowed across a window boundary
+constexpr size_t WINDOW_SLIDE_ROOM = 256 * 1024;  // block bytes beyond the window for sliding
 
 struct SourceState {
     char* cursor = nullptr;
@@ -24,6 +28,14 @@ struct SourceState {
 
 struct SourceInput {
     char* window = nullptr;  // WINDOW_SIZE bytes, owned by the driver's block
+    // The block the window lies in when it may slide forward (a run of NULs
+    // in the text), window_room bytes from window_base; 0: it never slides.
+    char* window_base = nullptr;
+    size_t window_room = 0;
+    // Where the window lay for each saved file: its restored cursor and
+    // line start point there.
+    char* include_windows[MAX_INCLUDE_DEPTH] = {};
+    platform::ReadAhead ahead;  // the current file's bytes read ahead
     SourceState current;
     SourceState include_stack[MAX_INCLUDE_DEPTH];
     int16_t include_depth = 0;

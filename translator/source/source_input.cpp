@@ -12,6 +12,7 @@
 #include "platform/host.h"
 #include "translator/run/compile_run.h"
 #include "translator/run/diagnostics.h"
+#include "translator/source/files_read.h"
 
 namespace qtav {
 
@@ -56,6 +57,25 @@ bool search_list(char* result, std::string_view list, std::string_view name) {
         if (piece.size() == MAX_PATH_PIECE && try_piece()) return true;
     }
     return try_piece();
+}
+
+// The window moves forward by `consumed` bytes, which have been read. Where
+// a NUL of the text stands right behind the window's first byte (in a run
+// of NULs, every NUL after the first), the window slides forward in its
+// block instead, when the block has room: the bytes stay where they are and
+// the window starts one byte later, so a run of NULs costs neither a copy
+// of the window per NUL nor, with the read-ahead, a system call per NUL.
+// Otherwise the kept bytes move to the block's start.
+void advance_window(SourceInput& in, int consumed) {
+    const size_t kept = static_cast<size_t>(WINDOW_SIZE - consumed);
+    if (consumed == 1 && in.window_room > 0 &&
+        in.window + 1 + WINDOW_SIZE <= in.window_base + in.window_room) {
+        ++in.window;
+        return;
+    }
+    char* start = in.window_room > 0 ? in.window_base : in.window;
+    std::memmove(start, in.window + consumed, kept);
+    in.window = start;
 }
 
 bool has_separator(std::string_view name) { return name.find_first_of("\\/") != std::string_view::npos; }
@@ -104,6 +124,9 @@ bool find_source(CompileRun& run, char* result, const char* name) {
 bool open_source(CompileRun& run) {
     SourceInput& in = run.source;
     SourceState& s = in.current;
+    // An include: the including file's state was just saved; its cursor and
+    // line start point into the window where it lies now.
+    if (in.include_depth > 0) in.include_windows[in.include_depth - 1] = in.window;
     int handle = open_file(s.file_name, platform::OPEN_READ);
     if (handle < 0) {
         char found[FILE_NAME_SIZE];
@@ -120,6 +143,7 @@ bool open_source(CompileRun& run) {
         std::strcpy(s.file_name, found);
     }
     s.handle = handle;
+    note_source_opened(run, handle, s.file_name);
     if (run.driver.verbose) {
         int h = run.driver.message_handle;
         write_text(run, h, "compiling ");
@@ -139,7 +163,7 @@ bool open_source(CompileRun& run) {
 void read_chunk(CompileRun& run, int count) {
     SourceInput& in = run.source;
     char* data = in.window + WINDOW_SIZE - count;
-    int n = platform::read_file(in.current.handle, data, count);
+    int n = platform::read_ahead(in.ahead, in.current.handle, data, count);
     if (n < 0) compile_error(run, Msg::InputNotRead);
     if (n == 0 && count < 3) {
         // The end of the file with no room for a blank and a newline: only
@@ -189,11 +213,13 @@ bool end_current_file(CompileRun& run) {
     int16_t open_level = cif.top >= 0 && cif.top <= MAX_OPEN_CONDITIONALS ? cif.if_stack[cif.top].level : 0;
     if (included_at != open_level || run.lex.skipping) compile_error(run, Msg::MissingCompileIfOrEndif);
     platform::close_file(s.handle);
+    platform::forget_read_ahead(in.ahead);
     s.handle = -1;
     in.file_complete = false;
     if (in.include_depth == 0) return false;
     --in.include_depth;
     s = in.include_stack[in.include_depth];
+    in.window = in.include_windows[in.include_depth];
     if (s.handle < 0) return false;  // the including file had ended before the directive's end
     // Read the including file's window again: the same bytes to the same
     // places, so the restored cursor and line start are valid.
@@ -230,7 +256,7 @@ bool refill_source(CompileRun& run) {
         *s.cursor = '\n';
         int consumed = static_cast<int>(s.cursor - in.window);
         if (consumed <= 0) compile_error(run, Msg::LineTooLong);
-        std::memmove(in.window, s.cursor, static_cast<size_t>(WINDOW_SIZE - consumed));
+        advance_window(in, consumed);
         s.cursor = s.line_start = in.window;
         ++in.refills;
         read_chunk(run, consumed);

@@ -1,0 +1,1 @@
+const GREETING = 'hello'

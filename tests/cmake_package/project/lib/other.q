@@ -1,0 +1,2 @@
+include 'common.q'
+const AGAIN = GREETING || ' again'

@@ -1,0 +1,4 @@
+include 'other.q'
+compile if DEBUG = 1
+defc two = sayerror AGAIN
+compile endif

@@ -1,0 +1,2 @@
+include 'common.q'
+defc one = sayerror GREETING

@@ -1,0 +1,1 @@
+defc three = sayerror 'three'

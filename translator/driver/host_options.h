@@ -1,0 +1,20 @@
+// The host's own options: words that begin with "--" other than "--"
+// itself (which ends the options). They are read before the other words,
+// so that they hold for the whole run, whatever their place, and so that
+// --help and --version do nothing else; the translator's own options,
+// which begin with '/', are untouched by them. QTAV_FORMAT and
+// QTAV_DEPFILE in the environment give defaults that the options override.
+#pragma once
+#include <string_view>
+
+namespace qtav {
+
+struct CompileRun;
+
+bool is_host_option(std::string_view word);
+// Applies the host options of the command line and the environment. True
+// when the run is complete already (--help, --version: written to standard
+// output, exit status 0); an unknown host option or value is message 232.
+bool read_host_options(CompileRun& run, int argc, const char* const* argv);
+
+}  // namespace qtav

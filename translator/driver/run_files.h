@@ -1,0 +1,23 @@
+// The driver's side of the files a run writes besides the module: the
+// error files of /E and the dependency rule for build tools.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace qtav {
+
+struct CompileRun;
+
+// /E: opens the file as the new message output (message 40 when it cannot).
+void open_error_output(CompileRun& run, const char* name);
+// After a successful run: the rule "MODULE: SOURCES..." into the
+// dependency file, atomically; 212 or 218 naming that file on failure.
+void write_depfile(CompileRun& run);
+// The end of the run, whatever its outcome: every error file receives what
+// was written to it.
+void finish_error_outputs(CompileRun& run);
+// The make-syntax form of one path: blanks, '#', '*' and '[' after a
+// backslash, '$' doubled.
+std::string make_escaped(std::string_view path);
+
+}  // namespace qtav
