@@ -130,7 +130,14 @@ uint32_t add_orphan_keysets(const Module& m, const Ranges& ranges, std::vector<D
             }
             const uint32_t next = keys.back().next;
             const uint32_t body_end = next != NO_KEY && next > at && next < end ? next : end;
-            Body b = orphan_body(m, at, body_end, [&](uint32_t q) { return pending.count(q) || header_at(q, end); });
+            // The last DEF of a list may be followed by the header of another
+            // keyset, whose key list the reader may have taken for a body.
+            auto plausible_header = [&](uint32_t q) {
+                if (end - q < KEYSET_HEADER_SIZE || u16_at(m, q) > 3) return false;
+                const uint32_t first = u32_at(m, q + 2);
+                return first == NO_KEY || (first >= q + KEYSET_HEADER_SIZE && first < m.string_area_offset);
+            };
+            Body b = orphan_body(m, at, body_end, [&](uint32_t q) { return pending.count(q) || plausible_header(q); });
             at = b.end;
             add_key_definitions(out, keys, [&](uint32_t) { return b; });
             if (next != NO_KEY) {

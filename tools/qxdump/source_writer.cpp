@@ -110,7 +110,7 @@ public:
     void statement(const Statement& s, int indent) {
         const uint16_t at = s.line;
         switch (s.kind) {
-        case Statement::Kind::Expression: line(indent, expression(s.values[0]), at); break;
+        case Statement::Kind::Expression: line(indent, expression(statement_value(s.values[0])), at); break;
         case Statement::Kind::Assign:
             line(indent, names_.variable(s.ref) + " = " + expression(s.values[0]), at);
             break;
@@ -170,6 +170,19 @@ private:
     std::vector<std::string> lines_;
 
     std::string expression(const Expr& e) const { return print_expression(e, names_); }
+
+    // A statement that begins with a name or a field and an '=' is an
+    // assignment: a comparison of a field with a constant or a variable,
+    // which the parser can only have read the other way round (it loads
+    // them the same either way), is written so.
+    static Expr statement_value(const Expr& e) {
+        if (e.kind != Expr::Kind::Binary || e.token != TK_EQUAL || e.args[1].computed()) return e;
+        const Expr::Kind first = e.args[0].kind;
+        if (first != Expr::Kind::Field && first != Expr::Kind::Var) return e;
+        Expr swapped = e;
+        std::swap(swapped.args[0], swapped.args[1]);
+        return swapped;
+    }
 
     // IF ... ELSEIF ...: an ELSE branch that is one IF statement alone
     // compiles the same as an ELSEIF.
