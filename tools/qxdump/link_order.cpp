@@ -171,25 +171,6 @@ PoolTimeline pool_timeline(const Module& m, const std::vector<Definition>& defs)
 
 namespace {
 
-// The operator a comparison reads as with its operands swapped; 0 for one
-// whose operands cannot be swapped without changing its code.
-int swapped_operator(int token) {
-    switch (token) {
-    case TK_PLUS: case TK_STAR: case TK_EQUAL: case TK_LESS_GREATER: case TK_EQUAL_EQUAL:
-    case TK_SLASH_EQUAL_EQUAL: case TK_AND: case TK_OR: case TK_BITAND: case TK_BITOR: case TK_BITXOR:
-        return token;
-    case TK_LESS: return TK_GREATER;
-    case TK_LESS_EQUAL: return TK_GREATER_EQUAL;
-    case TK_GREATER: return TK_LESS;
-    case TK_GREATER_EQUAL: return TK_LESS_EQUAL;
-    case TK_LESS_LESS: return TK_GREATER_GREATER;
-    case TK_LESS_LESS_EQUAL: return TK_GREATER_GREATER_EQUAL;
-    case TK_GREATER_GREATER: return TK_LESS_LESS;
-    case TK_GREATER_GREATER_EQUAL: return TK_LESS_LESS_EQUAL;
-    default: return 0;
-    }
-}
-
 bool is_local(uint16_t ref) { return ref >= FIRST_LOCAL_REF && ref < FIRST_PARAMETER_REF; }
 
 // Walks an expression in source order; a computed left operand beside a
@@ -224,6 +205,25 @@ void new_names_first(std::vector<Statement>& list, std::set<uint16_t>& seen) {
 }
 
 }  // namespace
+
+// The operator a comparison reads as with its operands swapped; 0 for one
+// whose operands cannot be swapped without changing its code.
+int swapped_operator(int token) {
+    switch (token) {
+    case TK_PLUS: case TK_STAR: case TK_EQUAL: case TK_LESS_GREATER: case TK_EQUAL_EQUAL:
+    case TK_SLASH_EQUAL_EQUAL: case TK_AND: case TK_OR: case TK_BITAND: case TK_BITOR: case TK_BITXOR:
+        return token;
+    case TK_LESS: return TK_GREATER;
+    case TK_LESS_EQUAL: return TK_GREATER_EQUAL;
+    case TK_GREATER: return TK_LESS;
+    case TK_GREATER_EQUAL: return TK_LESS_EQUAL;
+    case TK_LESS_LESS: return TK_GREATER_GREATER;
+    case TK_LESS_LESS_EQUAL: return TK_GREATER_GREATER_EQUAL;
+    case TK_GREATER_GREATER: return TK_LESS_LESS;
+    case TK_GREATER_GREATER_EQUAL: return TK_LESS_LESS_EQUAL;
+    default: return 0;
+    }
+}
 
 // A procedure argument may name a new local only as the first name the
 // argument reads, so where an operator reads the same with its operands

@@ -10,6 +10,10 @@
 
 namespace qxdump {
 
+// The operator that reads the same as `token` with its operands swapped,
+// 0 for one whose code would change.
+int swapped_operator(int token);
+
 // Swaps the operands of an operator that reads the same either way round
 // where a new local stands right: a new name must be read first.
 void order_new_names_first(std::vector<Statement>& statements);

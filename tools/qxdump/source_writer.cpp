@@ -15,6 +15,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <exception>
 #include <functional>
@@ -110,7 +111,7 @@ public:
     void statement(const Statement& s, int indent) {
         const uint16_t at = s.line;
         switch (s.kind) {
-        case Statement::Kind::Expression: line(indent, expression(statement_value(s.values[0])), at); break;
+        case Statement::Kind::Expression: line(indent, statement_value(s.values[0]), at); break;
         case Statement::Kind::Assign:
             line(indent, names_.variable(s.ref) + " = " + expression(s.values[0]), at);
             break;
@@ -172,16 +173,38 @@ private:
     std::string expression(const Expr& e) const { return print_expression(e, names_); }
 
     // A statement that begins with a name or a field and an '=' is an
-    // assignment: a comparison of a field with a constant or a variable,
-    // which the parser can only have read the other way round (it loads
-    // them the same either way), is written so.
-    static Expr statement_value(const Expr& e) {
-        if (e.kind != Expr::Kind::Binary || e.token != TK_EQUAL || e.args[1].computed()) return e;
-        const Expr::Kind first = e.args[0].kind;
-        if (first != Expr::Kind::Field && first != Expr::Kind::Var) return e;
+    // assignment. The parser can have read such an expression statement only
+    // the other way round: with the simple operand of the outermost
+    // operator first, which it loads the same (the operator has no reversed
+    // code, or its mirror reads alike). It is written so.
+    std::string statement_value(const Expr& e) const {
+        std::string text = expression(e);
+        if (!reads_as_assignment(text) || e.kind != Expr::Kind::Binary || e.args[1].computed()) return text;
+        const int mirror = swapped_operator(e.token);
+        if (!mirror) return text;
         Expr swapped = e;
         std::swap(swapped.args[0], swapped.args[1]);
-        return swapped;
+        swapped.token = mirror;
+        return expression(swapped);
+    }
+
+    // NAME =, .FIELD = or NAME.FIELD = (not ==) at the start.
+    static bool reads_as_assignment(const std::string& text) {
+        size_t i = 0;
+        auto name = [&] {
+            size_t from = i;
+            while (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_')) ++i;
+            return i > from;
+        };
+        const bool named = name();
+        if (i < text.size() && text[i] == '.') {
+            ++i;
+            if (!name()) return false;
+        } else if (!named) {
+            return false;
+        }
+        while (i < text.size() && (text[i] == ' ' || text[i] == BREAK_MARK)) ++i;
+        return i < text.size() && text[i] == '=' && (i + 1 >= text.size() || text[i + 1] != '=');
     }
 
     // IF ... ELSEIF ...: an ELSE branch that is one IF statement alone
