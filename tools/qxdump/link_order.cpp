@@ -163,14 +163,6 @@ PoolTimeline pool_timeline(const Module& m, const std::vector<Definition>& defs)
     return t;
 }
 
-// Which universals each body declares. Link entries are made in the order
-// the compile meets them; walking the definitions in module order, every
-// universal a body uses that no earlier body made is declared there, with
-// the unused ones that lie between in the link table.
-}  // namespace
-
-namespace {
-
 bool is_local(uint16_t ref) { return ref >= FIRST_LOCAL_REF && ref < FIRST_PARAMETER_REF; }
 
 // Walks an expression in source order; a computed left operand beside a
@@ -233,6 +225,10 @@ void order_new_names_first(std::vector<Statement>& statements) {
     new_names_first(statements, seen);
 }
 
+// Which universals each body declares. Link entries are made in the order
+// the compile meets them; walking the definitions in module order, every
+// universal a body uses that no earlier body made is declared there, with
+// the unused ones that lie between in the link table.
 void place_universals(const Module& m, std::vector<Definition>& defs, std::vector<std::string>& notes) {
     const PoolTimeline timeline = pool_timeline(m, defs);
     const std::vector<int>& placed = timeline.placed;
