@@ -160,6 +160,7 @@ public:
             if (layout_) {
                 ++records;
                 while (lines_.size() + 2 < at) lines_.emplace_back();
+                if (lines_.size() + 2 == at) ++placed;
             }
             break;
         }
