@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,6 +43,17 @@ int open_file(std::string_view name, int mode) {
     }
     int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
+int open_memory_file(std::string_view bytes) {
+    int fd = ::memfd_create("qtav-source", MFD_CLOEXEC);
+    if (fd < 0) return -1;
+    if (write_file(fd, bytes.data(), static_cast<int>(bytes.size())) != static_cast<int>(bytes.size()) ||
+        ::lseek(fd, 0, SEEK_SET) != 0) {
+        ::close(fd);
+        return -1;
+    }
     return fd;
 }
 

@@ -3,7 +3,9 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace qtav::platform {
@@ -24,5 +26,20 @@ std::string program_path(std::string_view fallback) {
 }
 
 void ignore_broken_pipes() { ::signal(SIGPIPE, SIG_IGN); }
+
+bool write_standard_output(std::string_view program, std::string_view text) {
+    while (!text.empty()) {
+        ssize_t n = ::write(STDOUT_FILENO, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const char* reason = std::strerror(n < 0 ? errno : EIO);
+            std::string line = std::string(program) + ": cannot write to standard output: " + reason + "\n";
+            (void)!::write(STDERR_FILENO, line.data(), line.size());
+            return false;
+        }
+        text.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
 
 }  // namespace qtav::platform

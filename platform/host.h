@@ -13,5 +13,9 @@ std::string program_path(std::string_view fallback);
 // A write to a closed pipe must fail like any other write (and be ignored
 // by the message writer) rather than end the process.
 void ignore_broken_pipes();
+// Writes all of `text` to standard output. When the output cannot take it
+// (a full disk, a closed pipe) it says so on standard error, as
+// "PROGRAM: cannot write to standard output: REASON", and returns false.
+bool write_standard_output(std::string_view program, std::string_view text);
 
 }  // namespace qtav::platform

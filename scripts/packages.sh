@@ -7,7 +7,8 @@ build_packages=(g++ cmake make)
 # Running the tests, the package check and the manual page checks (ninja
 # builds the sample CMake project, strace drives the signal and read tests).
 test_packages=(libgtest-dev python3 attr xvfb libfltk1.3-dev xauth x11-apps
-               dpkg-dev man-db groff-base mandoc vim lintian ninja-build strace)
+               dpkg-dev man-db groff-base mandoc vim lintian ninja-build strace
+               nlohmann-json3-dev neovim)
 # The libFuzzer runs of fuzz/run: clang with its runtime libraries.
 fuzz_packages=(clang-14 libclang-rt-14-dev)
 

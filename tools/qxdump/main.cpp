@@ -1,13 +1,10 @@
 // qxdump FILE.qx: lists a compiled module part by part.
 // qxdump --source FILE.qx [-o FILE.q]: writes it back as Q source.
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <iostream>
 #include <sstream>
 #include <string_view>
 
+#include "platform/host.h"
 #include "tools/qxdump/module_reader.h"
 #include "tools/qxdump/source_command.h"
 #include "translator/driver/version.h"
@@ -78,23 +75,8 @@ CommandLine read_command_line(int argc, char** argv) {
     return line;
 }
 
-// Writes all of `text` to standard output; an error text with the reason
-// when the output cannot take it (a full disk, a closed pipe).
-std::string write_standard_output(std::string_view text) {
-    while (!text.empty()) {
-        ssize_t n = ::write(STDOUT_FILENO, text.data(), text.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return std::strerror(n < 0 ? errno : EIO);
-        text.remove_prefix(static_cast<size_t>(n));
-    }
-    return {};
-}
-
 int write_or_report(std::string_view text) {
-    std::string error = write_standard_output(text);
-    if (error.empty()) return kListed;
-    std::cerr << "qxdump: cannot write to standard output: " << error << "\n";
-    return kFailed;
+    return qtav::platform::write_standard_output("qxdump", text) ? kListed : kFailed;
 }
 
 }  // namespace

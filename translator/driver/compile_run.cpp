@@ -189,7 +189,7 @@ int compile_run(CompileRun& run, int argc, const char* const* argv) {
     DriverState& d = run.driver;
     d.program_path = platform::program_path(argc > 0 ? argv[0] : "");
     connect_language_calls(run);
-    if (read_host_options(run, argc, argv)) return 0;
+    if (std::optional<int> done = read_host_options(run, argc, argv)) return *done;
     parse_command_line(run, argc, argv);
     reset_conditionals(run);
     d.prelude = prelude_text();

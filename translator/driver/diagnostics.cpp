@@ -169,7 +169,8 @@ void write_gnu_line(CompileRun& run, int number) {
     char code[8];
     std::snprintf(code, sizeof code, "Q%03d", number);
     line += "error: " + message_text(run, number) + " [" + code + "]\n";
-    platform::write_file(STDERR_HANDLE, line.data(), static_cast<int>(line.size()));
+    if (run.embedding.output) run.embedding.output(STDERR_HANDLE, line);
+    else platform::write_file(STDERR_HANDLE, line.data(), static_cast<int>(line.size()));
 }
 
 // A write to one of the error files goes through it (it may hold the bytes
@@ -185,6 +186,10 @@ int write_error_output(CompileRun& run, int handle, const void* bytes, int count
 int open_file(std::string_view name, int mode) { return platform::open_file(name, mode); }
 
 int write_bytes(CompileRun& run, int handle, const void* bytes, uint16_t count) {
+    if (run.embedding.output) {
+        run.embedding.output(handle, std::string_view(static_cast<const char*>(bytes), count));
+        return count;
+    }
     if (run.driver.first_write) {
         run.driver.first_write = false;
         if (write_error_output(run, handle, bytes, 0) == -2) platform::write_file(handle, bytes, 0);
@@ -296,6 +301,17 @@ void write_message(CompileRun& run, Msg message) {
             default: break;
         }
     }
+}
+
+std::string message_text(CompileRun& run, Msg message) {
+    const int number = message_number(message);
+    if (number < 0 || number >= SLOT_COUNT || message_slots[number].type != SlotType::Kinds) return {};
+    return message_text(static_cast<const CompileRun&>(run), number);
+}
+
+bool message_has_location(Msg message) {
+    const int number = message_number(message);
+    return number >= 0 && number < SLOT_COUNT && message_slots[number].type == SlotType::Kinds && has_location(number);
 }
 
 void compile_error_about(CompileRun& run, Msg message, uint16_t token_code) {

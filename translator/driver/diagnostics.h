@@ -2,6 +2,7 @@
 // run on error (compile_error and the byte writers are declared in
 // run/diagnostics.h).
 #pragma once
+#include <string>
 
 #include "translator/run/diagnostics.h"
 
@@ -10,6 +11,11 @@ namespace qtav {
 struct CompileRun;
 
 void write_message(CompileRun& run, Msg message);
+// The text of a message as write_message starts it, without the source
+// excerpt and the location block (for a program that places it itself).
+std::string message_text(CompileRun& run, Msg message);
+// Whether the message ends with the location block (an excerpt or not).
+bool message_has_location(Msg message);
 
 // Moves the error position to the end of the previous line; `first` is the
 // byte that decides how (a line feed, a carriage return or Ctrl-Z).

@@ -1,5 +1,6 @@
 #include "translator/driver/host_options.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,11 +54,12 @@ constexpr std::string_view ENVIRONMENT_LINES =
     "Environment: TAVPATH and DPATH (include search lists); QTAV_FORMAT and\n"
     "QTAV_DEPFILE (defaults for --format and --depfile).\n";
 
-void write_out(std::string_view text) {
-    platform::write_file(STDOUT_HANDLE, text.data(), static_cast<int>(text.size()));
-}
+// The help and version texts go to standard output; a write that fails is
+// said on standard error and ends the run with status 1, so that a caller
+// never takes a lost text for a success.
+int write_out(std::string_view text) { return platform::write_standard_output("qtav", text) ? 0 : 1; }
 
-void write_help() {
+int write_help() {
     std::string text(USAGE_LINES);
     for (const HostOption& o : HOST_OPTIONS) {
         std::string name(o.name);
@@ -67,7 +69,7 @@ void write_help() {
         text += std::string(o.help) + "\n";
     }
     text += ENVIRONMENT_LINES;
-    write_out(text);
+    return write_out(text);
 }
 
 const HostOption* find_host_option(std::string_view word) {
@@ -97,7 +99,7 @@ bool takes_next_word(std::string_view word) {
 
 bool is_host_option(std::string_view word) { return word.size() > 2 && word.starts_with("--"); }
 
-bool read_host_options(CompileRun& run, int argc, const char* const* argv) {
+std::optional<int> read_host_options(CompileRun& run, int argc, const char* const* argv) {
     std::vector<std::string_view> words;
     for (int i = 1; i < argc; ++i) {
         std::string_view word = argv[i];
@@ -111,14 +113,8 @@ bool read_host_options(CompileRun& run, int argc, const char* const* argv) {
     // --help and --version win over everything else on the line.
     for (std::string_view word : words) {
         const HostOption* o = find_host_option(word);
-        if (o && o->code == HostOptionCode::Help) {
-            write_help();
-            return true;
-        }
-        if (o && o->code == HostOptionCode::Version) {
-            write_out("qtav " + std::string(VERSION_TEXT) + "\n");
-            return true;
-        }
+        if (o && o->code == HostOptionCode::Help) return write_help();
+        if (o && o->code == HostOptionCode::Version) return write_out("qtav " + std::string(VERSION_TEXT) + "\n");
     }
     if (auto format = platform::environment_variable("QTAV_FORMAT")) set_format(run, *format);
     if (auto depfile = platform::environment_variable("QTAV_DEPFILE")) run.files.depfile_name = *depfile;
@@ -137,7 +133,7 @@ bool read_host_options(CompileRun& run, int argc, const char* const* argv) {
             default: break;
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace qtav

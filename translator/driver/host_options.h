@@ -5,6 +5,7 @@
 // which begin with '/', are untouched by them. QTAV_FORMAT and
 // QTAV_DEPFILE in the environment give defaults that the options override.
 #pragma once
+#include <optional>
 #include <string_view>
 
 namespace qtav {
@@ -12,9 +13,10 @@ namespace qtav {
 struct CompileRun;
 
 bool is_host_option(std::string_view word);
-// Applies the host options of the command line and the environment. True
-// when the run is complete already (--help, --version: written to standard
-// output, exit status 0); an unknown host option or value is message 232.
-bool read_host_options(CompileRun& run, int argc, const char* const* argv);
+// Applies the host options of the command line and the environment. The
+// exit status when the run is complete already (--help, --version: written
+// to standard output, 0; 1 when that write failed); an unknown host option
+// or value is message 232.
+std::optional<int> read_host_options(CompileRun& run, int argc, const char* const* argv);
 
 }  // namespace qtav

@@ -33,6 +33,7 @@ std::string make_escaped(std::string_view path) {
 }
 
 void open_error_output(CompileRun& run, const char* name) {
+    if (run.embedding.check_only) return;  // messages stay with the embedding program
     platform::ErrorFile file;
     if (!name || !platform::open_error_file(file, name)) {
         run.driver.message_handle = STDOUT_HANDLE;
@@ -44,7 +45,7 @@ void open_error_output(CompileRun& run, const char* name) {
 
 void write_depfile(CompileRun& run) {
     const std::string& depfile = run.files.depfile_name;
-    if (depfile.empty()) return;
+    if (depfile.empty() || run.embedding.check_only) return;
     std::string module = platform::host_name(run.driver.output_name);
     // The messages name the file they are about.
     auto fail = [&](Msg message) {

@@ -9,6 +9,7 @@
 #include "translator/run/code_state.h"
 #include "translator/run/conditional_state.h"
 #include "translator/run/diagnostics.h"
+#include "translator/run/embedding.h"
 #include "translator/run/expr_state.h"
 #include "translator/run/file_state.h"
 #include "translator/run/language_calls.h"
@@ -49,6 +50,7 @@ struct DriverState {
 
 struct CompileRun {
     DriverState driver;
+    RunEmbedding embedding;
     RunFiles files;
     LanguageCalls calls;
     SourceInput source;

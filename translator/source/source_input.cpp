@@ -59,6 +59,15 @@ bool search_list(char* result, std::string_view list, std::string_view name) {
     return try_piece();
 }
 
+// The file by its name: the text an embedding program holds for it, else
+// the file on disk.
+int open_source_file(CompileRun& run, const char* name) {
+    if (run.embedding.source_text) {
+        if (auto text = run.embedding.source_text(name)) return platform::open_memory_file(*text);
+    }
+    return open_file(name, platform::OPEN_READ);
+}
+
 // The window moves forward by `consumed` bytes, which have been read. Where
 // a NUL of the text stands right behind the window's first byte (in a run
 // of NULs, every NUL after the first), the window slides forward in its
@@ -127,7 +136,7 @@ bool open_source(CompileRun& run) {
     // An include: the including file's state was just saved; its cursor and
     // line start point into the window where it lies now.
     if (in.include_depth > 0) in.include_windows[in.include_depth - 1] = in.window;
-    int handle = open_file(s.file_name, platform::OPEN_READ);
+    int handle = open_source_file(run, s.file_name);
     if (handle < 0) {
         char found[FILE_NAME_SIZE];
         if (!find_source(run, found, s.file_name)) {
@@ -138,7 +147,7 @@ bool open_source(CompileRun& run) {
             std::string joined = program.substr(0, cut + 1) + s.file_name;
             if (!fits_file_name(joined) || !find_source(run, found, joined.c_str())) return false;
         }
-        handle = open_file(found, platform::OPEN_READ);
+        handle = open_source_file(run, found);
         if (handle < 0) return false;
         std::strcpy(s.file_name, found);
     }

@@ -1,0 +1,52 @@
+// One check of a document: the translator run in process on the editor's
+// text (and the text of every open document it includes), writing nothing.
+#pragma once
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "lsp/document_store.h"
+
+namespace qtav::lsp {
+
+struct CheckSettings {
+    std::optional<std::string> tavpath, dpath;  // search lists; nothing keeps the inherited one
+    std::vector<std::string> defines;           // /D texts, "NAME=value"
+};
+
+// A file that included the next one of the chain, and the byte offset in it
+// just past the INCLUDE directive.
+struct IncludeStep {
+    std::string path;
+    long long directive_end = -1;
+};
+
+struct CompilerNote {
+    std::string path;
+    int line = 0;  // 1-based
+    std::string text;
+};
+
+struct CheckOutcome {
+    bool compiled = false;
+    int number = 0;
+    std::string message;
+    bool has_location = false;
+    bool in_define_option = false;   // the error lies in a /D text
+    std::string path;                // the file the location block names
+    int line = 0, column = 0;        // as in the location block
+    int token_length = 0;            // of the current token when it is a name or number
+    std::vector<IncludeStep> chain;  // outermost (the document) first
+    std::vector<CompilerNote> notes;
+    std::set<std::string> files;  // every file the run asked for, by path
+};
+
+// Applies the search lists to the environment the translator reads.
+void apply_search_settings(const CheckSettings& settings);
+CheckOutcome check_document(const Document& doc, const DocumentStore& docs, const CheckSettings& settings);
+// The name the translator's search finds for an INCLUDE name, seen from the
+// directory `dir`, as an absolute path; nothing when it finds none.
+std::optional<std::string> find_include(const std::string& name, const std::string& dir);
+
+}  // namespace qtav::lsp

@@ -1,0 +1,37 @@
+// The definitions of one source text, found with the translator's own lexer
+// (run as if every line were in a branch passed over, so that no error ends
+// it) and the definition keywords. It lists what lies before and after an
+// error the compiler stops at.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qtav::lsp {
+
+enum class DefinitionKind { Entry, Procedure, Command, Keyset, Key, Constant, Universal, Include };
+
+struct Span {
+    int line = 0;            // 0-based
+    int start = 0, end = 0;  // byte columns, end exclusive
+};
+
+struct Definition {
+    DefinitionKind kind;
+    std::string name;    // as written (key names and entries upper-cased by the lexer)
+    std::string detail;  // procedure: "(a, var b)"; constant: its value text; include: the name
+    Span name_span;      // the name (the keyword for entries)
+    int first_line = 0;  // the definition from its keyword ...
+    int last_line = 0;   // ... to the line before the next definition
+    int last_column = 0;
+};
+
+struct DefinitionIndex {
+    std::vector<Definition> definitions;
+    // Finds by upper-cased name among the kinds a use of a name can mean.
+    const Definition* find(std::string_view upper_name) const;
+};
+
+DefinitionIndex index_definitions(std::string_view text);
+
+}  // namespace qtav::lsp

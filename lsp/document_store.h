@@ -1,0 +1,50 @@
+// The documents the client has open: their text as last sent, by URI, and
+// the mapping between file URIs and paths.
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qtav::lsp {
+
+constexpr size_t MAX_DOCUMENT_BYTES = 4u << 20;  // larger documents are not kept
+
+struct Document {
+    std::string uri;
+    std::string path;  // absolute, normalised
+    std::string text;
+    long long version = 0;
+};
+
+// The absolute path of a file URI ("file:///a%20b/c.q" -> "/a b/c.q"), or
+// nothing for any other scheme or a malformed one.
+std::optional<std::string> uri_to_path(const std::string& uri);
+std::string path_to_uri(const std::string& path);
+// An absolute path with "." and ".." resolved and duplicate slashes removed;
+// relative paths are taken from `base`.
+std::string normal_path(const std::string& path, const std::string& base);
+
+class DocumentStore;
+// The text of a file: the open document's, else the file's on disk (up to
+// MAX_DOCUMENT_BYTES); nothing when neither can be had.
+std::optional<std::string> text_of(const std::string& path, const DocumentStore& docs);
+
+class DocumentStore {
+public:
+    // Folders the documents must lie in; none means any path.
+    void set_workspace(std::vector<std::string> roots) { roots_ = std::move(roots); }
+    bool inside_workspace(const std::string& path) const;
+    Document& put(Document doc);
+    void remove(const std::string& uri) { docs_.erase(uri); }
+    Document* find(const std::string& uri);
+    const Document* find(const std::string& uri) const;
+    const Document* find_path(const std::string& path) const;
+    const std::map<std::string, Document>& all() const { return docs_; }
+
+private:
+    std::map<std::string, Document> docs_;
+    std::vector<std::string> roots_;
+};
+
+}  // namespace qtav::lsp

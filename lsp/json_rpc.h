@@ -1,0 +1,53 @@
+// JSON-RPC 2.0 as the Language Server Protocol uses it: requests answered
+// by id, notifications, and the protocol's error codes.
+#pragma once
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace qtav::lsp {
+
+using json = nlohmann::json;
+
+namespace error_code {
+constexpr int PARSE_ERROR = -32700;
+constexpr int INVALID_REQUEST = -32600;
+constexpr int METHOD_NOT_FOUND = -32601;
+constexpr int INVALID_PARAMS = -32602;
+constexpr int INTERNAL_ERROR = -32603;
+constexpr int SERVER_NOT_INITIALIZED = -32002;
+constexpr int REQUEST_FAILED = -32803;
+}  // namespace error_code
+
+// Thrown by a handler; becomes the error answer of its request.
+struct RpcError {
+    int code;
+    std::string message;
+};
+
+json error_response(const json& id, int code, const std::string& message);
+json notification(const std::string& method, json params);
+
+class Dispatcher {
+public:
+    using Request = std::function<json(const json& params)>;
+    using Notification = std::function<void(const json& params)>;
+    void on_request(const std::string& method, Request r) { requests_[method] = std::move(r); }
+    void on_notification(const std::string& method, Notification n) { notifications_[method] = std::move(n); }
+    // Whether requests other than `initialize` are refused (before it), or
+    // every request is (after `shutdown`).
+    enum class Phase { BeforeInitialize, Running, ShutDown };
+    Phase phase = Phase::BeforeInitialize;
+    // The answer to one message body, if it needs one.
+    std::optional<json> handle(const std::string& body);
+
+private:
+    std::optional<json> handle_message(const json& message);
+    std::map<std::string, Request> requests_;
+    std::map<std::string, Notification> notifications_;
+};
+
+}  // namespace qtav::lsp

@@ -1,0 +1,318 @@
+#include "lsp/server.h"
+
+#include <cstdio>
+
+#include "lsp/help.h"
+#include "lsp/navigation.h"
+
+namespace qtav::lsp {
+
+namespace {
+
+constexpr int MESSAGE_ERROR = 1, MESSAGE_WARNING = 2;
+constexpr int SYNC_FULL = 1;
+constexpr int MAX_DEBOUNCE_MS = 2000;
+
+std::vector<std::string> text_list(const json& v) {
+    std::vector<std::string> out;
+    if (v.is_string()) out.push_back(v.get<std::string>());
+    if (v.is_array())
+        for (const json& e : v)
+            if (e.is_string()) out.push_back(e.get<std::string>());
+    return out;
+}
+
+std::optional<std::string> search_list(const json& settings, const char* key) {
+    if (!settings.contains(key)) return std::nullopt;
+    std::vector<std::string> parts = text_list(settings[key]);
+    std::string joined;
+    for (const std::string& p : parts) joined += (joined.empty() ? "" : ";") + p;
+    return joined;
+}
+
+}  // namespace
+
+Server::Server(int in_fd, int out_fd) : transport_(in_fd, out_fd) { register_handlers(); }
+
+void Server::send(const json& message) {
+    if (peer_gone_) return;
+    if (!transport_.write(message.dump(-1, ' ', false, json::error_handler_t::replace))) peer_gone_ = true;
+}
+
+void Server::show_message(int type, const std::string& text) {
+    send(notification("window/showMessage", {{"type", type}, {"message", "qtav-lsp: " + text}}));
+}
+
+void Server::register_handlers() {
+    Dispatcher& d = dispatcher_;
+    d.on_request("initialize", [this](const json& p) { return initialize(p); });
+    d.on_notification("initialized", [](const json&) {});
+    d.on_request("shutdown", [this](const json&) {
+        shutdown_ = true;
+        dispatcher_.phase = Dispatcher::Phase::ShutDown;
+        return json(nullptr);
+    });
+    d.on_notification("exit", [this](const json&) { exit_ = true; });
+    d.on_notification("$/setTrace", [this](const json& p) { trace_ = p.value("value", "off") != "off"; });
+    d.on_notification("textDocument/didOpen", [this](const json& p) { open_document(p); });
+    d.on_notification("textDocument/didChange", [this](const json& p) { change_document(p); });
+    d.on_notification("textDocument/didSave", [this](const json& p) {
+        const std::string uri = p.at("textDocument").at("uri");
+        if (ws_.docs.find(uri)) schedule(uri);
+    });
+    d.on_notification("textDocument/didClose", [this](const json& p) { close_document(p); });
+    d.on_notification("workspace/didChangeConfiguration", [this](const json& p) {
+        if (p.contains("settings")) read_settings(p["settings"]);
+        for (const auto& [uri, doc] : ws_.docs.all()) schedule(uri);
+    });
+    d.on_request("textDocument/documentSymbol", [this](const json& p) { return document_symbols(ws_, p); });
+    d.on_request("textDocument/definition", [this](const json& p) { return find_definition(ws_, p); });
+    d.on_request("textDocument/hover", [this](const json& p) { return hover(ws_, p); });
+    d.on_request("textDocument/completion", [this](const json& p) { return completion(ws_, p); });
+    d.on_request("textDocument/signatureHelp", [this](const json& p) { return signature_help(ws_, p); });
+}
+
+// Settings, as initializationOptions or under "qtav" in a configuration:
+//   {"tavpath": [dir, ...] | "a;b", "dpath": ..., "defines": ["NAME=value", ...], "debounce": ms}
+void Server::read_settings(const json& given) {
+    const json& s = given.is_object() && given.contains("qtav") ? given["qtav"] : given;
+    if (!s.is_object()) return;
+    if (s.contains("tavpath")) ws_.settings.tavpath = search_list(s, "tavpath");
+    if (s.contains("dpath")) ws_.settings.dpath = search_list(s, "dpath");
+    if (s.contains("defines")) ws_.settings.defines = text_list(s["defines"]);
+    if (s.contains("debounce") && s["debounce"].is_number_integer())
+        debounce_ms_ = std::clamp(s["debounce"].get<int>(), 0, MAX_DEBOUNCE_MS);
+}
+
+json Server::initialize(const json& params) {
+    if (dispatcher_.phase != Dispatcher::Phase::BeforeInitialize)
+        throw RpcError{error_code::INVALID_REQUEST, "initialize was already received"};
+    std::vector<std::string> roots;
+    if (params.contains("workspaceFolders") && params["workspaceFolders"].is_array()) {
+        for (const json& f : params["workspaceFolders"])
+            if (f.contains("uri") && f["uri"].is_string())
+                if (auto p = uri_to_path(f["uri"])) roots.push_back(*p);
+    }
+    if (roots.empty() && params.contains("rootUri") && params["rootUri"].is_string())
+        if (auto p = uri_to_path(params["rootUri"])) roots.push_back(*p);
+    if (roots.empty() && params.contains("rootPath") && params["rootPath"].is_string())
+        roots.push_back(normal_path(params["rootPath"], "/"));
+    ws_.docs.set_workspace(roots);
+    if (params.contains("trace") && params["trace"].is_string()) trace_ = params["trace"] != "off";
+    if (params.contains("initializationOptions")) read_settings(params["initializationOptions"]);
+    dispatcher_.phase = Dispatcher::Phase::Running;
+    // Columns are byte offsets; a client that can take them so is told.
+    std::string encoding = "utf-16";
+    const json* encodings = nullptr;
+    if (params.contains("capabilities") && params["capabilities"].contains("general") &&
+        params["capabilities"]["general"].contains("positionEncodings"))
+        encodings = &params["capabilities"]["general"]["positionEncodings"];
+    if (encodings && encodings->is_array())
+        for (const json& e : *encodings)
+            if (e == "utf-8") encoding = "utf-8";
+    json capabilities = {
+        {"positionEncoding", encoding},
+        {"textDocumentSync", {{"openClose", true}, {"change", SYNC_FULL}, {"save", {{"includeText", false}}}}},
+        {"documentSymbolProvider", true},
+        {"definitionProvider", true},
+        {"hoverProvider", true},
+        {"completionProvider", {{"triggerCharacters", {"."}}}},
+        {"signatureHelpProvider", {{"triggerCharacters", {"(", ","}}}},
+    };
+    return {{"capabilities", capabilities}, {"serverInfo", {{"name", "qtav-lsp"}, {"version", "6.03b"}}}};
+}
+
+void Server::open_document(const json& params) {
+    const json& td = params.at("textDocument");
+    const std::string uri = td.at("uri");
+    auto path = uri_to_path(uri);
+    if (!path) {
+        show_message(MESSAGE_WARNING, "not a file URI, not checked: " + uri);
+        return;
+    }
+    if (!ws_.docs.inside_workspace(*path)) {
+        show_message(MESSAGE_WARNING, "outside the workspace, not checked: " + *path);
+        return;
+    }
+    const std::string& text = td.at("text").get_ref<const std::string&>();
+    if (text.size() > MAX_DOCUMENT_BYTES) {
+        show_message(MESSAGE_ERROR, "document too large to check: " + *path);
+        send(notification(
+            "textDocument/publishDiagnostics",
+            {{"uri", uri},
+             {"diagnostics",
+              json::array({refusal_diagnostic("qtav-lsp: the document (" + std::to_string(text.size()) +
+                                              " bytes) is larger than the " + std::to_string(MAX_DOCUMENT_BYTES) +
+                                              " bytes it checks")})}}));
+        return;
+    }
+    Document doc{uri, *path, text, td.value("version", 0LL)};
+    ws_.docs.put(std::move(doc));
+    schedule(uri);
+}
+
+void Server::change_document(const json& params) {
+    const std::string uri = params.at("textDocument").at("uri");
+    Document* doc = ws_.docs.find(uri);
+    if (!doc) return;  // a change of a document never opened (or refused)
+    const json& changes = params.at("contentChanges");
+    if (!changes.is_array() || changes.empty()) return;
+    const json& last = changes.back();
+    if (last.contains("range")) {
+        show_message(MESSAGE_ERROR, "incremental changes are not supported; the server syncs full texts");
+        return;
+    }
+    const std::string& text = last.at("text").get_ref<const std::string&>();
+    if (text.size() > MAX_DOCUMENT_BYTES) {
+        // The document is dropped rather than kept with a text that is no longer the editor's.
+        ws_.docs.remove(uri);
+        for (const json& n : publisher_.drop(uri)) send(n);
+        show_message(MESSAGE_ERROR, "document grew too large to check: " + doc->path);
+        return;
+    }
+    doc->text = text;
+    doc->version = params.at("textDocument").value("version", doc->version);
+    schedule(uri);
+}
+
+void Server::close_document(const json& params) {
+    const std::string uri = params.at("textDocument").at("uri");
+    Document* doc = ws_.docs.find(uri);
+    if (!doc) return;
+    std::string path = doc->path;
+    // The documents that included it read the file from disk again.
+    std::vector<std::string> includers;
+    for (const auto& [owner, files] : files_of_)
+        if (owner != uri && files.count(path)) includers.push_back(owner);
+    ws_.docs.remove(uri);
+    ws_.forget(path);
+    pending_.erase(uri);
+    last_change_.erase(uri);
+    arrived_.erase(uri);
+    files_of_.erase(uri);
+    for (const json& n : publisher_.drop(uri)) send(n);
+    for (const std::string& o : includers) schedule(o);
+}
+
+bool Server::included_elsewhere(const std::string& uri) const {
+    const Document* doc = ws_.docs.find(uri);
+    if (!doc) return false;
+    for (const auto& [owner, files] : files_of_)
+        if (owner != uri && files.count(doc->path)) return true;
+    return false;
+}
+
+// A change is checked through the documents whose runs read it; a document
+// no open document includes is checked on its own.
+// The first change after a quiet spell is checked at once; changes that
+// follow it within the debounce time wait until they stop for that long.
+void Server::schedule(const std::string& uri) {
+    const Document* doc = ws_.docs.find(uri);
+    if (!doc) return;
+    auto now = Clock::now();
+    auto quiet = std::chrono::milliseconds(debounce_ms_);
+    auto last = last_change_.find(uri);
+    bool in_burst = last != last_change_.end() && now - last->second < quiet;
+    auto when = in_burst ? now + quiet : now;
+    last_change_[uri] = now;
+    bool through_other = false;
+    for (const auto& [owner, files] : files_of_) {
+        if (owner != uri && files.count(doc->path) && ws_.docs.find(owner)) {
+            pending_[owner] = when;
+            arrived_[owner] = message_arrived_;
+            through_other = true;
+        }
+    }
+    if (!through_other) {
+        pending_[uri] = when;
+        arrived_[uri] = message_arrived_;
+    }
+}
+
+void Server::check_owner(const std::string& uri) {
+    Document* doc = ws_.docs.find(uri);
+    if (!doc) return;
+    if (included_elsewhere(uri)) {
+        for (const json& n : publisher_.drop(uri)) send(n);
+        return;
+    }
+    auto started = Clock::now();
+    CheckOutcome outcome = check_document(*doc, ws_.docs, ws_.settings);
+    auto checked = Clock::now();
+    files_of_[uri] = outcome.files;
+    files_of_[uri].erase(doc->path);
+    // A document it includes no longer reports on its own.
+    for (const std::string& f : files_of_[uri]) {
+        if (const Document* inc = ws_.docs.find_path(f)) {
+            pending_.erase(inc->uri);
+            for (const json& n : publisher_.drop(inc->uri)) send(n);
+        }
+    }
+    DiagnosticsByUri diagnostics = diagnostics_of(outcome, *doc, ws_);
+    // Open documents the run read get their list too, empty when clean.
+    for (const std::string& f : files_of_[uri])
+        if (const Document* inc = ws_.docs.find_path(f)) diagnostics[inc->uri];
+    for (const json& n : publisher_.set(uri, std::move(diagnostics))) send(n);
+    if (trace_) {
+        // The run alone, and the time from the arrival of the message that
+        // asked for it (read and parsed, debounced, checked, published).
+        using ms = std::chrono::duration<double, std::milli>;
+        char text[96];
+        std::snprintf(text, sizeof text, "check: %.3f ms; arrival to publish: %.3f ms",
+                      ms(checked - started).count(), ms(Clock::now() - arrived_[uri]).count());
+        send(notification("$/logTrace", {{"message", std::string(text) + " " + uri}}));
+    }
+}
+
+void Server::run_due_checks(bool all) {
+    auto now = Clock::now();
+    std::vector<std::string> due;
+    for (const auto& [uri, when] : pending_)
+        if (all || when <= now) due.push_back(uri);
+    for (const std::string& uri : due) {
+        pending_.erase(uri);
+        check_owner(uri);
+    }
+}
+
+int Server::wait_time() const {
+    if (pending_.empty()) return -1;
+    auto earliest = pending_.begin()->second;
+    for (const auto& [uri, when] : pending_) earliest = std::min(earliest, when);
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(earliest - Clock::now()).count();
+    return ms < 0 ? 0 : static_cast<int>(ms) + 1;
+}
+
+int Server::run() {
+    while (!exit_ && !peer_gone_) {
+        ReadResult r = transport_.read(wait_time());
+        switch (r.status) {
+            case ReadStatus::Timeout: run_due_checks(false); continue;
+            case ReadStatus::Closed: return shutdown_ ? 0 : 1;  // the client is gone
+            case ReadStatus::BadFrame:
+                send(error_response(nullptr, error_code::PARSE_ERROR, "bad message frame: " + r.body));
+                continue;
+            case ReadStatus::TooLarge:
+                send(error_response(nullptr, error_code::INVALID_REQUEST,
+                                    "message of " + std::to_string(r.length) + " bytes dropped (limit " +
+                                        std::to_string(MAX_MESSAGE_BYTES) + ")"));
+                continue;
+            case ReadStatus::Message: break;
+        }
+        message_arrived_ = Clock::now();
+        ws_.trim_cache();
+        std::optional<json> answer = dispatcher_.handle(r.body);
+        if (answer && answer->contains("error") && (*answer)["error"]["code"] == error_code::PARSE_ERROR) {
+            // A Content-Length too long swallows the start of the next
+            // message; it is read again from its header.
+            size_t at = r.body.find("Content-Length:");
+            if (at != std::string::npos) transport_.unread(r.body.substr(at));
+        }
+        if (answer) send(*answer);
+        // Changes that come in a burst are checked once, after it.
+        if (!transport_.input_pending()) run_due_checks(false);
+    }
+    return exit_ && shutdown_ ? 0 : 1;
+}
+
+}  // namespace qtav::lsp

@@ -1,0 +1,56 @@
+// The server: the message loop over the transport, the document life
+// cycle, settings, and the debounced checks that publish diagnostics.
+#pragma once
+#include <chrono>
+#include <map>
+#include <set>
+#include <string>
+
+#include "lsp/diagnostics.h"
+#include "lsp/json_rpc.h"
+#include "lsp/transport.h"
+#include "lsp/workspace.h"
+
+namespace qtav::lsp {
+
+constexpr int DEFAULT_DEBOUNCE_MS = 50;  // a burst of changes is checked once it is this quiet
+
+class Server {
+public:
+    Server(int in_fd, int out_fd);
+    // Runs until `exit` or the end of input; returns the exit status.
+    int run();
+
+private:
+    using Clock = std::chrono::steady_clock;
+    void register_handlers();
+    json initialize(const json& params);
+    void read_settings(const json& settings);
+    void open_document(const json& params);
+    void change_document(const json& params);
+    void close_document(const json& params);
+    void schedule(const std::string& uri);
+    void run_due_checks(bool all);
+    void check_owner(const std::string& uri);
+    bool included_elsewhere(const std::string& uri) const;
+    void send(const json& message);
+    void show_message(int type, const std::string& text);
+    int wait_time() const;
+
+    Transport transport_;
+    Dispatcher dispatcher_;
+    Workspace ws_;
+    DiagnosticsPublisher publisher_;
+    std::map<std::string, Clock::time_point> pending_;  // document URI -> when to check
+    std::map<std::string, Clock::time_point> last_change_;
+    std::map<std::string, Clock::time_point> arrived_;  // of the message that scheduled the check
+    Clock::time_point message_arrived_;
+    std::map<std::string, std::set<std::string>> files_of_;  // checked document -> files its run read
+    int debounce_ms_ = DEFAULT_DEBOUNCE_MS;
+    bool trace_ = false;  // $/logTrace of each check's time
+    bool shutdown_ = false;
+    bool exit_ = false;
+    bool peer_gone_ = false;
+};
+
+}  // namespace qtav::lsp

@@ -1,0 +1,105 @@
+"""A small Language Server Protocol client for the tests: starts a server,
+frames messages, and waits for answers and notifications."""
+import json
+import queue
+import subprocess
+import threading
+import time
+
+
+def frame(obj):
+    body = json.dumps(obj).encode()
+    return b"Content-Length: %d\r\n\r\n" % len(body) + body
+
+
+def file_uri(path):
+    from urllib.parse import quote
+    return "file://" + quote(path)
+
+
+class Client:
+    def __init__(self, program, cwd=None):
+        self.proc = subprocess.Popen([program], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                     stderr=subprocess.PIPE, cwd=cwd)
+        self.incoming = queue.Queue()
+        self.next_id = 1
+        self.backlog = []
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        out = self.proc.stdout
+        while True:
+            length = None
+            while True:
+                line = out.readline()
+                if not line:
+                    self.incoming.put(None)
+                    return
+                line = line.strip()
+                if not line:
+                    break
+                name, _, value = line.partition(b":")
+                if name.lower() == b"content-length":
+                    length = int(value)
+            self.incoming.put(json.loads(out.read(length)))
+
+    def raw(self, data):
+        self.proc.stdin.write(data)
+        self.proc.stdin.flush()
+
+    def send(self, obj):
+        self.raw(frame(obj))
+
+    def notify(self, method, params):
+        self.send({"jsonrpc": "2.0", "method": method, "params": params})
+
+    def request(self, method, params, timeout=10):
+        rid = self.next_id
+        self.next_id += 1
+        self.send({"jsonrpc": "2.0", "id": rid, "method": method, "params": params})
+        return self.wait(lambda m: m.get("id") == rid and "method" not in m, timeout)
+
+    def wait(self, match, timeout=10):
+        for i, m in enumerate(self.backlog):
+            if match(m):
+                return self.backlog.pop(i)
+        end = time.time() + timeout
+        while True:
+            left = end - time.time()
+            if left <= 0:
+                raise AssertionError("no matching message within %ss" % timeout)
+            try:
+                m = self.incoming.get(timeout=left)
+            except queue.Empty:
+                continue
+            if m is None:
+                raise AssertionError("server closed its output")
+            if match(m):
+                return m
+            self.backlog.append(m)
+
+    def diagnostics(self, uri, timeout=10):
+        m = self.wait(lambda m: m.get("method") == "textDocument/publishDiagnostics"
+                      and m["params"]["uri"] == uri, timeout)
+        return m["params"]["diagnostics"]
+
+    def initialize(self, root, options=None):
+        params = {"processId": None, "rootUri": file_uri(root), "capabilities": {}}
+        if options is not None:
+            params["initializationOptions"] = options
+        r = self.request("initialize", params)
+        self.notify("initialized", {})
+        return r
+
+    def open(self, path, text, version=1):
+        self.notify("textDocument/didOpen", {"textDocument": {
+            "uri": file_uri(path), "languageId": "q", "version": version, "text": text}})
+
+    def change(self, path, text, version):
+        self.notify("textDocument/didChange", {"textDocument": {"uri": file_uri(path), "version": version},
+                                               "contentChanges": [{"text": text}]})
+
+    def finish(self, timeout=10):
+        self.request("shutdown", None)
+        self.notify("exit", None)
+        return self.proc.wait(timeout)

@@ -1,0 +1,23 @@
+-- Run by nvim_test.sh: nvim --headless -u NONE -l-style via -c "luafile".
+-- Opens a.q (an error on line 4, a call of a procedure of lib.q on line 3),
+-- waits for the diagnostic, jumps to the definition and writes what it saw.
+local server, dir, out = vim.env.QTAV_LSP, vim.env.CASE_DIR, vim.env.RESULT_FILE
+local qtav = dofile(vim.env.SNIPPET)
+qtav.setup({ cmd = { server }, root_dir = dir })
+vim.cmd('edit ' .. dir .. '/a.q')
+local buf = vim.api.nvim_get_current_buf()
+local lines = {}
+local ok = vim.wait(10000, function() return #vim.diagnostic.get(buf) > 0 end, 50)
+if ok then
+  local d = vim.diagnostic.get(buf)[1]
+  table.insert(lines, string.format('diagnostic %d %d %s', d.lnum, d.col, d.message))
+else
+  table.insert(lines, 'no diagnostic')
+end
+vim.api.nvim_win_set_cursor(0, { 3, 8 })  -- on "libproc" of "  call libproc(1)"
+vim.lsp.buf.definition()
+vim.wait(10000, function() return vim.fn.expand('%:t') == 'lib.q' end, 50)
+local pos = vim.api.nvim_win_get_cursor(0)
+table.insert(lines, string.format('definition %s %d %d', vim.fn.expand('%:t'), pos[1], pos[2]))
+vim.fn.writefile(lines, out)
+vim.cmd('qa!')
