@@ -163,13 +163,16 @@ PoolTimeline pool_timeline(const Module& m, const std::vector<Definition>& defs)
     return t;
 }
 
-bool is_local(uint16_t ref) { return ref >= FIRST_LOCAL_REF && ref < FIRST_PARAMETER_REF; }
+// A variable that a body may make where it first names it: a local, or a
+// universal under UNIVERSAL * (not RC, which every body has, nor a
+// parameter).
+bool may_be_new(uint16_t ref) { return ref > PLACEHOLDER_REF && ref < FIRST_PARAMETER_REF; }
 
 // Walks an expression in source order; a computed left operand beside a
 // variable the walk has not met yet is swapped behind it.
 void new_names_first(Expr& e, std::set<uint16_t>& seen) {
     if (e.kind == Expr::Kind::Binary && e.args[0].computed() && e.args[1].kind == Expr::Kind::Var &&
-        is_local(e.args[1].ref) && !seen.count(e.args[1].ref)) {
+        may_be_new(e.args[1].ref) && !seen.count(e.args[1].ref)) {
         if (int swapped = swapped_operator(e.token)) {
             std::swap(e.args[0], e.args[1]);
             e.token = swapped;
@@ -218,8 +221,10 @@ int swapped_operator(int token) {
 }
 
 // A procedure argument may name a new local only as the first name the
-// argument reads, so where an operator reads the same with its operands
-// either way round (a = f(x) or f(x) = a), the new name is written first.
+// argument reads, and under UNIVERSAL * a universal is made (its name
+// pooled) where it is first read: where an operator reads the same with its
+// operands either way round (a = f(x) or f(x) = a), a name not read before
+// is written first.
 void order_new_names_first(std::vector<Statement>& statements) {
     std::set<uint16_t> seen;
     new_names_first(statements, seen);
