@@ -10,6 +10,7 @@ Shapes:
   skipped      megabytes of code inside a false COMPILE IF branch
   comments     megabytes of text inside block comments
   includes     a tree of included files, five levels deep
+  twoline      a two-line source: the fixed cost of a whole run
 
 Usage: gen.py [--seed N] [--mb N] [--shapes a,b] OUTDIR
 Each shape goes to OUTDIR/<shape>/ as main.q, main.lua, main.c (plus the
@@ -755,13 +756,21 @@ def gen_includes(rng, budget_limit, fanout=2, depth=5):
     return files, manifest_for(q_files, ["all.lua"], "main.c"), budget
 
 
+def gen_twoline():
+    q = "defmain\r\n  sayerror 'hello'\r\n"
+    lua = 'print("hello")\n'
+    c = 'long sayerror();\nlong start(void) { return sayerror("hello"); }\n'
+    return ({"main.q": q, "main.lua": lua, "main.c": c},
+            manifest_for(["main.q"], ["main.lua"], "main.c"))
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--mb", type=float, default=20.0, help="size of the skipped and comments shapes")
     ap.add_argument("--budget", type=int, default=MODULE_LIMIT - 6000,
                     help="upper bound of the module size the module-sized shapes aim at")
-    ap.add_argument("--shapes", default="module,expressions,skipped,comments,includes")
+    ap.add_argument("--shapes", default="module,expressions,skipped,comments,includes,twoline")
     ap.add_argument("outdir")
     args = ap.parse_args()
     size = int(args.mb * 1_000_000)
@@ -778,6 +787,8 @@ def main():
             files, man = gen_comments(rng, size)
         elif shape == "includes":
             files, man, _ = gen_includes(rng, args.budget)
+        elif shape == "twoline":
+            files, man = gen_twoline()
         else:
             raise SystemExit("unknown shape " + shape)
         man["shape"] = shape

@@ -1,7 +1,13 @@
 #!/usr/bin/env python3
-"""Measures qtav on the generated benchmark shapes beside luac5.4 -p, tcc -c
-and wc -l: median wall time, MB/s, lines/s, peak resident memory and
-instructions per source byte (callgrind). Called by bench/run."""
+"""Measures qtav on the generated benchmark shapes beside luac5.4 -p,
+luac5.4 -o, tcc -c and wc -l: median wall time of paired runs, MB/s,
+lines/s, peak resident memory and instructions per source byte (callgrind),
+then the goals side by side. Called by bench/run.
+
+Wall times come from paired runs: each round runs every tool of a shape
+once, in an order that rotates from round to round, so that a change of the
+machine's load falls on all of them alike. A ratio is the median of the
+rounds' ratios. Instruction counts (callgrind) are the stable figure."""
 import argparse
 import json
 import os
@@ -17,11 +23,19 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import gen  # noqa: E402
 
-SHAPES = ["module", "expressions", "skipped", "comments", "includes"]
-# Targets: bytes per second of qtav against the peers.
-SPEED_TARGETS = {"module": 2.0, "expressions": 2.0}
-WC_TARGETS = {"comments": 3.0, "skipped": 10.0}
+SHAPES = ["module", "expressions", "skipped", "comments", "includes", "twoline"]
+# The realistic macro-set shape: many procedures, commands and keysets of
+# mixed statements. The speed goals are bytes per second against the peers.
+REALISTIC = "module"
+SPEED_TARGETS = {("module", "luac5.4 -o"): 2.5, ("module", "luac5.4 -p"): 2.0}
+# A whole run on a tiny source no slower than the peer's.
+STARTUP_SHAPE = "twoline"
+STARTUP_PEER = "luac5.4 -o"
+# wc -l reading the same bytes at most this many times faster.
+WC_TARGETS = {"comments": 3.0, "skipped": 3.0}
 MEMORY_LIMIT_KB = 4096
+# Rounds for the tiny source, where one run is a millisecond.
+STARTUP_RUNS = 101
 
 
 def sizes(d, names):
@@ -53,30 +67,34 @@ def peak_rss_kb(cmd, cwd):
     return os.waitstatus_to_exitcode(status), usage.ru_maxrss
 
 
-def wall_median(cmds, cwd, runs):
-    """Median wall time in seconds of each command."""
-    if shutil.which("hyperfine"):
-        with tempfile.NamedTemporaryFile(suffix=".json", delete=False) as tf:
-            out = tf.name
-        argv = ["hyperfine", "-N", "--warmup", "2", "--runs", str(runs), "--export-json", out,
-                "--style", "none"]
-        argv += [" ".join(c) for c in cmds]
-        subprocess.run(argv, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                       check=True)
-        with open(out) as f:
-            res = json.load(f)["results"]
-        os.unlink(out)
-        return [r["median"] for r in res]
-    medians = []
-    for c in cmds:
-        times = []
-        for i in range(runs + 2):
-            t0 = time.perf_counter()
-            subprocess.run(c, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            if i >= 2:
-                times.append(time.perf_counter() - t0)
-        medians.append(statistics.median(times))
-    return medians
+def timed_run(cmd, cwd):
+    """Wall time of one run, spawned directly (no shell, no fork of this
+    process's pages), its output to /dev/null."""
+    actions = [(os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0),
+               (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)]
+    here = os.getcwd()
+    os.chdir(cwd)
+    try:
+        t0 = time.perf_counter()
+        pid = os.posix_spawnp(cmd[0], cmd, os.environ, file_actions=actions)
+        os.waitpid(pid, 0)
+        return time.perf_counter() - t0
+    finally:
+        os.chdir(here)
+
+
+def paired_times(cmds, cwd, runs, warmup=2):
+    """Per command the list of its times, one a round; the order of the
+    commands rotates with the round."""
+    times = [[] for _ in cmds]
+    n = len(cmds)
+    for r in range(warmup + runs):
+        for k in range(n):
+            i = (r + k) % n
+            t = timed_run(cmds[i], cwd)
+            if r >= warmup:
+                times[i].append(t)
+    return times
 
 
 def callgrind(cmd, cwd, keep=None):
@@ -115,13 +133,36 @@ def fmt_rate(n, seconds, unit):
     return "%9.1f" % (n / seconds / unit) if seconds else "        -"
 
 
+def load_average():
+    try:
+        with open("/proc/loadavg") as f:
+            return " ".join(f.read().split()[:3])
+    except OSError:
+        return "?"
+
+
+def verdict(met):
+    return "met" if met else "MISSED"
+
+
+def shape_tools(qtav, man):
+    return [
+        ("qtav", [qtav, "main.q", "bench.qx"], man["q_files"]),
+        ("luac5.4 -p", ["luac5.4", "-p"] + man["lua_files"], man["lua_files"]),
+        # Writes over its previous output, as qtav does.
+        ("luac5.4 -o", ["luac5.4", "-o", "luac.out"] + man["lua_files"], man["lua_files"]),
+        ("tcc -c", ["tcc", "-w", "-c", man["c_main"], "-o", "bench.o"], None),
+        ("wc -l", ["wc", "-l"] + man["q_files"], man["q_files"]),
+    ]
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--qtav", required=True)
     ap.add_argument("--work", required=True)
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--mb", type=float, default=20.0)
-    ap.add_argument("--runs", type=int, default=7)
+    ap.add_argument("--runs", type=int, default=15)
     ap.add_argument("--shapes", default=",".join(SHAPES))
     ap.add_argument("--no-callgrind", action="store_true")
     ap.add_argument("--no-memory", action="store_true")
@@ -134,10 +175,13 @@ def main():
     shapes = args.shapes.split(",")
     subprocess.run([sys.executable, os.path.join(HERE, "gen.py"), "--seed", str(args.seed),
                     "--mb", str(args.mb), "--shapes", ",".join(shapes), src], check=True)
+    load_before = load_average()
     print()
-    print("%-12s %-11s %10s %9s %10s %9s %9s %9s %10s" % (
-        "shape", "tool", "bytes", "lines", "median ms", "MB/s", "Klines/s", "peak KB", "instr/B"))
-    summary = []
+    print("load average at the start: %s (%d CPUs)" % (load_before, os.cpu_count() or 0))
+    print("%-12s %-11s %10s %9s %10s %9s %9s %9s %10s %12s" % (
+        "shape", "tool", "bytes", "lines", "median ms", "MB/s", "Klines/s", "peak KB",
+        "instr/B", "instructions"))
+    goals = []  # (text, met)
     profiles = []
     failed = False
     for shape in shapes:
@@ -150,50 +194,58 @@ def main():
                                                                  out.decode("latin-1")[-800:]))
             failed = True
             continue
-        tools = [
-            ("qtav", [qtav, "main.q", "bench.qx"], man["q_files"]),
-            ("luac5.4 -p", ["luac5.4", "-p"] + man["lua_files"], man["lua_files"]),
-            ("tcc -c", ["tcc", "-w", "-c", man["c_main"], "-o", "bench.o"], None),
-            ("wc -l", ["wc", "-l"] + man["q_files"], man["q_files"]),
-        ]
-        tools = [t for t in tools if shutil.which(t[1][0])]
+        tools = [t for t in shape_tools(qtav, man) if shutil.which(t[1][0])]
         c_files = [f for f in os.listdir(d) if f.endswith(".c")]
-        medians = wall_median([t[1] for t in tools], d, args.runs)
-        rates = {}
-        for (name, cmd, files), med in zip(tools, medians):
+        runs = STARTUP_RUNS if shape == STARTUP_SHAPE else args.runs
+        times = paired_times([t[1] for t in tools], d, runs)
+        q_times = times[0]
+        ratios = {}  # peer: median over rounds of qtav's bytes/s over the peer's
+        medians = {}
+        for (name, cmd, files), ts in zip(tools, times):
+            med = statistics.median(ts)
+            medians[name] = med
             nbytes, nlines = sizes(d, files if files is not None else c_files)
+            q_bytes, _ = sizes(d, man["q_files"])
+            if name != "qtav":
+                ratios[name] = statistics.median(
+                    (q_bytes / tq) / (nbytes / tp) for tq, tp in zip(q_times, ts))
             _, rss = peak_rss_kb(cmd, d)
-            instr = ""
+            instr = ir_text = ""
             if have_cg:
                 keep = None
                 if name == "qtav":
                     keep = os.path.join(args.work, "callgrind.%s.out" % shape)
                     profiles.append((shape, keep))
                 ir = callgrind(cmd, d, keep)
-                instr = "%10.1f" % (ir / nbytes) if ir else ""
-            rates[name] = nbytes / med
-            print("%-12s %-11s %10d %9d %10.2f %s %s %9d %s" % (
+                if ir:
+                    instr = "%10.1f" % (ir / nbytes)
+                    ir_text = "%12d" % ir
+            print("%-12s %-11s %10d %9d %10.3f %s %s %9d %10s %12s" % (
                 shape, name, nbytes, nlines, med * 1000, fmt_rate(nbytes, med, 1e6),
-                fmt_rate(nlines, med, 1e3), rss, instr))
-        note = "module %d bytes (%.1f%% of %d)" % (total, 100.0 * total / gen.MODULE_LIMIT,
-                                                    gen.MODULE_LIMIT)
-        ratios = []
-        q = rates.get("qtav")
-        for peer in ("luac5.4 -p", "tcc -c"):
-            if q and peer in rates:
-                r = q / rates[peer]
-                t = SPEED_TARGETS.get(shape)
-                mark = "" if t is None else ("  (target %.0fx: %s)" % (t, "met" if r >= t else "MISSED"))
-                ratios.append("qtav/%s %.2fx%s" % (peer.split()[0], r, mark))
-        if q and "wc -l" in rates:
-            r = rates["wc -l"] / q
+                fmt_rate(nlines, med, 1e3), rss, instr, ir_text))
+        print("%-12s module %d bytes (%.1f%% of %d)" % (
+            "", total, 100.0 * total / gen.MODULE_LIMIT, gen.MODULE_LIMIT))
+        for peer in ("luac5.4 -p", "luac5.4 -o", "tcc -c"):
+            if peer in ratios:
+                print("%-12s qtav/%-10s %.2fx bytes/s" % ("", peer, ratios[peer]))
+                t = SPEED_TARGETS.get((shape, peer))
+                if t is not None:
+                    goals.append(("%s: qtav %.2fx the bytes/s of %s (at least %.1fx)" % (
+                        shape, ratios[peer], peer, t), ratios[peer] >= t))
+        if "wc -l" in ratios:
+            r = 1.0 / ratios["wc -l"]
+            print("%-12s wc -l/qtav %.2fx bytes/s" % ("", r))
             t = WC_TARGETS.get(shape)
-            mark = "" if t is None else ("  (target within %.0fx: %s)" % (t, "met" if r <= t else "MISSED"))
-            ratios.append("wc/qtav %.2fx%s" % (r, mark))
-        print("%-12s %s" % ("", note))
-        for r in ratios:
-            print("%-12s %s" % ("", r))
-        summary.append((shape, ratios))
+            if t is not None:
+                goals.append(("%s: wc -l %.2fx the bytes/s of qtav (at most %.1fx)" % (
+                    shape, r, t), r <= t))
+        if shape == STARTUP_SHAPE and STARTUP_PEER in medians:
+            per_round = statistics.median(tq / tp for tq, tp in zip(q_times, times[
+                [t[0] for t in tools].index(STARTUP_PEER)]))
+            goals.append(("%s: qtav's whole run %.2fx the time of %s's (%.3f ms against %.3f ms; "
+                          "at most 1.0x)" % (shape, per_round, STARTUP_PEER,
+                                              medians["qtav"] * 1000, medians[STARTUP_PEER] * 1000),
+                          per_round <= 1.0))
         print()
 
     if not args.no_memory:
@@ -208,8 +260,9 @@ def main():
             nbytes, _ = sizes(sd, ["main.q"])
             status, kb = peak_rss_kb([qtav, "main.q", "bench.qx"], sd)
             rss.append(kb)
-            print("  %8d bytes: exit %d, peak %d KB%s" % (
-                nbytes, status, kb, "" if kb <= MEMORY_LIMIT_KB else "  (over %d KB)" % MEMORY_LIMIT_KB))
+            print("  %8d bytes: exit %d, peak %d KB" % (nbytes, status, kb))
+            goals.append(("peak memory %d KB on %d MB (at most %d KB)" % (kb, mb, MEMORY_LIMIT_KB),
+                          kb <= MEMORY_LIMIT_KB and status == 0))
         print("  growth from 1 MB to 50 MB: %+d KB" % (rss[1] - rss[0]))
         print()
 
@@ -219,6 +272,11 @@ def main():
             for row in top_functions(prof, args.top):
                 print("  " + row)
             print()
+
+    print("Goals (medians of paired runs; load average %s at the start, %s at the end):" % (
+        load_before, load_average()))
+    for text, met in goals:
+        print("  %-6s %s" % (verdict(met), text))
     return 1 if failed else 0
 
 

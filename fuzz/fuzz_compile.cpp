@@ -2,7 +2,8 @@
 // one compile run per input. Every run must end with exit status 0 or the
 // number of a message of the table; a failed run leaves no module file (and
 // no stray file) behind; a written module is readable by qxdump; compiling
-// the same input twice gives the same status and the same bytes.
+// the same input again, with false COMPILE IF branches read token by token
+// instead of line by line, gives the same status and the same bytes.
 //
 // The runs take place in a private temporary directory (the translator's
 // working directory, so relative includes resolve there), with standard
@@ -69,7 +70,9 @@ void clear_directory() {
 
 
 
-Outcome compile_once(const uint8_t* data, size_t size) {
+void skip_by_tokens(qtav::CompileRun& run) { run.lex.line_skipping = false; }
+
+Outcome compile_once(const uint8_t* data, size_t size, bool skip_by_lines) {
     clear_directory();
     {
         std::ofstream src(SOURCE, std::ios::binary);
@@ -79,7 +82,7 @@ Outcome compile_once(const uint8_t* data, size_t size) {
     Outcome out;
     const std::set<int> fds = open_descriptors();
     try {
-        out.status = qtav::compile_run(3, argv);
+        out.status = qtav::compile_run(3, argv, skip_by_lines ? nullptr : skip_by_tokens);
     } catch (const qtav::CompileError& e) {
         out.status = e.number;
     }
@@ -116,7 +119,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Outcome first = compile_once(data, size);
+    Outcome first = compile_once(data, size, true);
     int s = first.status;
     if (s != 0 && !MESSAGE_NUMBERS.count(s)) finding("exit status is no message number", s);
     if (!first.strays.empty()) finding(("stray file left: " + first.strays[0]).c_str(), s);
@@ -130,9 +133,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             finding("the written module does not read back", s);
         }
     }
-    Outcome second = compile_once(data, size);
-    if (second.status != s) finding("the same input gave another exit status", second.status);
-    if (second.module != first.module) finding("the same input gave other module bytes", s);
+    Outcome second = compile_once(data, size, false);
+    if (second.status != s) finding("the same input, skipped by tokens, gave another exit status", second.status);
+    if (second.module != first.module) finding("the same input, skipped by tokens, gave other module bytes", s);
     clear_directory();
     return 0;
 }

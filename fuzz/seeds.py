@@ -45,6 +45,10 @@ CORNERS = [
     "defmain\r\n  do forever\r\n    leave\r\n  end\r\n",
     "include 'in.q'\r\n", "tryinclude 'missing.q'\r\n",
     "defmain\r\n  x = sayerror('Top of file') defined(x) bitcomp 1\r\n",
+    # False branches the line fast path must pass exactly as the tokens would.
+    "defmain\r\ncompile if 0\r\n  x = 1; compile endif\r\n  y = 0x\r\n 1f\r\ncompile endif\r\n",
+    "defmain\r\ncompile if 0\r\n  a = 1\r\n; comment\r\n  /* compile endif\r\n */ b\r\n  \tCOMPILE ENDIF\r\n",
+    "defmain\r\ncompile if 0\n  cond = 1\n  copy $x\n\x1a\n",
 ]
 
 DECIMAL_PAIRS = [

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <vector>
 
 namespace qtav::platform {
@@ -90,19 +91,20 @@ int read_ahead(ReadAhead& ahead, int fd, void* buffer, int count) {
         forget_read_ahead(ahead);
         ahead.fd = fd;
     }
-    if (ahead.bytes.size() != READ_AHEAD_SIZE) ahead.bytes.resize(READ_AHEAD_SIZE);
+    if (!ahead.bytes) ahead.bytes.reset(new (std::nothrow) char[READ_AHEAD_SIZE]);
+    if (!ahead.bytes) return read_file(fd, buffer, count);  // no room for it: read directly
     char* out = static_cast<char*>(buffer);
     int done = 0;
     while (done < count) {
         if (ahead.at == ahead.end) {
-            int n = read_file(fd, ahead.bytes.data(), static_cast<int>(ahead.bytes.size()));
+            int n = read_file(fd, ahead.bytes.get(), static_cast<int>(READ_AHEAD_SIZE));
             if (n < 0) return -1;
             if (n == 0) break;
             ahead.at = 0;
             ahead.end = static_cast<size_t>(n);
         }
         size_t take = std::min(ahead.end - ahead.at, static_cast<size_t>(count - done));
-        std::memcpy(out + done, ahead.bytes.data() + ahead.at, take);
+        std::memcpy(out + done, ahead.bytes.get() + ahead.at, take);
         ahead.at += take;
         done += static_cast<int>(take);
     }

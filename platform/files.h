@@ -3,6 +3,7 @@
 // written with '\' separators; they are turned into '/' here.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,7 +39,9 @@ void close_file(int fd);
 // (a seek, a close), start afresh.
 struct ReadAhead {
     int fd = -1;
-    std::vector<char> bytes;
+    // Allocated at the first read and not cleared: only bytes a read has
+    // filled are copied out. (Clearing 64 KB was a fifth of a small run.)
+    std::unique_ptr<char[]> bytes;
     size_t at = 0, end = 0;
 };
 // Like read_file: up to count bytes, fewer only at the end of the file.

@@ -51,6 +51,11 @@ bool Compiled::has_text(const std::string& text) const {
 }
 
 Compiled compile_files(const std::map<std::string, std::string>& files, const std::vector<std::string>& args) {
+    return compile_files(files, args, nullptr);
+}
+
+Compiled compile_files(const std::map<std::string, std::string>& files, const std::vector<std::string>& args,
+                       void (*prepare)(CompileRun&)) {
     TempDir dir;
     for (const auto& [name, text] : files) write_file(dir.file(name), text);
 
@@ -64,7 +69,7 @@ Compiled compile_files(const std::map<std::string, std::string>& files, const st
     {
         WorkingDirectory in(dir.path);
         result.output = capture_fd(1, [&] {
-            result.exit = qtav::compile_run(static_cast<int>(words.size()), argv.data());
+            result.exit = qtav::compile_run(static_cast<int>(words.size()), argv.data(), prepare);
         });
     }
     if (fs::exists(dir.path / "a.qx")) result.module = file_bytes(dir.file("a.qx"));

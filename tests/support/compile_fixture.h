@@ -9,6 +9,10 @@
 
 #include "tests/support/byte_notation.h"
 
+namespace qtav {
+struct CompileRun;
+}
+
 namespace qtav::testing {
 
 struct Compiled {
@@ -38,6 +42,9 @@ inline const std::vector<std::string> BARE_MAIN = {"a"};
 // files: name -> contents; args: command-line words after the program name.
 Compiled compile_files(const std::map<std::string, std::string>& files,
                        const std::vector<std::string>& args = MAIN_FILE);
+// The same with `prepare` called on the run before it starts.
+Compiled compile_files(const std::map<std::string, std::string>& files, const std::vector<std::string>& args,
+                       void (*prepare)(CompileRun&));
 // The one file a.q.
 Compiled compile_source(const std::string& source, const std::vector<std::string>& args = MAIN_FILE);
 

@@ -28,8 +28,10 @@ namespace {
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 
+// The buffers are not cleared: every byte of them is written before it is
+// read, and clearing the 400 KB was a fifth of a small run's start-up.
 void allocate_buffer(CompileRun& run, std::unique_ptr<uint8_t[]>& block, size_t size) {
-    block.reset(new (std::nothrow) uint8_t[size]());
+    block.reset(new (std::nothrow) uint8_t[size]);
     if (!block) compile_error(run, Msg::NotEnoughCore);
 }
 
@@ -45,7 +47,7 @@ void allocate_buffers(CompileRun& run) {
 }
 
 void allocate_window(CompileRun& run) {
-    run.window_block.reset(new (std::nothrow) char[WINDOW_SIZE + WINDOW_SLIDE_ROOM]());
+    run.window_block.reset(new (std::nothrow) char[WINDOW_SIZE + WINDOW_SLIDE_ROOM]);
     if (!run.window_block) compile_error(run, Msg::NotEnoughCore);
     run.source.window = run.source.window_base = run.window_block.get();
     run.source.window_room = WINDOW_SIZE + WINDOW_SLIDE_ROOM;
@@ -192,8 +194,11 @@ int compile_run(CompileRun& run, int argc, const char* const* argv) {
     if (std::optional<int> done = read_host_options(run, argc, argv)) return *done;
     parse_command_line(run, argc, argv);
     reset_conditionals(run);
-    d.prelude = prelude_text();
-    d.prelude += '\0';
+    // Appended rather than assigned: with link-time optimisation g++ 12
+    // takes the moved-in text for one kept in the string object itself and
+    // warns of an overread that cannot happen.
+    d.prelude.clear();
+    d.prelude.append(prelude_text()).push_back('\0');
     read_from_memory(run, d.prelude, false);
     next_token(run);  // RC
     seed_symbols(run);
@@ -223,8 +228,13 @@ static void close_run_files(CompileRun& run) {
     run.driver.message_handle = STDOUT_HANDLE;
 }
 
-int compile_run(int argc, const char* const* argv) {
-    auto run = std::make_unique<CompileRun>();
+int compile_run(int argc, const char* const* argv) { return compile_run(argc, argv, nullptr); }
+
+int compile_run(int argc, const char* const* argv, void (*prepare)(CompileRun&)) {
+    // Default-initialised: the records' fields start as their declarations
+    // say; the token and operand texts are written before they are read.
+    auto run = std::make_unique_for_overwrite<CompileRun>();
+    if (prepare) prepare(*run);
     int status;
     try {
         status = compile_run(*run, argc, argv);

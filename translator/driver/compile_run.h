@@ -18,6 +18,9 @@ constexpr std::string_view OUTPUT_EXTENSION = ".qx";
 // program path); returns the exit status: 0, or the number of the message
 // that ended the run.
 int compile_run(int argc, const char* const* argv);
+// The same, with `prepare` called on the fresh run before it starts (the
+// tests set the run's switches there).
+int compile_run(int argc, const char* const* argv, void (*prepare)(CompileRun&));
 // The same on a given run; an error ends it by throwing CompileError.
 int compile_run(CompileRun& run, int argc, const char* const* argv);
 // Processes the words after the first: options (a /D is compiled at once),

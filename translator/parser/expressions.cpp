@@ -1,6 +1,7 @@
 // Expressions: operator precedence over a shared operator stack, implicit
 // concatenation, unary operators, and folding of operations on constants.
 // Whatever cannot be folded is emitted as stack-machine code.
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -66,10 +67,22 @@ constexpr BinaryOperator binary_operators[] = {
     {TK_SHR, OP_SHR_REV, Fold::Bits, 4},
 };
 
+// The row of each token code in binary_operators, -1 for none: built from
+// the table when the translator is compiled (a search per operator was a
+// noticeable part of an expression's cost).
+constexpr std::array<int8_t, TOKEN_COUNT> make_operator_rows() {
+    std::array<int8_t, TOKEN_COUNT> rows{};
+    rows.fill(-1);
+    for (size_t i = sizeof binary_operators / sizeof binary_operators[0]; i-- > 0;)
+        rows[binary_operators[i].token] = static_cast<int8_t>(i);  // the first row of a token wins
+    return rows;
+}
+
+constexpr std::array<int8_t, TOKEN_COUNT> operator_rows = make_operator_rows();
+
 const BinaryOperator* find_binary_operator(int token) {
-    for (const BinaryOperator& b : binary_operators)
-        if (b.token == token) return &b;
-    return nullptr;
+    if (token < 0 || token >= TOKEN_COUNT || operator_rows[token] < 0) return nullptr;
+    return &binary_operators[operator_rows[token]];
 }
 
 void push_operator(CompileRun& run, uint16_t code) {

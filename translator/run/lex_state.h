@@ -2,6 +2,7 @@
 // next read.
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "translator/run/counted_text.h"
@@ -18,12 +19,34 @@ struct Token {
     uint16_t length = 0;
     char text[MAX_TEXT];
     std::string_view view() const { return {text, length}; }
+
+    // A copy holds the text up to its length only: the parser keeps and
+    // restores tokens for its look-ahead, and the bytes past the length mean
+    // nothing.
+    Token() = default;
+    Token(const Token& other) { copy_from(other); }
+    Token& operator=(const Token& other) {
+        if (this != &other) copy_from(other);
+        return *this;
+    }
+
+private:
+    void copy_from(const Token& other) {
+        code = other.code;
+        bucket = other.bucket;
+        hash = other.hash;
+        length = other.length;
+        std::memcpy(text, other.text, length);
+    }
 };
 
 struct LexState {
     Token token;
     uint16_t ch = 0;  // byte that selected the current handler
     bool skipping = false;
+    // A false branch is passed line by line where its lines allow it (off:
+    // token by token, as the tests compare).
+    bool line_skipping = true;
     bool compile_keyword_active = true;
     bool defc_name_mode = false;
     bool long_suffix_mode = false;

@@ -56,8 +56,12 @@ struct SymbolTable {
     bool must_exist = true;
     uint16_t rc_bucket = 0;
     Symbol* rc_symbol = nullptr;
+    // Symbols of closed bodies, linked by scope_next, taken again before new
+    // ones are allocated: a run creates and drops one for every local name.
+    Symbol* free_symbols = nullptr;
     ~SymbolTable() {
-        for (Symbol*& head : scope_head) {
+        for (Symbol** list : {&scope_head[0], &scope_head[1], &free_symbols}) {
+            Symbol*& head = *list;
             while (head) {
                 Symbol* next = head->scope_next;
                 delete head;

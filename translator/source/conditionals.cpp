@@ -8,6 +8,7 @@
 #include "translator/run/compile_run.h"
 #include "translator/run/diagnostics.h"
 #include "translator/source/lexer.h"
+#include "translator/source/skip_lines.h"
 
 namespace qtav {
 
@@ -112,6 +113,7 @@ void skip_conditional_block(CompileRun& run) {
         lex.compile_keyword_active = false;
         lex.skipping = true;
         int previous = lex.token.code;
+        if (previous == TK_END_OF_STATEMENT && lex.line_skipping) pass_plain_lines(run);
         int token = next_token(run);
         // The end of the input while skipping (normally caught at the end
         // of the file itself).

@@ -11,7 +11,9 @@
 
 #include "translator/run/compile_run.h"
 #include "translator/run/diagnostics.h"
+#include "translator/source/byte_classes.h"
 #include "translator/source/conditionals.h"
+#include "translator/source/line_feeds.h"
 #include "translator/source/number_text.h"
 #include "translator/source/reserved_lookup.h"
 #include "translator/source/source_input.h"
@@ -224,9 +226,10 @@ int block_comment(CompileRun& run) {
             // text the lexer reads ends with one), counting the line feeds
             // passed over. A byte-by-byte loop made long comments slow.
             char* q = strchrnul(p, '*');
-            while (char* lf = static_cast<char*>(std::memchr(p, '\n', static_cast<size_t>(q - p)))) {
-                ++s.line;
-                s.line_start = p = lf + 1;
+            const LineFeeds lf = count_line_feeds(p, q);
+            if (lf.count > 0) {
+                s.line = static_cast<uint16_t>(s.line + lf.count);
+                s.line_start = const_cast<char*>(lf.last) + 1;
             }
             p = q;
         }
@@ -429,32 +432,36 @@ int escape_string(CompileRun& run) {
 // ---- names
 
 // identifier: letter { letter | digit | '_' }  (and '?' '*' in DEFC names)
+// The name is found by one scan of the byte classes, then stored upper-cased
+// with its hash; the token text starts zeroed for the reserved-name lookup,
+// which compares it as whole words.
 int identifier(CompileRun& run) {
     LexState& lx = run.lex;
     SourceState& s = src(run);
     Token& t = lx.token;
-    uint8_t first = upper(static_cast<uint8_t>(lx.ch));
-    t.text[0] = static_cast<char>(first);
-    uint16_t hash = first;
-    int n = 1;
-    for (;;) {
-        uint8_t b = peek(run);
-        bool continues = is_letter(b) || is_digit(b) || b == '_' || (lx.defc_name_mode && (b == '?' || b == '*'));
-        if (!continues) break;
-        ++s.cursor;
-        if (n < MAX_TEXT) {
-            b = upper(b);
-            t.text[n++] = static_cast<char>(b);
-            hash = static_cast<uint16_t>(hash + b);
-        } else if (!lx.skipping) {
-            t.length = static_cast<uint16_t>(n);
-            compile_error(run, Msg::IdentifierTooLong);
-        }
+    const uint8_t name_class = lx.defc_name_mode ? (NAME_BYTE | DEFC_NAME_BYTE) : NAME_BYTE;
+    const uint8_t* start = reinterpret_cast<const uint8_t*>(s.cursor) - 1;  // the first letter
+    const uint8_t* p = start + 1;
+    while (byte_classes[*p] & name_class) ++p;
+    const size_t scanned = static_cast<size_t>(p - start);
+    const int n = scanned > static_cast<size_t>(MAX_TEXT) ? MAX_TEXT : static_cast<int>(scanned);
+    std::memset(t.text, 0, MAX_RESERVED_LENGTH);
+    uint16_t hash = 0;
+    for (int i = 0; i < n; ++i) {
+        const uint8_t b = upper_case[start[i]];
+        t.text[i] = static_cast<char>(b);
+        hash = static_cast<uint16_t>(hash + b);
     }
     t.length = static_cast<uint16_t>(n);
+    if (scanned > static_cast<size_t>(MAX_TEXT) && !lx.skipping) {
+        // Found at the first byte over the limit, which has been read.
+        s.cursor = reinterpret_cast<char*>(const_cast<uint8_t*>(start + MAX_TEXT + 1));
+        compile_error(run, Msg::IdentifierTooLong);
+    }
+    s.cursor = reinterpret_cast<char*>(const_cast<uint8_t*>(p));
     t.hash = hash;
     t.bucket = static_cast<uint16_t>(hash % SYMBOL_BUCKET_COUNT);
-    int code = lookup_reserved(t.view(), t.bucket);
+    int code = n <= MAX_RESERVED_LENGTH ? lookup_reserved_padded(t.text, t.length, t.bucket) : TK_IDENTIFIER;
     set_token(run, code);
     if (code == TK_COMPILER_MSG) return compiler_msg(run);
     if (code == TK_COMPILE) {
@@ -574,6 +581,7 @@ int next_token(CompileRun& run) {
     for (;;) {
         lx.token_start = src(run).cursor;
         uint8_t c = take(run);
+        if (c == ' ') continue;  // the commonest blank, without a handler call
         lx.ch = c;
         int code = dispatch[c](run);
         if (code != CONTINUE) return code;

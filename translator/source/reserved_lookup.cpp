@@ -1,6 +1,7 @@
 #include "translator/source/reserved_lookup.h"
 
 #include <array>
+#include <cstring>
 
 #include "translator/run/reserved_names.h"
 
@@ -11,36 +12,70 @@ namespace {
 constexpr int FIRST_RESERVED = 32;
 constexpr int16_t NO_ENTRY = -1;
 
+// The names column of the reserved-name table, for the chains built at
+// compile time (the table itself is defined in run/).
+constexpr std::string_view reserved_texts[TOKEN_COUNT] = {
+#define TOKEN(code, enum_name, text, kind, op, aux, word, arity) text,
+#include "translator/run/reserved_names.def"
+#undef TOKEN
+};
+
+constexpr ReservedWords name_words(std::string_view name) {
+    ReservedWords w{static_cast<uint16_t>(name.size()), {}};
+    for (size_t i = 0; i < name.size() && i < static_cast<size_t>(MAX_RESERVED_LENGTH); ++i)
+        w.words[i / 8] |= uint64_t{static_cast<uint8_t>(name[i])} << (8 * (i % 8));
+    return w;
+}
+
+constexpr bool names_fit() {
+    for (std::string_view name : reserved_texts)
+        if (name.size() > static_cast<size_t>(MAX_RESERVED_LENGTH)) return false;
+    return true;
+}
+static_assert(names_fit(), "a reserved name is longer than MAX_RESERVED_LENGTH");
+
 }  // namespace
 
-ReservedChains::ReservedChains() {
-    heads[0].fill(NO_ENTRY);
-    heads[1].fill(NO_ENTRY);
+constexpr ReservedChains::ReservedChains() : heads{}, next{}, words{} {
+    for (auto& table : heads) table.fill(NO_ENTRY);
     next.fill(NO_ENTRY);
     // Inserting in ascending code order, each entry at the head of its
     // chain, leaves every chain in descending code order: a name listed
     // twice is found at its higher code.
     for (int code = FIRST_RESERVED; code < TOKEN_COUNT; ++code) {
-        std::string_view name = reserved_names[code].name;
+        std::string_view name = reserved_texts[code];
         int16_t& head = heads[table_of(name)][name_bucket(name)];
         next[code] = head;
         head = static_cast<int16_t>(code);
+        words[code] = name_words(name);
     }
 }
 
-const ReservedChains& reserved_chains() {
-    static const ReservedChains chains;
-    return chains;
+namespace {
+constexpr ReservedChains chains;
+}  // namespace
+
+const ReservedChains& reserved_chains() { return chains; }
+
+// The candidates of the chain are compared as whole words.
+int lookup_reserved_padded(const char* padded, uint16_t length, uint16_t bucket) {
+    uint64_t text[RESERVED_WORDS];
+    std::memcpy(text, padded, sizeof text);
+    const int table = length > 1 && padded[1] == '_' ? 1 : 0;
+    for (int16_t code = chains.heads[table][bucket]; code != NO_ENTRY; code = chains.next[code]) {
+        const ReservedWords& w = chains.words[code];
+        if (w.words[0] == text[0] && w.length == length && w.words[1] == text[1] && w.words[2] == text[2])
+            return code;
+    }
+    return TK_IDENTIFIER;
 }
 
 int lookup_reserved(std::string_view upper_text, uint16_t bucket) {
-    const ReservedChains& chains = reserved_chains();
-    if (bucket >= SYMBOL_BUCKET_COUNT) return TK_IDENTIFIER;
-    for (int16_t code = chains.heads[ReservedChains::table_of(upper_text)][bucket]; code != NO_ENTRY;
-         code = chains.next[code]) {
-        if (reserved_names[code].name == upper_text) return code;
-    }
-    return TK_IDENTIFIER;
+    if (bucket >= SYMBOL_BUCKET_COUNT || upper_text.size() > static_cast<size_t>(MAX_RESERVED_LENGTH))
+        return TK_IDENTIFIER;
+    char padded[MAX_RESERVED_LENGTH] = {};
+    std::memcpy(padded, upper_text.data(), upper_text.size());
+    return lookup_reserved_padded(padded, static_cast<uint16_t>(upper_text.size()), bucket);
 }
 
 }  // namespace qtav

@@ -1,5 +1,5 @@
 // The look-up of reserved names by the identifier scanner: hash chains over
-// the reserved-name table.
+// the reserved-name table, built when the translator is compiled.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -9,19 +9,33 @@
 
 namespace qtav {
 
+constexpr int MAX_RESERVED_LENGTH = 24;  // longest reserved name, rounded up to whole words
+constexpr int RESERVED_WORDS = MAX_RESERVED_LENGTH / 8;
+
+// A reserved name as the lookup compares it: its length and its characters
+// as little-endian 64-bit words, zero beyond the name.
+struct ReservedWords {
+    uint16_t length;
+    uint64_t words[RESERVED_WORDS];
+};
+
 // The hash chains of the reserved names: two tables of 201 chain heads, the
 // second for names whose second character is '_'. Chains hold codes in
 // descending order; -1 ends a chain.
 struct ReservedChains {
     std::array<std::array<int16_t, SYMBOL_BUCKET_COUNT>, 2> heads;
     std::array<int16_t, TOKEN_COUNT> next;
-    static int table_of(std::string_view name) { return name.size() > 1 && name[1] == '_' ? 1 : 0; }
-    ReservedChains();
+    std::array<ReservedWords, TOKEN_COUNT> words;
+    static constexpr int table_of(std::string_view name) { return name.size() > 1 && name[1] == '_' ? 1 : 0; }
+    constexpr ReservedChains();
 };
 const ReservedChains& reserved_chains();
 
 // Lookup by the identifier scanner: upper-cased text and its bucket (hash mod 201).
 // Returns the reserved code, or TK_IDENTIFIER.
 int lookup_reserved(std::string_view upper_text, uint16_t bucket);
+// The same for a text of `length` bytes at `padded`, which holds at least
+// MAX_RESERVED_LENGTH bytes, zero after the text (length <= MAX_RESERVED_LENGTH).
+int lookup_reserved_padded(const char* padded, uint16_t length, uint16_t bucket);
 
 }  // namespace qtav

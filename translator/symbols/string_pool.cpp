@@ -7,6 +7,7 @@
 
 #include "translator/run/compile_run.h"
 #include "translator/run/diagnostics.h"
+#include "translator/symbols/same_bytes.h"
 
 namespace qtav {
 
@@ -18,7 +19,7 @@ constexpr int REFCOUNT_WIDTH = 5;
 bool same_text(const PoolNode& node, uint32_t key, std::string_view text) {
     if (node.key != key) return false;
     uint16_t length = static_cast<uint16_t>(node.text[0] | node.text[1] << 8);
-    return length == text.size() && std::memcmp(node.text + 2, text.data(), length) == 0;
+    return length == text.size() && same_bytes(node.text + 2, text.data(), length);
 }
 
 // Nodes come from blocks of POOL_NODE_BLOCK, never freed during the run.

@@ -8,6 +8,7 @@
 #include "translator/run/diagnostics.h"
 #include "translator/run/reserved_names.h"
 #include "translator/symbols/link_table.h"
+#include "translator/symbols/same_bytes.h"
 
 namespace qtav {
 
@@ -20,10 +21,18 @@ constexpr std::string_view RC_NAME = "RC";
 // Only the first MAX_NAME characters of a name are stored and compared.
 std::string_view stored_part(std::string_view name) { return name.substr(0, MAX_NAME); }
 
+// A cleared symbol, from the free list where it has one.
 Symbol* new_symbol(CompileRun& run, std::string_view constant_value) {
     if (constant_value.size() > MAX_TEXT) compile_error(run, Msg::SymbolTableFull);  // no operand could hold it
-    Symbol* symbol = new (std::nothrow) Symbol{};
-    if (!symbol) compile_error(run, Msg::SymbolTableFull);
+    SymbolTable& table = run.symbols;
+    Symbol* symbol = table.free_symbols;
+    if (symbol) {
+        table.free_symbols = symbol->scope_next;
+        *symbol = Symbol{};
+    } else {
+        symbol = new (std::nothrow) Symbol{};
+        if (!symbol) compile_error(run, Msg::SymbolTableFull);
+    }
     try {
         symbol->value.assign(constant_value);
     } catch (const std::bad_alloc&) {
@@ -91,7 +100,8 @@ void close_scope(CompileRun& run) {
             symbol->scope_next = kept;
             kept = symbol;
         } else {
-            delete symbol;
+            symbol->scope_next = table.free_symbols;
+            table.free_symbols = symbol;
         }
         symbol = older;
     }
@@ -109,7 +119,8 @@ Symbol* find_symbol(CompileRun& run, std::string_view name, uint16_t bucket) {
     name = stored_part(name);
     if (bucket >= SYMBOL_BUCKET_COUNT) return nullptr;
     for (Symbol* symbol = run.symbols.buckets[bucket]; symbol; symbol = symbol->chain_next) {
-        if (symbol->name_view() == name) return symbol;
+        if (symbol->name_length == name.size() && same_bytes(symbol->name, name.data(), name.size()))
+            return symbol;
     }
     return nullptr;
 }
