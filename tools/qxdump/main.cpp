@@ -1,18 +1,24 @@
 // qxdump FILE.qx: lists a compiled module part by part.
+// qxdump --source FILE.qx [-o FILE.q]: writes it back as Q source.
 #include <iostream>
 #include <sstream>
 #include <string_view>
 
 #include "platform/host.h"
 #include "tools/qxdump/module_reader.h"
+#include "tools/qxdump/source_command.h"
 #include "translator/driver/version.h"
 
 namespace {
 
 constexpr std::string_view kUsage = "usage: qxdump FILE.qx\n";
 constexpr std::string_view kHelp =
-    "List a compiled Q module (.qx) part by part on standard output.\n"
+    "       qxdump --source FILE.qx [-o FILE.q]\n"
+    "List a compiled Q module (.qx) part by part on standard output, or with\n"
+    "--source write it back as Q source that compiles to the same module.\n"
     "\n"
+    "  --source   write the module as Q source\n"
+    "  -o FILE    with --source: write the source to FILE, not to standard output\n"
     "  --help     show this text and end\n"
     "  --version  show the version and end\n"
     "  --         every later word is the file name\n"
@@ -27,8 +33,9 @@ constexpr int kWrongCommandLine = 2;
 
 // What the command line asks for.
 struct CommandLine {
-    enum class Action { List, Help, Version, Wrong } action = Action::List;
+    enum class Action { List, Source, Help, Version, Wrong } action = Action::List;
     std::string file;
+    std::string output;  // --source: the file to write, empty for standard output
     std::string wrong;  // why the command line is wrong; empty: nothing named
 };
 
@@ -44,14 +51,26 @@ CommandLine read_command_line(int argc, char** argv) {
         if (!options_end && word == "--") {
             options_end = true;
         } else if (!options_end && word.starts_with("--")) {
-            if (word == "--help") return {CommandLine::Action::Help, {}, {}};
-            if (word == "--version") return {CommandLine::Action::Version, {}, {}};
+            if (word == "--help") return {CommandLine::Action::Help, {}, {}, {}};
+            if (word == "--version") return {CommandLine::Action::Version, {}, {}, {}};
+            if (word == "--source") {
+                line.action = CommandLine::Action::Source;
+                continue;
+            }
             if (line.wrong.empty()) line.wrong = "unknown option " + std::string(word);
+        } else if (!options_end && word == "-o") {
+            if (i + 1 >= argc || !line.output.empty()) {
+                if (line.wrong.empty()) line.wrong = "-o wants one file name";
+            } else {
+                line.output = argv[++i];
+            }
         } else if (++files == 1) {
             line.file = word;
         }
     }
     if (line.wrong.empty() && files > 1) line.wrong = "more than one module named";
+    if (line.wrong.empty() && !line.output.empty() && line.action != CommandLine::Action::Source)
+        line.wrong = "-o goes with --source";
     if (!line.wrong.empty() || files == 0) line.action = CommandLine::Action::Wrong;
     return line;
 }
@@ -73,6 +92,15 @@ int main(int argc, char** argv) {
         if (!line.wrong.empty()) std::cerr << "qxdump: " << line.wrong << "\n";
         std::cerr << kUsage;
         return kWrongCommandLine;
+    case CommandLine::Action::Source: {
+        qxdump::RecoveredFile recovered = qxdump::recover_source_file(line.file);
+        int status = recovered.status;
+        if (status == kListed)
+            status = line.output.empty() ? write_or_report(recovered.text)
+                                         : qxdump::write_source_file(line.output, recovered.text);
+        for (const std::string& message : recovered.messages) std::cerr << message << "\n";
+        return status;
+    }
     case CommandLine::Action::List:
         break;
     }

@@ -1,0 +1,4 @@
+defproc p(v)
+  v(v)
+owhhight = 1
+  v.markcolor = 1

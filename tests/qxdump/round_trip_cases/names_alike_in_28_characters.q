@@ -1,0 +1,4 @@
+defmain
+pa(,ooa3)DEFLOAD
+   universal gv4a_rc_spoooooooooooooooooooooooooooooooooooooooooooooooooooooooooooooooooooooooooooooooooooostopoooooooooooooooGV4A_RIGHT_BRACAINght_bracket, gvdefmFLOMOUSEYAD
+   universal gv4a_rc_spoooooooooooooooooooooooooooooooooooooooooooooooooooooooooooooooooooooo universal gv4a_right_bracain

@@ -1,0 +1,344 @@
+#include "tools/qxdump/link_order.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <set>
+
+#include "tools/qxdump/source_names.h"
+#include "translator/codegen/instructions.h"
+#include "translator/run/expr_state.h"
+#include "translator/run/link_state.h"
+#include "translator/run/reserved_names.h"
+#include "translator/run/symbol_state.h"
+
+namespace qxdump {
+
+using namespace qtav;
+
+namespace {
+
+constexpr uint16_t PRELUDE_LINKS = 3;  // RC, ".", EDIT_KEYS
+
+// An orphan keyset was one of the keysets defined again later; which one
+// the module does not say, and the code does not depend on it. Where the
+// keyset was new, its link entry is the next one made and its name the
+// next text pooled.
+void name_orphan_keyset(const Module& m, Definition& d, uint16_t next, const std::vector<bool>& made,
+                        const std::map<uint16_t, int>& rank, int pooled_before, int pooled_next) {
+    auto later_keyset = [&](uint16_t i) {
+        return i < m.links.size() && m.links[i].kind == static_cast<uint8_t>(LinkKind::Keyset) &&
+               m.links[i].value > d.start;
+    };
+    uint16_t existing = 0;
+    for (uint16_t i = 1; i < m.links.size() && !existing; ++i)
+        if (made[i] && later_keyset(i)) existing = i;
+    const bool fresh = later_keyset(next) && !made[next];
+    const auto name_rank = fresh ? rank.find(m.links[next].name) : rank.end();
+    const bool named_next =
+        name_rank != rank.end() && name_rank->second > pooled_before && name_rank->second < pooled_next;
+    if (fresh && (named_next || !existing)) {
+        d.link = next;
+    } else if (existing) {
+        d.link = existing;
+    } else {
+        throw ReadError{"keyset header at " + offset_text(d.start) + " belongs to no keyset"};
+    }
+}
+
+template <typename F>
+void each_expr(const Expr& e, const F& f) {
+    f(e);
+    for (const Expr& a : e.args) each_expr(a, f);
+}
+
+// Calls f(kind, ref) for every name a statement list uses, in source order:
+// 'v' a variable, 'c' a procedure call, 'k' a KEYS keyset.
+template <typename F>
+void each_name(const std::vector<Statement>& list, const F& f) {
+    auto expr = [&](const Expr& e) {
+        each_expr(e, [&](const Expr& x) {
+            if (x.kind == Expr::Kind::Var || x.kind == Expr::Kind::Ref || (x.kind == Expr::Kind::Field && x.ref))
+                f('v', x.ref);
+            if (x.kind == Expr::Kind::Call) f('c', x.ref);
+        });
+    };
+    for (const Statement& s : list) {
+        switch (s.kind) {
+        case Statement::Kind::Assign:
+        case Statement::Kind::FieldAssign:
+            if (s.ref) f('v', s.ref);
+            break;
+        case Statement::Kind::For: f('v', s.ref); break;
+        case Statement::Kind::Keys: f('k', s.ref); break;
+        default: break;
+        }
+        for (const Expr& e : s.values) expr(e);
+        for (const BuiltinArgument& a : s.arguments) {
+            if (a.by_value) expr(a.value);
+            else f('v', a.ref);
+        }
+        for (const ParseItem& item : s.items)
+            if (item.kind == ParseItem::Kind::Target || item.kind == ParseItem::Kind::PatternVar) f('v', item.ref);
+        for (const auto& block : s.blocks) each_name(block, f);
+    }
+}
+
+bool is_universal_ref(const Module& m, uint16_t ref) {
+    return ref > PLACEHOLDER_REF && ref <= LAST_UNIVERSAL_REF && ref < m.links.size() &&
+           m.links[ref].kind == static_cast<uint8_t>(LinkKind::Universal);
+}
+
+// The rank of each text in the order the compile pooled it: the pool
+// fills from the top down, so the highest offset was pooled first.
+std::map<uint16_t, int> pool_ranks(const Module& m) {
+    std::map<uint16_t, int> rank;
+    int r = 0;
+    for (auto it = m.texts.rbegin(); it != m.texts.rend(); ++it) rank[it->first] = r++;
+    return rank;
+}
+
+// The texts a definition's entries and code name (pool offsets).
+std::vector<uint16_t> texts_named(const Module& m, const Definition& d) {
+    std::vector<uint16_t> out(d.names.begin(), d.names.end());
+    if (d.link && d.link < m.links.size()) out.push_back(m.links[d.link].name);
+    if (has_body(d))
+        for (const DecodedInstruction& in : d.body.code)
+            for (const InstructionOperand& op : in.operands)
+                if (op.shape == 's') out.push_back(static_cast<uint16_t>(op.value));
+    return out;
+}
+
+// When the texts were pooled, measured in definitions.
+struct PoolTimeline {
+    std::map<uint16_t, int> rank;  // of each text
+    std::vector<int> start_rank;   // per definition: the highest rank named before its statements
+    std::vector<int> next_rank;    // per definition: the lowest rank named first from it on
+    std::vector<int> placed;       // per link index: the body that made the universal, or -1
+};
+
+// A universal's name is pooled when the universal is made, unless some
+// code names the same text: the body it was declared in is then the last
+// one whose start the pool had not passed yet.
+PoolTimeline pool_timeline(const Module& m, const std::vector<Definition>& defs) {
+    PoolTimeline t;
+    std::vector<int>& placed = t.placed;
+    placed.assign(m.links.size(), -1);
+    t.rank = pool_ranks(m);
+    const std::map<uint16_t, int>& rank = t.rank;
+    std::set<uint16_t> named_by_code;
+    for (const Definition& d : defs)
+        for (uint16_t t : texts_named(m, d)) named_by_code.insert(t);
+    for (const Link& link : m.links)
+        if (link.index && link.kind != static_cast<uint8_t>(LinkKind::Universal)) named_by_code.insert(link.name);
+    // seen: the highest rank named by everything before a body's statements.
+    int seen = -1;
+    for (const Link& link : m.links)
+        if (link.index && link.index <= PRELUDE_LINKS && rank.count(link.name)) seen = std::max(seen, rank.at(link.name));
+    std::vector<int>& start_rank = t.start_rank;
+    start_rank.assign(defs.size(), -1);
+    for (size_t i = 0; i < defs.size(); ++i) {
+        const Definition& d = defs[i];
+        std::vector<uint16_t> header(d.names.begin(), d.names.end());
+        if (d.link && d.link < m.links.size()) header.push_back(m.links[d.link].name);
+        for (uint16_t t : header)
+            if (rank.count(t)) seen = std::max(seen, rank.at(t));
+        start_rank[i] = seen;
+        for (uint16_t t : texts_named(m, d))
+            if (rank.count(t)) seen = std::max(seen, rank.at(t));
+    }
+    t.next_rank.assign(defs.size(), static_cast<int>(rank.size()));
+    int lowest = static_cast<int>(rank.size());
+    for (size_t i = defs.size(); i-- > 0;) {
+        for (uint16_t text : texts_named(m, defs[i]))
+            if (rank.count(text) && rank.at(text) > start_rank[i]) lowest = std::min(lowest, rank.at(text));
+        t.next_rank[i] = lowest;
+    }
+    for (const Link& link : m.links) {
+        if (!is_universal_ref(m, link.index) || named_by_code.count(link.name) || !rank.count(link.name)) continue;
+        const int r = rank.at(link.name);
+        for (size_t i = 0; i < defs.size(); ++i)
+            if (has_body(defs[i]) && start_rank[i] < r) placed[link.index] = static_cast<int>(i);
+    }
+    return t;
+}
+
+// A variable that a body may make where it first names it: a local, or a
+// universal under UNIVERSAL * (not RC, which every body has, nor a
+// parameter).
+bool may_be_new(uint16_t ref) { return ref > PLACEHOLDER_REF && ref < FIRST_PARAMETER_REF; }
+
+// Walks an expression in source order; a computed left operand beside a
+// variable the walk has not met yet is swapped behind it.
+void new_names_first(Expr& e, std::set<uint16_t>& seen) {
+    if (e.kind == Expr::Kind::Binary && e.args[0].computed() && e.args[1].kind == Expr::Kind::Var &&
+        may_be_new(e.args[1].ref) && !seen.count(e.args[1].ref)) {
+        if (int swapped = swapped_operator(e.token)) {
+            std::swap(e.args[0], e.args[1]);
+            e.token = swapped;
+        }
+    }
+    if ((e.kind == Expr::Kind::Var || e.kind == Expr::Kind::Ref || e.kind == Expr::Kind::Field) && e.ref)
+        seen.insert(e.ref);
+    for (Expr& a : e.args) new_names_first(a, seen);
+}
+
+void new_names_first(std::vector<Statement>& list, std::set<uint16_t>& seen) {
+    for (Statement& s : list) {
+        if ((s.kind == Statement::Kind::Assign || s.kind == Statement::Kind::FieldAssign ||
+             s.kind == Statement::Kind::For) && s.ref)
+            seen.insert(s.ref);
+        for (Expr& e : s.values) new_names_first(e, seen);
+        for (BuiltinArgument& a : s.arguments) {
+            if (a.by_value) new_names_first(a.value, seen);
+            else seen.insert(a.ref);
+        }
+        for (const ParseItem& item : s.items)
+            if (item.kind == ParseItem::Kind::Target || item.kind == ParseItem::Kind::PatternVar) seen.insert(item.ref);
+        for (auto& block : s.blocks) new_names_first(block, seen);
+    }
+}
+
+}  // namespace
+
+// The operator a comparison reads as with its operands swapped; 0 for one
+// whose operands cannot be swapped without changing its code.
+int swapped_operator(int token) {
+    switch (token) {
+    case TK_PLUS: case TK_STAR: case TK_EQUAL: case TK_LESS_GREATER: case TK_EQUAL_EQUAL:
+    case TK_SLASH_EQUAL_EQUAL: case TK_AND: case TK_OR: case TK_BITAND: case TK_BITOR: case TK_BITXOR:
+        return token;
+    case TK_LESS: return TK_GREATER;
+    case TK_LESS_EQUAL: return TK_GREATER_EQUAL;
+    case TK_GREATER: return TK_LESS;
+    case TK_GREATER_EQUAL: return TK_LESS_EQUAL;
+    case TK_LESS_LESS: return TK_GREATER_GREATER;
+    case TK_LESS_LESS_EQUAL: return TK_GREATER_GREATER_EQUAL;
+    case TK_GREATER_GREATER: return TK_LESS_LESS;
+    case TK_GREATER_GREATER_EQUAL: return TK_LESS_LESS_EQUAL;
+    default: return 0;
+    }
+}
+
+// A procedure argument may name a new local only as the first name the
+// argument reads, and under UNIVERSAL * a universal is made (its name
+// pooled) where it is first read: where an operator reads the same with its
+// operands either way round (a = f(x) or f(x) = a), a name not read before
+// is written first.
+void order_new_names_first(std::vector<Statement>& statements) {
+    std::set<uint16_t> seen;
+    new_names_first(statements, seen);
+}
+
+// Which universals each body declares. Link entries are made in the order
+// the compile meets them; walking the definitions in module order, every
+// universal a body uses that no earlier body made is declared there, with
+// the unused ones that lie between in the link table.
+void place_universals(const Module& m, std::vector<Definition>& defs, std::vector<std::string>& notes) {
+    const PoolTimeline timeline = pool_timeline(m, defs);
+    const std::vector<int>& placed = timeline.placed;
+    std::vector<bool> made(m.links.size(), false);
+    for (uint16_t i = 0; i <= PRELUDE_LINKS && i < made.size(); ++i) made[i] = true;
+    uint16_t next = PRELUDE_LINKS + 1;
+    auto make = [&](uint16_t index, const Definition& d) {
+        if (index >= made.size() || made[index]) return;
+        if (index != next) notes.push_back(label(d, m) + ": link entry " + std::to_string(index) + " made out of order");
+        made[index] = true;
+        while (next < made.size() && made[next]) ++next;
+    };
+    Definition* last_body = nullptr;
+    // Universals that lie before link entry `limit` and are not made yet:
+    // declared by the last body, the only place left to make them.
+    auto declare_before = [&](uint16_t limit) {
+        for (uint16_t i = next; i < limit && i < made.size(); ++i) {
+            if (made[i] || !is_universal_ref(m, i) || !last_body) continue;
+            last_body->universals.push_back(i);
+            make(i, *last_body);
+        }
+    };
+    for (size_t di = 0; di < defs.size(); ++di) {
+        Definition& d = defs[di];
+        if (d.kind == Definition::Kind::Keyset && !d.link && !d.prelude) {
+            // Universals not made yet before it were declared by the body before.
+            uint16_t candidate = next;
+            while (candidate < made.size() && !made[candidate] && is_universal_ref(m, candidate)) ++candidate;
+            name_orphan_keyset(m, d, candidate, made, timeline.rank, timeline.start_rank[di], timeline.next_rank[di]);
+        }
+        if (d.kind == Definition::Kind::Event || d.kind == Definition::Kind::Procedure ||
+            (d.kind == Definition::Kind::Keyset && !d.prelude)) {
+            if (d.link < made.size() && !made[d.link]) declare_before(d.link);
+            make(d.link, d);
+        }
+        if (!has_body(d)) continue;
+        last_body = &d;
+        // What the body makes: the universals it uses first, the
+        // procedures it calls and the keysets it names first; the unused
+        // universals that lie between them in the link table are declared
+        // with the used ones.
+        std::set<uint16_t> used, fresh;
+        uint16_t highest = 0;
+        each_name(d.statements, [&](char kind, uint16_t ref) {
+            if (kind == 'v' && is_universal_ref(m, ref)) {
+                used.insert(ref);
+                if (!made[ref]) fresh.insert(ref);
+            }
+            if ((kind == 'c' || kind == 'k') && ref < made.size() && !made[ref]) highest = std::max(highest, ref);
+        });
+        // A universal used first here whose name the pool took after this
+        // body's start, or whose entry follows one the body's statements
+        // make, was made at its first use: the body reads UNIVERSAL *. Only
+        // a body without locals can (under * every new name is universal).
+        bool has_locals = false;
+        uint16_t lowest_made_by_statement = UINT16_MAX;
+        each_name(d.statements, [&](char kind, uint16_t ref) {
+            if (kind == 'v' && ref >= FIRST_LOCAL_REF && ref < FIRST_PARAMETER_REF) has_locals = true;
+            if ((kind == 'c' || kind == 'k') && ref < made.size() && !made[ref])
+                lowest_made_by_statement = std::min(lowest_made_by_statement, ref);
+        });
+        std::set<uint16_t> late;
+        for (uint16_t u : fresh)
+            if ((placed[u] >= 0 && timeline.rank.at(m.links[u].name) > timeline.next_rank[di]) ||
+                u > lowest_made_by_statement)
+                late.insert(u);
+        if (!late.empty() && !has_locals) {
+            d.star = true;
+            for (size_t i = 0; i < placed.size(); ++i)
+                if (placed[i] == static_cast<int>(di) && !made[i] && !late.count(static_cast<uint16_t>(i)))
+                    fresh.insert(static_cast<uint16_t>(i));
+            for (uint16_t u : fresh)
+                if (!late.count(u)) {
+                    d.universals.push_back(u);
+                    make(u, d);
+                }
+            each_name(d.statements, [&](char kind, uint16_t ref) {
+                if (kind == 'c' || kind == 'k' || (kind == 'v' && is_universal_ref(m, ref))) make(ref, d);
+            });
+            continue;
+        }
+        for (size_t i = 0; i < placed.size(); ++i)
+            if (placed[i] == static_cast<int>(di) && !made[i]) fresh.insert(static_cast<uint16_t>(i));
+        if (!fresh.empty()) highest = std::max(highest, *fresh.rbegin());
+        for (uint16_t i = next; i <= highest && i < made.size(); ++i)
+            if (!made[i] && is_universal_ref(m, i)) fresh.insert(i);
+        for (uint16_t ref : fresh) {
+            d.universals.push_back(ref);
+            make(ref, d);
+        }
+        for (uint16_t ref : used)
+            if (!fresh.count(ref)) d.universals.push_back(ref);
+        each_name(d.statements, [&](char kind, uint16_t ref) {
+            if (kind == 'c' || kind == 'k') make(ref, d);
+        });
+    }
+    for (uint16_t i = next; i < made.size(); ++i) {
+        if (made[i] || !is_universal_ref(m, i)) continue;
+        if (!last_body) {
+            notes.push_back("universal " + SourceNames(m).link_name(i) + ": no body to declare it in");
+            continue;
+        }
+        last_body->universals.push_back(i);
+        make(i, *last_body);
+    }
+}
+
+}  // namespace qxdump

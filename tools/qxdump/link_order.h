@@ -1,0 +1,25 @@
+// The order in which the compile made the link entries and pooled the
+// texts, read back from the module: where each universal variable was
+// declared, and which keyset an abandoned keyset header belonged to.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "tools/qxdump/module_definitions.h"
+#include "tools/qxdump/module_reader.h"
+
+namespace qxdump {
+
+// The operator that reads the same as `token` with its operands swapped,
+// 0 for one whose code would change.
+int swapped_operator(int token);
+
+// Swaps the operands of an operator that reads the same either way round
+// where a new local stands right: a new name must be read first.
+void order_new_names_first(std::vector<Statement>& statements);
+
+// Fills each body's `universals` and names the keysets defined again;
+// what cannot be placed in order is said in `notes`.
+void place_universals(const Module& m, std::vector<Definition>& defs, std::vector<std::string>& notes);
+
+}  // namespace qxdump

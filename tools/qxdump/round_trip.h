@@ -1,0 +1,30 @@
+// Compiling a recovered source again, in this process, and comparing the
+// module it gives with the one it came from.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/qxdump/module_reader.h"
+
+namespace qxdump {
+
+struct CompiledSource {
+    int status = -1;  // the translator's exit status
+    std::vector<uint8_t> module;
+    std::vector<Attribute> attributes;
+};
+
+// Compiles `source` as the file `name` in a fresh temporary directory, with
+// the given options before the file name; the translator's messages are
+// kept out of this process's output.
+CompiledSource compile_source_text(const std::string& source, const std::vector<std::string>& options = {},
+                                   const std::string& name = "recovered.q");
+
+// One line for each part of `again` that differs from `original`: the
+// definitions by their place, the string area, the link table, the
+// header, the attributes. Empty when the two are the same.
+std::vector<std::string> compare_modules(const Module& original, const std::vector<Attribute>& original_attributes,
+                                         const CompiledSource& again);
+
+}  // namespace qxdump
