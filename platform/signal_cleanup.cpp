@@ -46,19 +46,21 @@ void block_guarded(sigset_t& old) {
 // One call per signal both installs the handler and returns the disposition
 // it replaced. A signal the caller ignores (nohup, a background job) gets
 // SIG_IGN back at once; the signals are blocked meanwhile, and setting
-// SIG_IGN discards one that came in between, so it stays ignored.
+// SIG_IGN discards one that came in between, so it stays ignored. Where our
+// handler was still in place (left from an earlier file), the disposition
+// to put back is the one recorded then.
 void install_handlers() {
     for (int i = 0; i < SIGNAL_COUNT; ++i) {
-        if (installed[i]) continue;
         struct sigaction act = {};
         act.sa_handler = remove_then_end;
         sigemptyset(&act.sa_mask);
         act.sa_flags = SA_RESETHAND | SA_NODEFER;
-        if (sigaction(GUARDED_SIGNALS[i], &act, &previous[i]) != 0) continue;
-        if (previous[i].sa_handler == SIG_IGN)
-            sigaction(GUARDED_SIGNALS[i], &previous[i], nullptr);
-        else
-            installed[i] = true;
+        struct sigaction old;
+        if (sigaction(GUARDED_SIGNALS[i], &act, &old) != 0) continue;
+        if (old.sa_handler == remove_then_end) continue;
+        previous[i] = old;
+        installed[i] = old.sa_handler != SIG_IGN;
+        if (!installed[i]) sigaction(GUARDED_SIGNALS[i], &old, nullptr);
     }
 }
 
