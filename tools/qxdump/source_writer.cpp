@@ -192,7 +192,10 @@ private:
     // NAME =, .FIELD = or NAME.FIELD = (not ==) at the start.
     static bool reads_as_assignment(const std::string& text) {
         size_t i = 0;
+        // A name: a letter or '_' first (a number such as "1 = u" is no
+        // assignment), then letters, digits and '_'.
         auto name = [&] {
+            if (i >= text.size() || std::isdigit(static_cast<unsigned char>(text[i]))) return false;
             size_t from = i;
             while (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_')) ++i;
             return i > from;
