@@ -1,0 +1,10 @@
+defproc pr00002(pa0, var pa1, pa2, pa3)
+  universal  * 35
+  for kx = 1 to 4
+    cnt = pa3 || 'beta' || (17 * res + (8 + 22) * 29) * (res / (pa2 - pa0))
+  endfor
+  res = 16 + (5 + 4) + (13 * 39 - 37 * 14 + (gv4 + 11 * (38 + 10) + (1 - 36 - pa3))) || 'beta' ||compiler_msw one
+compiler_msg two
+1% (pa3 / 7 % (pa1 % 5)) ||r - 1 - 20 - (res + 3 + 17) || 'quit' || sv // 8 / (pa2 + 28) * (5 * 24 * (18 - 40))
+  r s cen=t + 4 * (pa0 * 2) || 'file' || 10 - cntes
+

@@ -1,0 +1,5 @@
+defmain
+  universal u
+   1=u 
+defc c
+  u = 2

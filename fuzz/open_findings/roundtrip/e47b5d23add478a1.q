@@ -1,0 +1,5 @@
+defmain   universal gv4a_rc_spooooooooooooooooooooostopoooooooooooooooGV4A_RIGHT_BRACAINght_bracket, gvdefmFLOMOUSEYAD
+   universal gv4a_rc_spoooooooooooooooooooooooooooooooooooooooooo
+pa(,ooa3)DEFLOAD
+   universal gv4a_rc_spooooooooooooooooooooostopoooooooooooooooGV4A_RIGHT_BRACAINght_bracket, gvdefmFLOMOUSEYAD
+   universal gv4a_rc_spoooooooooooooooooooooooooooooooooooooooooooooooooooooooooooooooooooooo universal gv4a_right_bracain
