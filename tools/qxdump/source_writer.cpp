@@ -178,15 +178,24 @@ private:
     // the other way round: with the simple operand of the outermost
     // operator first, which it loads the same (the operator has no reversed
     // code, or its mirror reads alike). It is written so.
+    //
+    // Nor can a statement begin with a sign: such an expression is written
+    // swapped the same way, as the parser loads its simple right operand
+    // after the left one whichever side it stands on.
     std::string statement_value(const Expr& e) const {
         std::string text = expression(e);
-        if (!reads_as_assignment(text) || e.kind != Expr::Kind::Binary || e.args[1].computed()) return text;
+        const bool misread = reads_as_assignment(text) || begins_with_sign(text);
+        if (!misread || e.kind != Expr::Kind::Binary || e.args[1].computed()) return text;
         const int mirror = swapped_operator(e.token);
         if (!mirror) return text;
         Expr swapped = e;
         std::swap(swapped.args[0], swapped.args[1]);
         swapped.token = mirror;
         return expression(swapped);
+    }
+
+    static bool begins_with_sign(const std::string& text) {
+        return !text.empty() && (text[0] == '-' || text[0] == '+');
     }
 
     // NAME =, .FIELD = or NAME.FIELD = (not ==) at the start.

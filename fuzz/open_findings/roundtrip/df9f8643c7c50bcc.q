@@ -1,5 +1,0 @@
-defmain
-  universal u
-   1=u 
-defc c
-  u = 2
