@@ -173,9 +173,9 @@ bool may_be_new(uint16_t ref) { return ref > PLACEHOLDER_REF && ref < FIRST_PARA
 void new_names_first(Expr& e, std::set<uint16_t>& seen) {
     if (e.kind == Expr::Kind::Binary && e.args[0].computed() && e.args[1].kind == Expr::Kind::Var &&
         may_be_new(e.args[1].ref) && !seen.count(e.args[1].ref)) {
-        if (int swapped = swapped_operator(e.token)) {
+        if (const std::optional<int> swapped = swapped_operator(e.token)) {
             std::swap(e.args[0], e.args[1]);
-            e.token = swapped;
+            e.token = *swapped;
         }
     }
     if ((e.kind == Expr::Kind::Var || e.kind == Expr::Kind::Ref || e.kind == Expr::Kind::Field) && e.ref)
@@ -201,9 +201,9 @@ void new_names_first(std::vector<Statement>& list, std::set<uint16_t>& seen) {
 
 }  // namespace
 
-// The operator a comparison reads as with its operands swapped; 0 for one
-// whose operands cannot be swapped without changing its code.
-int swapped_operator(int token) {
+// The operator a comparison reads as with its operands swapped; none for
+// one whose operands cannot be swapped without changing its code.
+std::optional<int> swapped_operator(int token) {
     switch (token) {
     case TK_PLUS: case TK_STAR: case TK_EQUAL: case TK_LESS_GREATER: case TK_EQUAL_EQUAL:
     case TK_SLASH_EQUAL_EQUAL: case TK_AND: case TK_OR: case TK_BITAND: case TK_BITOR: case TK_BITXOR:
@@ -216,7 +216,7 @@ int swapped_operator(int token) {
     case TK_LESS_LESS_EQUAL: return TK_GREATER_GREATER_EQUAL;
     case TK_GREATER_GREATER: return TK_LESS_LESS;
     case TK_GREATER_GREATER_EQUAL: return TK_LESS_LESS_EQUAL;
-    default: return 0;
+    default: return std::nullopt;
     }
 }
 

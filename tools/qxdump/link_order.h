@@ -2,6 +2,7 @@
 // texts, read back from the module: where each universal variable was
 // declared, and which keyset an abandoned keyset header belonged to.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,9 @@
 
 namespace qxdump {
 
-// The operator that reads the same as `token` with its operands swapped,
-// 0 for one whose code would change.
-int swapped_operator(int token);
+// The operator that reads the same as `token` with its operands swapped;
+// none for one whose code would change (not 0: TK_PLUS is 0).
+std::optional<int> swapped_operator(int token);
 
 // Swaps the operands of an operator that reads the same either way round
 // where a new local stands right: a new name must be read first.

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "tools/qxdump/control_flow_recovery.h"
@@ -186,11 +187,11 @@ private:
         std::string text = expression(e);
         const bool misread = reads_as_assignment(text) || begins_with_sign(text);
         if (!misread || e.kind != Expr::Kind::Binary || e.args[1].computed()) return text;
-        const int mirror = swapped_operator(e.token);
+        const std::optional<int> mirror = swapped_operator(e.token);
         if (!mirror) return text;
         Expr swapped = e;
         std::swap(swapped.args[0], swapped.args[1]);
-        swapped.token = mirror;
+        swapped.token = *mirror;
         return expression(swapped);
     }
 
