@@ -168,17 +168,34 @@ PoolTimeline pool_timeline(const Module& m, const std::vector<Definition>& defs)
 // parameter).
 bool may_be_new(uint16_t ref) { return ref > PLACEHOLDER_REF && ref < FIRST_PARAMETER_REF; }
 
+// Whether `e` reads a name not met yet that was made before `ref`: locals
+// are numbered, and link entries indexed, in the order they are made.
+bool reads_older_new_name(const Expr& e, uint16_t ref, const std::set<uint16_t>& seen) {
+    const bool local = ref >= FIRST_LOCAL_REF;
+    bool older = false;
+    each_expr(e, [&](const Expr& x) {
+        const bool named = x.kind == Expr::Kind::Var || x.kind == Expr::Kind::Ref ||
+                           x.kind == Expr::Kind::Field || x.kind == Expr::Kind::Call;
+        if (!named || !x.ref || seen.count(x.ref) || (x.ref >= FIRST_LOCAL_REF) != local) return;
+        if (x.ref < ref) older = true;
+    });
+    return older;
+}
+
 // Walks an expression in source order; a computed left operand beside a
-// variable the walk has not met yet is swapped behind it.
+// variable the walk has not met yet is swapped behind it, unless the left
+// operand reads a new name made before that variable (it was read first).
 void new_names_first(Expr& e, std::set<uint16_t>& seen) {
     if (e.kind == Expr::Kind::Binary && e.args[0].computed() && e.args[1].kind == Expr::Kind::Var &&
-        may_be_new(e.args[1].ref) && !seen.count(e.args[1].ref)) {
+        may_be_new(e.args[1].ref) && !seen.count(e.args[1].ref) &&
+        !reads_older_new_name(e.args[0], e.args[1].ref, seen)) {
         if (const std::optional<int> swapped = swapped_operator(e.token)) {
             std::swap(e.args[0], e.args[1]);
             e.token = *swapped;
         }
     }
-    if ((e.kind == Expr::Kind::Var || e.kind == Expr::Kind::Ref || e.kind == Expr::Kind::Field) && e.ref)
+    if ((e.kind == Expr::Kind::Var || e.kind == Expr::Kind::Ref || e.kind == Expr::Kind::Field ||
+         e.kind == Expr::Kind::Call) && e.ref)
         seen.insert(e.ref);
     for (Expr& a : e.args) new_names_first(a, seen);
 }

@@ -1,0 +1,4 @@
+defproc p()
+  universal *
+  cnt() | c
+  res(-(pa3) + gv4)
