@@ -154,8 +154,13 @@ PoolTimeline pool_timeline(const Module& m, const std::vector<Definition>& defs)
             if (rank.count(text) && rank.at(text) > start_rank[i]) lowest = std::min(lowest, rank.at(text));
         t.next_rank[i] = lowest;
     }
+    // A name kept alike by an earlier universal (names alike in their kept
+    // characters share one text) was pooled by that one, not this.
+    std::set<uint16_t> named_before;
     for (const Link& link : m.links) {
-        if (!is_universal_ref(m, link.index) || named_by_code.count(link.name) || !rank.count(link.name)) continue;
+        const bool shared = !named_before.insert(link.name).second;
+        if (!is_universal_ref(m, link.index) || shared || named_by_code.count(link.name) || !rank.count(link.name))
+            continue;
         const int r = rank.at(link.name);
         for (size_t i = 0; i < defs.size(); ++i)
             if (has_body(defs[i]) && start_rank[i] < r) placed[link.index] = static_cast<int>(i);
