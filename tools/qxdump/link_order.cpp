@@ -173,15 +173,33 @@ PoolTimeline pool_timeline(const Module& m, const std::vector<Definition>& defs)
 // parameter).
 bool may_be_new(uint16_t ref) { return ref > PLACEHOLDER_REF && ref < FIRST_PARAMETER_REF; }
 
+// What the walk in source order has met so far.
+struct FirstReads {
+    std::set<uint16_t> names;                 // variables and procedures, this body
+    std::set<std::string>& texts;             // constants, this body and those before
+    const std::map<std::string, int>& rank;   // of each pooled text, in pooling order
+    const std::map<uint16_t, int>& name_rank; // of each universal's name, by link index
+};
+
 // Whether `e` reads a name not met yet that was made before `ref`: locals
-// are numbered, and link entries indexed, in the order they are made.
-bool reads_older_new_name(const Expr& e, uint16_t ref, const std::set<uint16_t>& seen) {
+// are numbered, and link entries indexed, in the order they are made. A
+// universal's name is pooled when it is made: a constant not met yet that
+// the pool took before that name was read before it too.
+bool reads_older_new_name(const Expr& e, uint16_t ref, const FirstReads& met) {
     const bool local = ref >= FIRST_LOCAL_REF;
+    const auto name = met.name_rank.find(ref);
     bool older = false;
     each_expr(e, [&](const Expr& x) {
+        if (x.kind == Expr::Kind::Const) {
+            const auto text = met.rank.find(x.text);
+            if (!local && name != met.name_rank.end() && !met.texts.count(x.text) && text != met.rank.end() &&
+                text->second < name->second)
+                older = true;
+            return;
+        }
         const bool named = x.kind == Expr::Kind::Var || x.kind == Expr::Kind::Ref ||
                            x.kind == Expr::Kind::Field || x.kind == Expr::Kind::Call;
-        if (!named || !x.ref || seen.count(x.ref) || (x.ref >= FIRST_LOCAL_REF) != local) return;
+        if (!named || !x.ref || met.names.count(x.ref) || (x.ref >= FIRST_LOCAL_REF) != local) return;
         if (x.ref < ref) older = true;
     });
     return older;
@@ -190,10 +208,10 @@ bool reads_older_new_name(const Expr& e, uint16_t ref, const std::set<uint16_t>&
 // Walks an expression in source order; a computed left operand beside a
 // variable the walk has not met yet is swapped behind it, unless the left
 // operand reads a new name made before that variable (it was read first).
-void new_names_first(Expr& e, std::set<uint16_t>& seen) {
+void new_names_first(Expr& e, FirstReads& met) {
     if (e.kind == Expr::Kind::Binary && e.args[0].computed() && e.args[1].kind == Expr::Kind::Var &&
-        may_be_new(e.args[1].ref) && !seen.count(e.args[1].ref) &&
-        !reads_older_new_name(e.args[0], e.args[1].ref, seen)) {
+        may_be_new(e.args[1].ref) && !met.names.count(e.args[1].ref) &&
+        !reads_older_new_name(e.args[0], e.args[1].ref, met)) {
         if (const std::optional<int> swapped = swapped_operator(e.token)) {
             std::swap(e.args[0], e.args[1]);
             e.token = *swapped;
@@ -201,23 +219,25 @@ void new_names_first(Expr& e, std::set<uint16_t>& seen) {
     }
     if ((e.kind == Expr::Kind::Var || e.kind == Expr::Kind::Ref || e.kind == Expr::Kind::Field ||
          e.kind == Expr::Kind::Call) && e.ref)
-        seen.insert(e.ref);
-    for (Expr& a : e.args) new_names_first(a, seen);
+        met.names.insert(e.ref);
+    if (e.kind == Expr::Kind::Const) met.texts.insert(e.text);
+    for (Expr& a : e.args) new_names_first(a, met);
 }
 
-void new_names_first(std::vector<Statement>& list, std::set<uint16_t>& seen) {
+void new_names_first(std::vector<Statement>& list, FirstReads& met) {
     for (Statement& s : list) {
         if ((s.kind == Statement::Kind::Assign || s.kind == Statement::Kind::FieldAssign ||
              s.kind == Statement::Kind::For) && s.ref)
-            seen.insert(s.ref);
-        for (Expr& e : s.values) new_names_first(e, seen);
+            met.names.insert(s.ref);
+        for (Expr& e : s.values) new_names_first(e, met);
         for (BuiltinArgument& a : s.arguments) {
-            if (a.by_value) new_names_first(a.value, seen);
-            else seen.insert(a.ref);
+            if (a.by_value) new_names_first(a.value, met);
+            else met.names.insert(a.ref);
         }
         for (const ParseItem& item : s.items)
-            if (item.kind == ParseItem::Kind::Target || item.kind == ParseItem::Kind::PatternVar) seen.insert(item.ref);
-        for (auto& block : s.blocks) new_names_first(block, seen);
+            if (item.kind == ParseItem::Kind::Target || item.kind == ParseItem::Kind::PatternVar)
+                met.names.insert(item.ref);
+        for (auto& block : s.blocks) new_names_first(block, met);
     }
 }
 
@@ -247,9 +267,18 @@ std::optional<int> swapped_operator(int token) {
 // pooled) where it is first read: where an operator reads the same with its
 // operands either way round (a = f(x) or f(x) = a), a name not read before
 // is written first.
-void order_new_names_first(std::vector<Statement>& statements) {
-    std::set<uint16_t> seen;
-    new_names_first(statements, seen);
+void order_new_names_first(const Module& m, std::vector<Definition>& defs) {
+    std::map<std::string, int> rank;
+    for (const auto& [offset, r] : pool_ranks(m)) rank[m.texts.at(offset)] = r;
+    std::map<uint16_t, int> name_rank;
+    for (const Link& link : m.links)
+        if (is_universal_ref(m, link.index) && m.texts.count(link.name)) name_rank[link.index] = rank.at(m.texts.at(link.name));
+    std::set<std::string> texts;
+    for (Definition& d : defs) {
+        if (!has_body(d)) continue;
+        FirstReads met{{}, texts, rank, name_rank};
+        new_names_first(d.statements, met);
+    }
 }
 
 // Which universals each body declares. Link entries are made in the order

@@ -17,7 +17,7 @@ std::optional<int> swapped_operator(int token);
 
 // Swaps the operands of an operator that reads the same either way round
 // where a new local stands right: a new name must be read first.
-void order_new_names_first(std::vector<Statement>& statements);
+void order_new_names_first(const Module& m, std::vector<Definition>& defs);
 
 // Fills each body's `universals` and names the keysets defined again;
 // what cannot be placed in order is said in `notes`.

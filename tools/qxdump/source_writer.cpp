@@ -370,8 +370,8 @@ RecoveredSource write_source_here(const Module& m, const std::vector<Attribute>&
     for (Definition& d : defs) {
         if (!has_body(d)) continue;
         d.statements = recover_statements(d.body, frame_of(d, empty_text), m.texts);
-        order_new_names_first(d.statements);
     }
+    order_new_names_first(m, defs);
     // One source holds the lines of one file: the records of the file that
     // has the most of them are kept, those of included files are dropped.
     std::map<uint16_t, int> records_per_file;
