@@ -175,7 +175,7 @@ bool may_be_new(uint16_t ref) { return ref > PLACEHOLDER_REF && ref < FIRST_PARA
 
 // What the walk in source order has met so far.
 struct FirstReads {
-    std::set<uint16_t> names;                 // variables and procedures, this body
+    std::set<uint16_t> names;                 // variables and procedures
     std::set<std::string>& texts;             // constants, this body and those before
     const std::map<std::string, int>& rank;   // of each pooled text, in pooling order
     const std::map<uint16_t, int>& name_rank; // of each universal's name, by link index
@@ -274,9 +274,13 @@ void order_new_names_first(const Module& m, std::vector<Definition>& defs) {
     for (const Link& link : m.links)
         if (is_universal_ref(m, link.index) && m.texts.count(link.name)) name_rank[link.index] = rank.at(m.texts.at(link.name));
     std::set<std::string> texts;
+    FirstReads met{{}, texts, rank, name_rank};
     for (Definition& d : defs) {
+        // Link entries up to the definition's own were made before its
+        // body; locals are the body's own.
+        for (uint16_t i = 1; i <= std::max(PRELUDE_LINKS, d.link); ++i) met.names.insert(i);
         if (!has_body(d)) continue;
-        FirstReads met{{}, texts, rank, name_rank};
+        std::erase_if(met.names, [](uint16_t ref) { return ref >= FIRST_LOCAL_REF; });
         new_names_first(d.statements, met);
     }
 }

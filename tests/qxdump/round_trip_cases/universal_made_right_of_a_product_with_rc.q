@@ -1,0 +1,3 @@
+defproc p()
+  universal *
+  res cnt4 * (pa0 * rc)
