@@ -180,12 +180,12 @@ private:
     // operator first, which it loads the same (the operator has no reversed
     // code, or its mirror reads alike). It is written so.
     //
-    // Nor can a statement begin with a sign: such an expression is written
-    // swapped the same way, as the parser loads its simple right operand
-    // after the left one whichever side it stands on.
+    // Nor can a statement begin with a sign or a parenthesis: such an
+    // expression is written swapped the same way, as the parser loads its
+    // simple right operand after the left one whichever side it stands on.
     std::string statement_value(const Expr& e) const {
         std::string text = expression(e);
-        const bool misread = reads_as_assignment(text) || begins_with_sign(text);
+        const bool misread = reads_as_assignment(text) || begins_badly(text);
         if (!misread || e.kind != Expr::Kind::Binary || e.args[1].computed()) return text;
         const std::optional<int> mirror = swapped_operator(e.token);
         if (!mirror) return text;
@@ -195,8 +195,8 @@ private:
         return expression(swapped);
     }
 
-    static bool begins_with_sign(const std::string& text) {
-        return !text.empty() && (text[0] == '-' || text[0] == '+');
+    static bool begins_badly(const std::string& text) {
+        return !text.empty() && (text[0] == '-' || text[0] == '+' || text[0] == '(');
     }
 
     // NAME =, .FIELD = or NAME.FIELD = (not ==) at the start.

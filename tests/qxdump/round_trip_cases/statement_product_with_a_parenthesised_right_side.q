@@ -1,0 +1,4 @@
+defproc p()
+  universal *
+  res = 1
+  5 * (res res)
