@@ -208,9 +208,12 @@ bool reads_older_new_name(const Expr& e, uint16_t ref, const FirstReads& met) {
 // Walks an expression in source order; a computed left operand beside a
 // variable the walk has not met yet is swapped behind it, unless the left
 // operand reads a new name made before that variable (it was read first).
-void new_names_first(Expr& e, FirstReads& met) {
+// At the start of an expression statement NAME = would read as an
+// assignment: an '=' there keeps its order.
+void new_names_first(Expr& e, FirstReads& met, bool statement_start = false) {
     if (e.kind == Expr::Kind::Binary && e.args[0].computed() && e.args[1].kind == Expr::Kind::Var &&
         may_be_new(e.args[1].ref) && !met.names.count(e.args[1].ref) &&
+        !(statement_start && e.token == TK_EQUAL) &&
         !reads_older_new_name(e.args[0], e.args[1].ref, met)) {
         if (const std::optional<int> swapped = swapped_operator(e.token)) {
             std::swap(e.args[0], e.args[1]);
@@ -221,7 +224,8 @@ void new_names_first(Expr& e, FirstReads& met) {
          e.kind == Expr::Kind::Call) && e.ref)
         met.names.insert(e.ref);
     if (e.kind == Expr::Kind::Const) met.texts.insert(e.text);
-    for (Expr& a : e.args) new_names_first(a, met);
+    for (size_t i = 0; i < e.args.size(); ++i)
+        new_names_first(e.args[i], met, statement_start && i == 0 && e.kind == Expr::Kind::Binary);
 }
 
 void new_names_first(std::vector<Statement>& list, FirstReads& met) {
@@ -229,7 +233,7 @@ void new_names_first(std::vector<Statement>& list, FirstReads& met) {
         if ((s.kind == Statement::Kind::Assign || s.kind == Statement::Kind::FieldAssign ||
              s.kind == Statement::Kind::For) && s.ref)
             met.names.insert(s.ref);
-        for (Expr& e : s.values) new_names_first(e, met);
+        for (Expr& e : s.values) new_names_first(e, met, s.kind == Statement::Kind::Expression);
         for (BuiltinArgument& a : s.arguments) {
             if (a.by_value) new_names_first(a.value, met);
             else met.names.insert(a.ref);

@@ -1,0 +1,4 @@
+defproc p()
+  universal *
+  tmp = 1
+  4 tmp = h
