@@ -9,8 +9,12 @@ namespace qtav {
 
 constexpr int MAX_TEXT = 1600;  // longest token text and longest constant text
 
+// Like its bytes, the length is left unset: every holder writes the text
+// (assign, or a routine that produces one) before reading it. The operand
+// stack holds forty of them across sixteen pages, which a default length
+// would touch at the start of every run.
 struct CountedText {
-    uint16_t length = 0;
+    uint16_t length;
     char text[MAX_TEXT];
 
     std::string_view view() const { return {text, length}; }

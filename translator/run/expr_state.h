@@ -13,9 +13,10 @@ constexpr uint16_t OPERATOR_FLOOR = 27;  // never produced by the lexer; precede
 
 enum class OperandKind : uint16_t { Const = 1, Var = 3, Computed = 4 };
 
+// Written in full by push_operand before it is read (see CountedText).
 struct Operand {
-    OperandKind kind = OperandKind::Computed;
-    uint16_t ref = 0;
+    OperandKind kind;
+    uint16_t ref;
     CountedText text;
 };
 
