@@ -2,7 +2,7 @@
 
 namespace qtav {
 
-const ReservedName reserved_names[TOKEN_COUNT] = {
+constinit const ReservedName reserved_names[TOKEN_COUNT] = {
 #define TOKEN(code, enum_name, text, kind, op, aux, word, arity) {text, kind, op, aux, word, arity},
 #include "reserved_names.def"
 #undef TOKEN
