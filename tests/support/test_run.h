@@ -16,15 +16,15 @@ namespace qtav::testing {
 struct TestRun {
     std::unique_ptr<CompileRun> owned = std::make_unique<CompileRun>();
     CompileRun& run = *owned;
+    std::unique_ptr<uint8_t[]> code_block{new uint8_t[CODE_BUFFER_SIZE]()};
+    std::unique_ptr<uint8_t[]> image_block{new uint8_t[MODULE_LIMIT]()};
     std::string source_text = "\n  top\n";
 
     TestRun() {
-        run.code_block.reset(new uint8_t[CODE_BUFFER_SIZE]());
         run.pool_block.reset(new uint8_t[POOL_SIZE]());
-        run.image_block.reset(new uint8_t[MODULE_LIMIT]());
-        run.code.bytes = run.code_block.get();
+        run.code.bytes = code_block.get();
         run.pool.area = run.pool_block.get();
-        run.image.bytes = run.image_block.get();
+        run.image.bytes = image_block.get();
         run.links.entries.resize(LINK_INITIAL_ENTRIES);
         // A source position, for messages that show an excerpt.
         run.source.window = source_text.data();

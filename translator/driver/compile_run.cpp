@@ -28,29 +28,35 @@ namespace {
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 
-// The buffers are not cleared: every byte of them is written before it is
-// read, and clearing the 400 KB was a fifth of a small run's start-up.
-void allocate_buffer(CompileRun& run, std::unique_ptr<uint8_t[]>& block, size_t size) {
-    block.reset(new (std::nothrow) uint8_t[size]);
-    if (!block) compile_error(run, Msg::NotEnoughCore);
-}
+// The fixed buffers of the run lie in one block: the code buffer, the
+// string area, the module image and the source window with its room to
+// slide. One allocation is one mapping for the host to make and release,
+// and no allocator bookkeeping between the buffers touches a page of its
+// own. The block is not cleared: every byte of it is written before it is
+// read, and clearing it would touch every page. Each buffer starts a whole
+// number of pages into the block, so that the few bytes a small run writes
+// at a buffer's start do not straddle two pages.
+constexpr size_t whole_pages(size_t bytes) { return (bytes + 4095) / 4096 * 4096; }
+constexpr size_t CODE_AT = 0;
+constexpr size_t POOL_AT = CODE_AT + whole_pages(CODE_BUFFER_SIZE);
+constexpr size_t IMAGE_AT = POOL_AT + whole_pages(POOL_SIZE);
+constexpr size_t WINDOW_AT = IMAGE_AT + whole_pages(MODULE_LIMIT);
+constexpr size_t BUFFER_BLOCK_SIZE = WINDOW_AT + WINDOW_SIZE + WINDOW_SLIDE_ROOM;
 
-// The fixed buffers of the run. They are set up before the first /D text is
-// compiled, so that compiling it never meets a missing buffer.
+// Set up at their first need: before the first /D text is compiled, else
+// after the banner. Later calls find them in place.
 void allocate_buffers(CompileRun& run) {
-    allocate_buffer(run, run.code_block, CODE_BUFFER_SIZE);
-    run.code.bytes = run.code_block.get();
-    allocate_string_pool(run);
-    allocate_buffer(run, run.image_block, MODULE_LIMIT);
-    run.image.bytes = run.image_block.get();
-    allocate_link_table(run);
-}
-
-void allocate_window(CompileRun& run) {
-    run.window_block.reset(new (std::nothrow) char[WINDOW_SIZE + WINDOW_SLIDE_ROOM]);
-    if (!run.window_block) compile_error(run, Msg::NotEnoughCore);
-    run.source.window = run.source.window_base = run.window_block.get();
+    if (run.buffer_block) return;
+    run.buffer_block.reset(new (std::nothrow) char[BUFFER_BLOCK_SIZE]);
+    if (!run.buffer_block) compile_error(run, Msg::NotEnoughCore);
+    char* block = run.buffer_block.get();
+    run.code.bytes = reinterpret_cast<uint8_t*>(block + CODE_AT);
+    run.pool.area = reinterpret_cast<uint8_t*>(block + POOL_AT);
+    run.pool.free = POOL_SIZE;
+    run.image.bytes = reinterpret_cast<uint8_t*>(block + IMAGE_AT);
+    run.source.window = run.source.window_base = block + WINDOW_AT;
     run.source.window_room = WINDOW_SIZE + WINDOW_SLIDE_ROOM;
+    allocate_link_table(run);
 }
 
 // Points the lexer at an in-memory text that ends with a NUL.
@@ -131,7 +137,6 @@ void connect_language_calls(CompileRun& run) {
 
 void parse_command_line(CompileRun& run, int argc, const char* const* argv) {
     DriverState& d = run.driver;
-    allocate_buffers(run);
     int names = 0;
     bool options_ended = false;
     for (int i = 1; i < argc; ++i) {
@@ -145,7 +150,10 @@ void parse_command_line(CompileRun& run, int argc, const char* const* argv) {
             char letter = word.size() > 1 ? upper(word[1]) : '\0';
             std::string_view rest = word.size() > 2 ? word.substr(2) : std::string_view{};
             switch (letter) {
-                case 'D': define_option(run, rest); break;
+                case 'D':
+                    allocate_buffers(run);
+                    define_option(run, rest);
+                    break;
                 case 'E':
                     open_error_output(run, i + 1 < argc ? argv[i + 1] : nullptr);
                     ++i;
@@ -183,7 +191,7 @@ void parse_command_line(CompileRun& run, int argc, const char* const* argv) {
     }
     write_banner(run, true);
     if (names == 1) d.output_name = default_output_name(d.input_name);
-    allocate_window(run);
+    allocate_buffers(run);
     prepare_header(run);
 }
 

@@ -67,9 +67,10 @@ struct CompileRun {
     ParserState parser;
     CodeBuffer code;
     ModuleImage image;
-    // Fixed buffers, allocated once by the driver.
-    std::unique_ptr<uint8_t[]> code_block, pool_block, image_block;
-    std::unique_ptr<char[]> window_block;
+    // The fixed buffers, allocated once by the driver in one block.
+    std::unique_ptr<char[]> buffer_block;
+    // The string area of a pool used without the driver's block.
+    std::unique_ptr<uint8_t[]> pool_block;
 };
 
 }  // namespace qtav
