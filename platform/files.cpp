@@ -86,15 +86,38 @@ int write_file(int fd, const void* bytes, int count) {
     return count;
 }
 
+namespace {
+
+// Up to count bytes straight into the caller's buffer, fewer only at the
+// end of the file; -1 on failure.
+int read_directly(int fd, char* out, int count) {
+    int done = 0;
+    while (done < count) {
+        int n = read_file(fd, out + done, count - done);
+        if (n < 0) return -1;
+        if (n == 0) break;
+        done += n;
+    }
+    return done;
+}
+
+}  // namespace
+
 int read_ahead(ReadAhead& ahead, int fd, void* buffer, int count) {
     constexpr size_t READ_AHEAD_SIZE = 64 * 1024;
     if (ahead.fd != fd) {
         forget_read_ahead(ahead);
         ahead.fd = fd;
     }
-    if (!ahead.bytes) ahead.bytes.reset(new (std::nothrow) char[READ_AHEAD_SIZE]);
-    if (!ahead.bytes) return read_file(fd, buffer, count);  // no room for it: read directly
     char* out = static_cast<char*>(buffer);
+    if (!ahead.bytes) {
+        // Until some file has filled a whole request, requests are read
+        // directly: a source that one read takes whole never needs the
+        // buffer. A full read tells of more to come.
+        int n = read_directly(fd, out, count);
+        if (n == count) ahead.bytes.reset(new (std::nothrow) char[READ_AHEAD_SIZE]);
+        return n;
+    }
     int done = 0;
     while (done < count) {
         if (ahead.at == ahead.end) {

@@ -41,8 +41,9 @@ void close_file(int fd);
 // (a seek, a close), start afresh.
 struct ReadAhead {
     int fd = -1;
-    // Allocated at the first read and not cleared: only bytes a read has
-    // filled are copied out. (Clearing 64 KB was a fifth of a small run.)
+    // Allocated after the first read that filled its whole request (before
+    // it, reads go straight to the caller), and not cleared: only bytes a
+    // read has filled are copied out.
     std::unique_ptr<char[]> bytes;
     size_t at = 0, end = 0;
 };
