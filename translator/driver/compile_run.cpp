@@ -178,9 +178,10 @@ void parse_command_line(CompileRun& run, int argc, const char* const* argv) {
             if (!word.empty() && word[0] == '?') compile_error(run, Msg::Usage);
             set_input_name(run, word, with_extension(word, INPUT_EXTENSION));
         } else {
-            // A device or FIFO (/dev/null) is the output as it is named.
-            d.output_name =
-                platform::names_device_or_fifo(word) ? std::string(word) : with_extension(word, OUTPUT_EXTENSION);
+            // A device or FIFO (/dev/null) is the output as it is named; the
+            // host is asked only when the default extension would change it.
+            d.output_name = with_extension(word, OUTPUT_EXTENSION);
+            if (d.output_name.size() != word.size() && platform::names_device_or_fifo(word)) d.output_name = word;
         }
         ++names;
     }
