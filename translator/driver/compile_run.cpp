@@ -92,12 +92,13 @@ std::string with_extension(std::string_view word, std::string_view extension) {
     return name;
 }
 
+// The banner's messages and the version text go out in one write.
 void write_banner(CompileRun& run, bool with_compiling_line) {
-    int h = run.driver.message_handle;
-    write_message(run, Msg::BannerTitle);
-    write_text(run, h, VERSION_TEXT);
-    write_message(run, Msg::BannerCopyright);
-    if (with_compiling_line) write_message(run, Msg::Compiling);
+    std::string banner = message_bytes(run, Msg::BannerTitle);
+    banner += VERSION_TEXT;
+    banner += message_bytes(run, Msg::BannerCopyright);
+    if (with_compiling_line) banner += message_bytes(run, Msg::Compiling);
+    write_text(run, run.driver.message_handle, banner);
 }
 
 // `word` is the name as the user typed it, `name` the same with its default

@@ -101,8 +101,6 @@ std::string_view place_text(const CompileRun& run, Place place) {
     }
 }
 
-void write_place_text(CompileRun& run, int handle, Place place) { write_text(run, handle, place_text(run, place)); }
-
 int16_t place_number(const CompileRun& run, Place place) {
     uint16_t v = place == Place::ERROR_LINE ? run.driver.error_line : run.driver.error_col;
     return static_cast<int16_t>(v);
@@ -114,17 +112,14 @@ uint16_t error_token_code(const CompileRun& run) {
     return run.driver.error_token_code ? run.driver.error_token_code : run.lex.token.code;
 }
 
-void write_signed(CompileRun& run, int handle, int32_t value) { write_number(run, handle, value, 0); }
-
 std::string decimal(int32_t value) {
     char digits[16];
     return std::string(digits, static_cast<size_t>(format_int32(digits, value)));
 }
 
-// The text items of a message with their run-time values, without excerpt
-// and location; each line break, with the blanks around it, becomes one
-// blank, so that the text fits one line.
-std::string message_text(const CompileRun& run, int number) {
+// The s, p, l and i items of a message with their run-time values, as they
+// are written: everything before its excerpt or location block.
+std::string message_items(const CompileRun& run, int number) {
     std::string text;
     const Slot* slot = &message_slots[number + 1];
     for (const char* k = message_slots[number].text; *k; ++k) {
@@ -135,6 +130,13 @@ std::string message_text(const CompileRun& run, int number) {
             text += slot->type == SlotType::Text ? std::string_view(slot->text) : place_text(run, slot->place);
         ++slot;
     }
+    return text;
+}
+
+// The items of a message on one line: each line break, with the blanks
+// around it, becomes one blank.
+std::string message_text(const CompileRun& run, int number) {
+    const std::string text = message_items(run, number);
     std::string line;
     bool pending_blank = false;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -151,6 +153,11 @@ std::string message_text(const CompileRun& run, int number) {
     }
     while (!line.empty() && line.back() == ' ') line.pop_back();
     return line;
+}
+
+// Whether a number names a message (the position of its kinds string).
+bool is_message(int number) {
+    return number >= 0 && number < SLOT_COUNT && message_slots[number].type == SlotType::Kinds;
 }
 
 bool has_location(int number) {
@@ -285,42 +292,31 @@ void write_excerpt(CompileRun& run) {
 
 void write_message(CompileRun& run, Msg message) {
     const int number = message_number(message);
-    if (number < 0 || number >= SLOT_COUNT || message_slots[number].type != SlotType::Kinds) return;
-    const int h = run.driver.message_handle;
-    const Slot* slot = &message_slots[number + 1];
-    for (const char* k = message_slots[number].text; *k; ++k) {
-        switch (*k) {
-            case 's':
-            case 'p':
-            case 'l':
-                if (slot->type == SlotType::Text)
-                    write_text(run, h, slot->text);
-                else
-                    write_place_text(run, h, slot->place);
-                ++slot;
-                break;
-            case 'i':
-                write_signed(run, h,
-                             slot->type == SlotType::Number ? slot->number : place_number(run, slot->place));
-                ++slot;
-                break;
-            case 'x': write_excerpt(run); break;
-            case 'w': write_message(run, Msg::Location); break;
-            default: break;
-        }
-    }
+    if (!is_message(number)) return;
+    // The items go out in one write; the excerpt or the location block, the
+    // last item when there is one, writes its own.
+    std::string items = message_items(run, number);
+    if (!items.empty()) write_text(run, run.driver.message_handle, items);
+    std::string_view kinds = message_slots[number].text;
+    if (kinds.ends_with('x')) write_excerpt(run);
+    if (kinds.ends_with('w')) write_message(run, Msg::Location);
+}
+
+std::string message_bytes(CompileRun& run, Msg message) {
+    const int number = message_number(message);
+    if (!is_message(number)) return {};
+    return message_items(run, number);
 }
 
 std::string message_text(CompileRun& run, Msg message) {
     const int number = message_number(message);
-    if (number < 0 || number >= SLOT_COUNT || message_slots[number].type != SlotType::Kinds) return {};
+    if (!is_message(number)) return {};
     return message_text(static_cast<const CompileRun&>(run), number);
 }
 
 bool message_has_location(Msg message) {
     const int number = message_number(message);
-    return number >= 0 && number < SLOT_COUNT && message_slots[number].type == SlotType::Kinds &&
-           has_location(number);
+    return is_message(number) && has_location(number);
 }
 
 void compile_error_about(CompileRun& run, Msg message, uint16_t token_code) {

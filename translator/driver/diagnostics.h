@@ -11,8 +11,12 @@ namespace qtav {
 struct CompileRun;
 
 void write_message(CompileRun& run, Msg message);
+// The bytes write_message writes for a message before its source excerpt
+// or location block: all of a message that has neither.
+std::string message_bytes(CompileRun& run, Msg message);
 // The text of a message as write_message starts it, without the source
-// excerpt and the location block (for a program that places it itself).
+// excerpt and the location block (for a program that places it itself),
+// on one line.
 std::string message_text(CompileRun& run, Msg message);
 // Whether the message ends with the location block (an excerpt or not).
 bool message_has_location(Msg message);
