@@ -21,29 +21,73 @@ enum class Place : uint8_t { FILE_NAME, OUTPUT_NAME, TOKEN_TEXT, ERROR_LINE, ERR
 
 enum class SlotType : uint8_t { Kinds, Text, Place, Number };
 
-struct Slot {
+// A slot as messages.def writes it, read while the translator is compiled.
+struct SourceSlot {
     SlotType type;
-    const char* text;  // Kinds and Text
+    std::string_view text;  // Kinds and Text
     Place place;
     int16_t number;
 };
 
-constexpr Slot kinds_slot(const char* kinds) { return {SlotType::Kinds, kinds, Place::FILE_NAME, 0}; }
-constexpr Slot text_slot(const char* text) { return {SlotType::Text, text, Place::FILE_NAME, 0}; }
-constexpr Slot place_slot(Place p) { return {SlotType::Place, nullptr, p, 0}; }
-constexpr Slot number_slot(int16_t n) { return {SlotType::Number, nullptr, Place::FILE_NAME, n}; }
+constexpr SourceSlot kinds_slot(const char* kinds) { return {SlotType::Kinds, kinds, Place::FILE_NAME, 0}; }
+constexpr SourceSlot text_slot(const char* text) { return {SlotType::Text, text, Place::FILE_NAME, 0}; }
+constexpr SourceSlot place_slot(Place p) { return {SlotType::Place, {}, p, 0}; }
+constexpr SourceSlot number_slot(int16_t n) { return {SlotType::Number, {}, Place::FILE_NAME, n}; }
 
 #define TEXT(t) text_slot(t)
 #define PLACE(p) place_slot(Place::p)
 #define NUMBER(n) number_slot(n)
 
-constexpr Slot message_slots[] = {
+constexpr SourceSlot source_slots[] = {
 #define MESSAGE(number, name, kinds, ...) kinds_slot(kinds), __VA_ARGS__,
 #define UNUSED(number) kinds_slot(""),
 #include "translator/run/messages.def"
 #undef MESSAGE
 #undef UNUSED
 };
+
+constexpr int SLOT_COUNT = sizeof(source_slots) / sizeof(source_slots[0]);
+
+// The slots as the writer reads them: the texts lie in one array of
+// characters, each ended by a NUL and named by its place, so that the table
+// holds no pointers (a table with pointers is relocated, and so written,
+// at every start).
+struct Slot {
+    SlotType type;
+    Place place;
+    int16_t number;
+    uint16_t text_at;  // Kinds and Text
+};
+
+constexpr size_t slot_text_bytes() {
+    size_t n = 0;
+    for (const SourceSlot& s : source_slots) n += s.text.size() + 1;
+    return n;
+}
+
+struct MessageTable {
+    std::array<char, slot_text_bytes()> texts;
+    std::array<Slot, SLOT_COUNT> slots;
+};
+
+constexpr MessageTable packed_messages() {
+    MessageTable table{};
+    size_t at = 0;
+    for (int i = 0; i < SLOT_COUNT; ++i) {
+        const SourceSlot& s = source_slots[i];
+        table.slots[i] = {s.type, s.place, s.number, static_cast<uint16_t>(at)};
+        for (char c : s.text) table.texts[at++] = c;
+        table.texts[at++] = '\0';
+    }
+    return table;
+}
+static_assert(slot_text_bytes() <= 0xFFFF, "slot texts are named by 16-bit places");
+
+constexpr MessageTable messages = packed_messages();
+constexpr const std::array<Slot, SLOT_COUNT>& message_slots = messages.slots;
+
+// The text of a Kinds or Text slot.
+const char* slot_text(const Slot& slot) { return messages.texts.data() + slot.text_at; }
 
 struct Declared {
     int number;
@@ -60,8 +104,6 @@ constexpr Declared declared_messages[] = {
 #undef TEXT
 #undef PLACE
 #undef NUMBER
-
-constexpr int SLOT_COUNT = sizeof(message_slots) / sizeof(message_slots[0]);
 
 constexpr bool takes_slot(char kind) { return kind == 's' || kind == 'p' || kind == 'l' || kind == 'i'; }
 
@@ -122,12 +164,13 @@ std::string decimal(int32_t value) {
 std::string message_items(const CompileRun& run, int number) {
     std::string text;
     const Slot* slot = &message_slots[number + 1];
-    for (const char* k = message_slots[number].text; *k; ++k) {
+    for (const char* k = slot_text(message_slots[number]); *k; ++k) {
         if (!takes_slot(*k)) continue;
         if (*k == 'i')
             text += decimal(slot->type == SlotType::Number ? slot->number : place_number(run, slot->place));
         else
-            text += slot->type == SlotType::Text ? std::string_view(slot->text) : place_text(run, slot->place);
+            text +=
+                slot->type == SlotType::Text ? std::string_view(slot_text(*slot)) : place_text(run, slot->place);
         ++slot;
     }
     return text;
@@ -161,7 +204,7 @@ bool is_message(int number) {
 }
 
 bool has_location(int number) {
-    std::string_view kinds = message_slots[number].text;
+    std::string_view kinds = slot_text(message_slots[number]);
     return !kinds.empty() && (kinds.back() == 'x' || kinds.back() == 'w');
 }
 
@@ -297,7 +340,7 @@ void write_message(CompileRun& run, Msg message) {
     // last item when there is one, writes its own.
     std::string items = message_items(run, number);
     if (!items.empty()) write_text(run, run.driver.message_handle, items);
-    std::string_view kinds = message_slots[number].text;
+    std::string_view kinds = slot_text(message_slots[number]);
     if (kinds.ends_with('x')) write_excerpt(run);
     if (kinds.ends_with('w')) write_message(run, Msg::Location);
 }
