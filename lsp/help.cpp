@@ -58,7 +58,7 @@ std::string argument_range(int code) {
 
 // What the reserved-name table says of a name.
 std::string reserved_text(int code) {
-    std::string name(reserved_names[code].name);
+    std::string name(reserved_names[code].name());
     uint8_t kind = token_kind(code);
     if (is_setting(code)) return name + ": editor setting; read as `" + name + "`, set with `" + name + " = value`";
     if (kind & KEY) return name + ": key name";
@@ -140,7 +140,7 @@ json completion(Workspace& ws, const json& params) {
         }
     }
     for (int code = 32; code < TOKEN_COUNT; ++code) {
-        std::string name(reserved_names[code].name);
+        std::string name(reserved_names[code].name());
         if (name.empty()) continue;
         uint8_t kind = token_kind(code);
         int item = is_setting(code)                  ? ITEM_PROPERTY

@@ -23,12 +23,12 @@ TEST(ReservedNames, EntriesAndDistinctNames) {
     std::set<std::string_view> distinct;
     for (int code = 0; code < TOKEN_COUNT; ++code) {
         if (code < 32) {
-            EXPECT_TRUE(reserved_names[code].name.empty()) << code;
+            EXPECT_TRUE(reserved_names[code].name().empty()) << code;
             continue;
         }
-        ASSERT_FALSE(reserved_names[code].name.empty()) << code;
+        ASSERT_FALSE(reserved_names[code].name().empty()) << code;
         ++entries;
-        distinct.insert(reserved_names[code].name);
+        distinct.insert(reserved_names[code].name());
     }
     EXPECT_EQ(entries, 478);
     EXPECT_EQ(distinct.size(), 474u);
@@ -57,11 +57,11 @@ TEST(ReservedNames, ChainShape) {
 TEST(ReservedNames, EveryEntryReachableExceptLowerDuplicates) {
     const std::set<int> lower_duplicates = {125, 130, 131, 315};
     for (int code = 32; code < TOKEN_COUNT; ++code) {
-        int found = lookup(reserved_names[code].name);
+        int found = lookup(reserved_names[code].name());
         if (lower_duplicates.count(code)) {
-            EXPECT_GT(found, code) << reserved_names[code].name;
+            EXPECT_GT(found, code) << reserved_names[code].name();
         } else {
-            EXPECT_EQ(found, code) << reserved_names[code].name;
+            EXPECT_EQ(found, code) << reserved_names[code].name();
         }
     }
 }
@@ -69,8 +69,8 @@ TEST(ReservedNames, EveryEntryReachableExceptLowerDuplicates) {
 TEST(ReservedNames, DuplicatesResolveToHigherCodeWithSameAttributes) {
     const std::pair<int, int> pairs[] = {{125, 354}, {130, 351}, {131, 316}, {315, 375}};
     for (auto [low, high] : pairs) {
-        EXPECT_EQ(reserved_names[low].name, reserved_names[high].name);
-        EXPECT_EQ(lookup(reserved_names[low].name), high);
+        EXPECT_EQ(reserved_names[low].name(), reserved_names[high].name());
+        EXPECT_EQ(lookup(reserved_names[low].name()), high);
         EXPECT_EQ(reserved_names[low].kind, reserved_names[high].kind);
         EXPECT_EQ(reserved_names[low].word, reserved_names[high].word);
         EXPECT_EQ(reserved_names[low].arity, reserved_names[high].arity);

@@ -64,7 +64,7 @@ std::string print(const Expr& e, const SourceNames& names, Place place) {
         // procedure's link entry mostly, a variable's number at times.
         return names.variable(e.ref) + arguments(e.args, names);
     case Expr::Kind::Function: return function_name(e) + arguments(e.args, names);
-    case Expr::Kind::Setting: return SourceNames::lower(reserved_names[e.token].name);
+    case Expr::Kind::Setting: return SourceNames::lower(reserved_names[e.token].name());
     case Expr::Kind::Unary: {
         // The operand of a unary operator is a primary; another unary one
         // is parenthesised too, so that no "--" starts a comment.
@@ -108,7 +108,7 @@ std::string operator_text(int token) {
     case TK_LESS_LESS_EQUAL: return "<<=";
     case TK_GREATER_GREATER: return ">>";
     case TK_GREATER_GREATER_EQUAL: return ">>=";
-    default: return SourceNames::lower(reserved_names[token].name);  // AND, OR, BITAND ...
+    default: return SourceNames::lower(reserved_names[token].name());  // AND, OR, BITAND ...
     }
 }
 
@@ -118,7 +118,7 @@ std::string function_name(const Expr& e) {
         const ReservedName& r = reserved_names[token];
         if (!(r.kind & FUNCTION) || (r.kind & PROCEDURE) || instruction_code(token) != e.ref) continue;
         if (n < min_arguments(token) || n > max_arguments(token)) continue;
-        return SourceNames::lower(r.name);
+        return SourceNames::lower(r.name());
     }
     throw ReadError{"built-in function " + std::to_string(e.ref) + " with " + std::to_string(n) +
                     " arguments has no name"};

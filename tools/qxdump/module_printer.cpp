@@ -186,7 +186,7 @@ private:
         if (e.word < 256) return s + format(" (character %u)", e.word);
         for (int code = 32; code < TOKEN_COUNT; ++code)
             if ((token_kind(code) & KEY) && reserved_names[code].word == e.word)
-                return s + " (" + std::string(reserved_names[code].name) + ")";
+                return s + " (" + std::string(reserved_names[code].name()) + ")";
         return s + " (key code)";
     }
 

@@ -121,7 +121,7 @@ public:
                              " = " + expression(s.values[0]), at);
             break;
         case Statement::Kind::SettingAssign:
-            line(indent, SourceNames::lower(reserved_names[s.token].name) + " = " + expression(s.values[0]), at);
+            line(indent, SourceNames::lower(reserved_names[s.token].name()) + " = " + expression(s.values[0]), at);
             break;
         case Statement::Kind::QuietShell: line(indent, "quiet_shell " + expression(s.values[0]), at); break;
         case Statement::Kind::Builtin: line(indent, builtin(s), at); break;
@@ -246,7 +246,7 @@ private:
     }
 
     std::string builtin(const Statement& s) const {
-        std::string out = SourceNames::lower(reserved_names[s.token].name);
+        std::string out = SourceNames::lower(reserved_names[s.token].name());
         for (size_t i = 0; i < s.arguments.size(); ++i) {
             const BuiltinArgument& a = s.arguments[i];
             out += i ? std::string(",") + BREAK_MARK + " " : " ";
@@ -282,7 +282,7 @@ private:
 std::string key_name(uint16_t word) {
     for (int token = 32; token < TOKEN_COUNT; ++token)
         if ((reserved_names[token].kind & KEY) && reserved_names[token].word == word)
-            return SourceNames::lower(reserved_names[token].name);
+            return SourceNames::lower(reserved_names[token].name());
     throw ReadError{"key code " + std::to_string(word) + " has no key name"};
 }
 

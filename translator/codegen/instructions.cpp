@@ -59,7 +59,7 @@ struct InstructionTable {
                     s.mode = r.aux;
                 continue;
             }
-            builtin_names[code].assign(r.name);
+            builtin_names[code].assign(r.name());
             for (char& c : builtin_names[code])
                 if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
             s.code = static_cast<uint16_t>(code);

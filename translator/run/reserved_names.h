@@ -26,13 +26,22 @@ enum KindFlag : uint8_t {
     WIDE_CODE = 0x40,
 };
 
+// Every reserved name, one after another in code order. The table names
+// its texts by place in it rather than by pointer, so that it holds nothing
+// the loader must relocate: it stays in read-only pages shared by every run
+// instead of pages each start-up writes.
+extern const char reserved_name_text[];
+
 struct ReservedName {
-    std::string_view name;  // upper case; empty for codes 0..31
+    uint16_t name_at;     // where the name starts in reserved_name_text
+    uint8_t name_length;  // 0 for codes 0..31
     uint8_t kind;
     uint8_t op;     // instruction code (operators, built-ins)
     uint8_t aux;    // precedence, argument-mode byte or key byte
     uint16_t word;  // key code, or the instruction code of a WIDE_CODE name
     uint8_t arity;  // min << 4 | max for built-ins; flag byte for keys
+    // Upper case; empty for codes 0..31.
+    std::string_view name() const { return {reserved_name_text + name_at, name_length}; }
 };
 
 extern const ReservedName reserved_names[TOKEN_COUNT];
