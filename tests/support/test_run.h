@@ -10,6 +10,7 @@
 
 #include "translator/codegen/module_image.h"
 #include "translator/driver/compile_run.h"
+#include "translator/symbols/link_table.h"
 
 namespace qtav::testing {
 
@@ -25,7 +26,7 @@ struct TestRun {
         run.code.bytes = code_block.get();
         run.pool.area = run.pool_block.get();
         run.image.bytes = image_block.get();
-        run.links.entries.resize(LINK_INITIAL_ENTRIES);
+        allocate_link_table(run);
         // A source position, for messages that show an excerpt.
         run.source.window = source_text.data();
         run.source.current.line_start = source_text.data() + 1;

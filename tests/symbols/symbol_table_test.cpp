@@ -38,9 +38,9 @@ TEST_F(LinkTableTest, SeedingMakesRcAndDot) {
 TEST_F(LinkTableTest, HoldsAtMost7935Entries) {
     seed();
     while (run.links.count < 1023) add_link_entry(run, LinkKind::Universal, "V");
-    EXPECT_EQ(run.links.entries.size(), 1024u);
+    EXPECT_EQ(run.links.capacity, 1024u);
     EXPECT_EQ(add_link_entry(run, LinkKind::Universal, "V"), 1024);
-    EXPECT_EQ(run.links.entries.size(), 1280u);
+    EXPECT_EQ(run.links.capacity, 1280u);
     while (run.links.count < 7935) add_link_entry(run, LinkKind::ProcRef, "P");
     EXPECT_EQ(error_of([&] { add_link_entry(run, LinkKind::ProcRef, "P"); }), 255);
     expect_entry(run.links.entries[7935], 0, pool_string(run, "P"), 2, 0);
@@ -54,7 +54,7 @@ TEST_F(LinkTableTest, ChangesBeyondTheTableAreIgnored) {
     expect_entry(run.links.entries[i], 4711, pool_string(run, "Q"), 9, 0);
     set_link_kind(run, 1024, LinkKind::Proc);
     set_link_value(run, 65535, 1);
-    EXPECT_EQ(run.links.entries.size(), 1024u);
+    EXPECT_EQ(run.links.capacity, 1024u);
 }
 
 TEST_F(SymbolTableTest, CreationMakesTheLinkEntryOfItsKind) {

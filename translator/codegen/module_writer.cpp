@@ -69,9 +69,9 @@ void write_statistics(CompileRun& run, const ModuleSizes& sizes) {
 
 // The link table is stored as its 8-byte entries 0..count, little-endian.
 void copy_link_table(CompileRun& run, uint32_t at) {
-    const std::vector<LinkEntry>& entries = run.links.entries;
-    for (uint32_t i = 0; i <= run.links.count; ++i, at += LinkEntry::SIZE) {
-        LinkEntry e = i < entries.size() ? entries[i] : LinkEntry{};
+    const UniversalLinkTable& links = run.links;
+    for (uint32_t i = 0; i <= links.count; ++i, at += LinkEntry::SIZE) {
+        LinkEntry e = links.entries && i < links.capacity ? links.entries[i] : LinkEntry{};
         set_image_dword(run, at + LinkEntry::VALUE, e.value);
         set_image_word(run, at + LinkEntry::NAME, e.name);
         run.image.bytes[at + LinkEntry::KIND] = e.kind;

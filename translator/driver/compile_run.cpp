@@ -29,11 +29,10 @@ namespace {
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 
 // The fixed buffers of the run lie in one block: the code buffer, the
-// string area, the module image and the source window with its room to
-// slide. One allocation is one mapping for the host to make and release,
-// and no allocator bookkeeping between the buffers touches a page of its
-// own. The block is not cleared: every byte of it is written before it is
-// read, and clearing it would touch every page. Each buffer starts a whole
+// string area, the module image, the source window with its room to slide,
+// the string pool's first nodes and the link table's room. One allocation is one mapping for the host to make and
+// release, and no allocator bookkeeping between the buffers touches a page of its own. The block is not cleared:
+// every byte of it is written before it is read, and clearing it would touch every page. Each buffer starts a whole
 // number of pages into the block, so that the few bytes a small run writes
 // at a buffer's start do not straddle two pages.
 constexpr size_t whole_pages(size_t bytes) { return (bytes + 4095) / 4096 * 4096; }
@@ -41,7 +40,9 @@ constexpr size_t CODE_AT = 0;
 constexpr size_t POOL_AT = CODE_AT + whole_pages(CODE_BUFFER_SIZE);
 constexpr size_t IMAGE_AT = POOL_AT + whole_pages(POOL_SIZE);
 constexpr size_t WINDOW_AT = IMAGE_AT + whole_pages(MODULE_LIMIT);
-constexpr size_t BUFFER_BLOCK_SIZE = WINDOW_AT + WINDOW_SIZE + WINDOW_SLIDE_ROOM;
+constexpr size_t NODES_AT = WINDOW_AT + whole_pages(WINDOW_SIZE + WINDOW_SLIDE_ROOM);
+constexpr size_t LINKS_AT = NODES_AT + whole_pages(POOL_NODE_BLOCK * sizeof(PoolNode));
+constexpr size_t BUFFER_BLOCK_SIZE = LINKS_AT + LINK_TABLE_ROOM * sizeof(LinkEntry);
 
 // Set up at their first need: before the first /D text is compiled, else
 // after the banner. Later calls find them in place.
@@ -56,7 +57,9 @@ void allocate_buffers(CompileRun& run) {
     run.image.bytes = reinterpret_cast<uint8_t*>(block + IMAGE_AT);
     run.source.window = run.source.window_base = block + WINDOW_AT;
     run.source.window_room = WINDOW_SIZE + WINDOW_SLIDE_ROOM;
-    allocate_link_table(run);
+    run.pool.spare = reinterpret_cast<PoolNode*>(block + NODES_AT);
+    run.pool.spare_count = POOL_NODE_BLOCK;
+    start_link_table(run, reinterpret_cast<LinkEntry*>(block + LINKS_AT));
 }
 
 // Points the lexer at an in-memory text that ends with a NUL.

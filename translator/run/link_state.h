@@ -1,7 +1,7 @@
 // The universal link table, stored unchanged as the module's link table.
 #pragma once
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace qtav {
 
@@ -32,9 +32,18 @@ struct LinkEntry {
 };
 static_assert(sizeof(LinkEntry) == 8, "link entries are stored as 8 bytes");
 
+// The table lives in room for LINK_TABLE_ROOM entries (64 KB of address
+// space), of which the first `capacity` make the table; it grows inside the
+// room. Entry 0 stays zero; every other entry is written whole when it is
+// added, and nothing past `count` is read.
+constexpr int LINK_TABLE_ROOM = 65536 / sizeof(LinkEntry);
+
 struct UniversalLinkTable {
-    std::vector<LinkEntry> entries;  // entries.size() is the capacity; entry 0 stays zero
-    uint16_t count = 0;              // highest index in use
+    LinkEntry* entries = nullptr;  // the driver's block, or `owned`
+    uint32_t capacity = 0;
+    uint16_t count = 0;  // highest index in use
+    // The room of a table set up without the driver's block.
+    std::unique_ptr<LinkEntry[]> owned;
 };
 
 }  // namespace qtav

@@ -22,10 +22,10 @@ bool same_text(const PoolNode& node, uint32_t key, std::string_view text) {
     return length == text.size() && same_bytes(node.text + 2, text.data(), length);
 }
 
-// Nodes come from blocks of POOL_NODE_BLOCK, never freed during the run.
+// Nodes are never freed during the run.
 PoolNode* take_node(CompileRun& run) {
     StringPool& pool = run.pool;
-    if (pool.used_in_block == POOL_NODE_BLOCK) {
+    if (pool.spare_count == 0) {
         std::unique_ptr<PoolNode[]> block(new (std::nothrow) PoolNode[POOL_NODE_BLOCK]);
         if (!block) compile_error(run, Msg::NotEnoughCore);
         try {
@@ -33,9 +33,11 @@ PoolNode* take_node(CompileRun& run) {
         } catch (const std::bad_alloc&) {
             compile_error(run, Msg::NotEnoughCore);
         }
-        pool.used_in_block = 0;
+        pool.spare = pool.blocks.back().get();
+        pool.spare_count = POOL_NODE_BLOCK;
     }
-    return &pool.blocks.back()[pool.used_in_block++];
+    --pool.spare_count;
+    return pool.spare++;
 }
 
 }  // namespace
