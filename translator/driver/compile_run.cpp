@@ -30,19 +30,26 @@ char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) :
 
 // The fixed buffers of the run lie in one block: the code buffer, the
 // string area, the module image, the source window with its room to slide,
-// the string pool's first nodes and the link table's room. One allocation is one mapping for the host to make and
-// release, and no allocator bookkeeping between the buffers touches a page of its own. The block is not cleared:
-// every byte of it is written before it is read, and clearing it would touch every page. Each buffer starts a whole
-// number of pages into the block, so that the few bytes a small run writes
-// at a buffer's start do not straddle two pages.
-constexpr size_t whole_pages(size_t bytes) { return (bytes + 4095) / 4096 * 4096; }
+// the string pool's first nodes and the link table's room. One allocation
+// is one mapping for the host to make and release, and no allocator
+// bookkeeping between the buffers touches a page of its own. The block is
+// not cleared: every byte of it is written before it is read, and clearing
+// it would touch every page. A small run writes a few bytes at the start
+// of most buffers (at the top of the string area, which fills downwards):
+// each of those starts a whole number of pages into the block, so that the
+// bytes do not straddle two pages, and the module image starts half a page
+// in, right above the string area's top, so that its header and the first
+// texts share one page.
+constexpr size_t PAGE = 4096;
+constexpr size_t whole_pages(size_t bytes) { return (bytes + PAGE - 1) / PAGE * PAGE; }
 constexpr size_t CODE_AT = 0;
-constexpr size_t POOL_AT = CODE_AT + whole_pages(CODE_BUFFER_SIZE);
-constexpr size_t IMAGE_AT = POOL_AT + whole_pages(POOL_SIZE);
-constexpr size_t WINDOW_AT = IMAGE_AT + whole_pages(MODULE_LIMIT);
+constexpr size_t IMAGE_AT = whole_pages(CODE_AT + CODE_BUFFER_SIZE + POOL_SIZE) + PAGE / 2;
+constexpr size_t POOL_AT = IMAGE_AT - POOL_SIZE;
+constexpr size_t WINDOW_AT = whole_pages(IMAGE_AT + MODULE_LIMIT);
 constexpr size_t NODES_AT = WINDOW_AT + whole_pages(WINDOW_SIZE + WINDOW_SLIDE_ROOM);
 constexpr size_t LINKS_AT = NODES_AT + whole_pages(POOL_NODE_BLOCK * sizeof(PoolNode));
 constexpr size_t BUFFER_BLOCK_SIZE = LINKS_AT + LINK_TABLE_ROOM * sizeof(LinkEntry);
+static_assert(POOL_AT >= CODE_AT + CODE_BUFFER_SIZE, "the string area lies above the code buffer");
 
 // Set up at their first need: before the first /D text is compiled, else
 // after the banner. Later calls find them in place.
