@@ -1,5 +1,6 @@
 #include "platform/host.h"
 
+#include <malloc.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -26,6 +27,11 @@ std::string program_path(std::string_view fallback) {
 }
 
 void ignore_broken_pipes() { ::signal(SIGPIPE, SIG_IGN); }
+
+void keep_memory_until_exit() {
+    ::mallopt(M_MMAP_MAX, 0);
+    ::mallopt(M_TRIM_THRESHOLD, -1);
+}
 
 bool write_standard_output(std::string_view program, std::string_view text) {
     while (!text.empty()) {
