@@ -2,6 +2,7 @@
 // module output.
 #include "translator/driver/compile_run.h"
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -29,27 +30,33 @@ namespace {
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 
 // The fixed buffers of the run lie in one block: the code buffer, the
-// string area, the module image, the source window with its room to slide,
-// the string pool's first nodes and the link table's room. One allocation
-// is one mapping for the host to make and release, and no allocator
-// bookkeeping between the buffers touches a page of its own. The block is
-// not cleared: every byte of it is written before it is read, and clearing
-// it would touch every page. A small run writes a few bytes at the start
-// of most buffers (at the top of the string area, which fills downwards):
-// each of those starts a whole number of pages into the block, so that the
-// bytes do not straddle two pages, and the module image starts half a page
-// in, right above the string area's top, so that its header and the first
-// texts share one page.
+// source window with its room to slide, the string pool's first nodes, the
+// link table's room, the string area and the module image. One allocation
+// leaves no allocator bookkeeping between the buffers, and the one process
+// of the command line takes it from the heap (main). The block is not
+// cleared: every byte of it is written before it is read, and clearing it
+// would touch every page.
+//
+// A small run writes only a few bytes into most buffers, at their start or,
+// for the string area and the nodes, which fill downwards, at their top.
+// The layout lets those bytes share pages: the code buffer starts the block
+// (on the page of the allocator's header before it), the link table starts
+// right above the nodes' top and the module image right above the string
+// area's top, each half a page into a page; the window's two ends lie on
+// pages of their own. Offsets after the code buffer count from the block's
+// first page boundary.
 constexpr size_t PAGE = 4096;
 constexpr size_t whole_pages(size_t bytes) { return (bytes + PAGE - 1) / PAGE * PAGE; }
-constexpr size_t CODE_AT = 0;
-constexpr size_t IMAGE_AT = whole_pages(CODE_AT + CODE_BUFFER_SIZE + POOL_SIZE) + PAGE / 2;
+constexpr size_t NODE_BYTES = POOL_NODE_BLOCK * sizeof(PoolNode);
+constexpr size_t LINK_BYTES = LINK_TABLE_ROOM * sizeof(LinkEntry);
+constexpr size_t WINDOW_AT = whole_pages(CODE_BUFFER_SIZE);
+constexpr size_t LINKS_AT = whole_pages(WINDOW_AT + WINDOW_SIZE + WINDOW_SLIDE_ROOM + NODE_BYTES) + PAGE / 2;
+constexpr size_t NODES_AT = LINKS_AT - NODE_BYTES;
+constexpr size_t IMAGE_AT = whole_pages(LINKS_AT + LINK_BYTES + POOL_SIZE) + PAGE / 2;
 constexpr size_t POOL_AT = IMAGE_AT - POOL_SIZE;
-constexpr size_t WINDOW_AT = whole_pages(IMAGE_AT + MODULE_LIMIT);
-constexpr size_t NODES_AT = WINDOW_AT + whole_pages(WINDOW_SIZE + WINDOW_SLIDE_ROOM);
-constexpr size_t LINKS_AT = NODES_AT + whole_pages(POOL_NODE_BLOCK * sizeof(PoolNode));
-constexpr size_t BUFFER_BLOCK_SIZE = LINKS_AT + LINK_TABLE_ROOM * sizeof(LinkEntry);
-static_assert(POOL_AT >= CODE_AT + CODE_BUFFER_SIZE, "the string area lies above the code buffer");
+constexpr size_t BUFFER_BLOCK_SIZE = PAGE + IMAGE_AT + MODULE_LIMIT;  // a page for the boundary
+static_assert(NODES_AT >= WINDOW_AT + WINDOW_SIZE + WINDOW_SLIDE_ROOM && POOL_AT >= LINKS_AT + LINK_BYTES,
+              "the buffers do not overlap");
 
 // Set up at their first need: before the first /D text is compiled, else
 // after the banner. Later calls find them in place.
@@ -58,15 +65,17 @@ void allocate_buffers(CompileRun& run) {
     run.buffer_block.reset(new (std::nothrow) char[BUFFER_BLOCK_SIZE]);
     if (!run.buffer_block) compile_error(run, Msg::NotEnoughCore);
     char* block = run.buffer_block.get();
-    run.code.bytes = reinterpret_cast<uint8_t*>(block + CODE_AT);
-    run.pool.area = reinterpret_cast<uint8_t*>(block + POOL_AT);
-    run.pool.free = POOL_SIZE;
-    run.image.bytes = reinterpret_cast<uint8_t*>(block + IMAGE_AT);
-    run.source.window = run.source.window_base = block + WINDOW_AT;
+    const auto address = reinterpret_cast<uintptr_t>(block);
+    char* paged = block + (whole_pages(address) - address);
+    run.code.bytes = reinterpret_cast<uint8_t*>(block);
+    run.source.window = run.source.window_base = paged + WINDOW_AT;
     run.source.window_room = WINDOW_SIZE + WINDOW_SLIDE_ROOM;
-    run.pool.spare = reinterpret_cast<PoolNode*>(block + NODES_AT);
+    run.pool.spare = reinterpret_cast<PoolNode*>(paged + NODES_AT);
     run.pool.spare_count = POOL_NODE_BLOCK;
-    start_link_table(run, reinterpret_cast<LinkEntry*>(block + LINKS_AT));
+    start_link_table(run, reinterpret_cast<LinkEntry*>(paged + LINKS_AT));
+    run.pool.area = reinterpret_cast<uint8_t*>(paged + POOL_AT);
+    run.pool.free = POOL_SIZE;
+    run.image.bytes = reinterpret_cast<uint8_t*>(paged + IMAGE_AT);
 }
 
 // Points the lexer at an in-memory text that ends with a NUL.

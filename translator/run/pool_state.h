@@ -22,9 +22,10 @@ struct StringPool {
     uint8_t* area = nullptr;  // POOL_SIZE bytes, filled from the top
     uint16_t free = POOL_SIZE;
     PoolNode* chains[POOL_CHAINS] = {};
-    // Nodes are taken one after another from `spare`; when none is left, a
-    // block of POOL_NODE_BLOCK more is allocated. The driver hands over the
-    // first nodes with its fixed buffers.
+    // Nodes are taken from the top of the `spare_count` nodes at `spare`
+    // downwards; when none is left, a block of POOL_NODE_BLOCK more is
+    // allocated. The driver hands over the first nodes with its fixed
+    // buffers.
     PoolNode* spare = nullptr;
     int spare_count = 0;
     std::vector<std::unique_ptr<PoolNode[]>> blocks;

@@ -36,8 +36,8 @@ PoolNode* take_node(CompileRun& run) {
         pool.spare = pool.blocks.back().get();
         pool.spare_count = POOL_NODE_BLOCK;
     }
-    --pool.spare_count;
-    return pool.spare++;
+    // From the block's top downwards (see the driver's buffers).
+    return &pool.spare[--pool.spare_count];
 }
 
 }  // namespace
