@@ -70,8 +70,7 @@ void allocate_buffers(CompileRun& run) {
     run.code.bytes = reinterpret_cast<uint8_t*>(block);
     run.source.window = run.source.window_base = paged + WINDOW_AT;
     run.source.window_room = WINDOW_SIZE + WINDOW_SLIDE_ROOM;
-    run.pool.spare = reinterpret_cast<PoolNode*>(paged + NODES_AT);
-    run.pool.spare_count = POOL_NODE_BLOCK;
+    run.pool.node_blocks[0] = reinterpret_cast<PoolNode*>(paged + NODES_AT);
     start_link_table(run, reinterpret_cast<LinkEntry*>(paged + LINKS_AT));
     run.pool.area = reinterpret_cast<uint8_t*>(paged + POOL_AT);
     run.pool.free = POOL_SIZE;

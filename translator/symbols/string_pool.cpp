@@ -22,22 +22,28 @@ bool same_text(const PoolNode& node, uint32_t key, std::string_view text) {
     return length == text.size() && same_bytes(node.text + 2, text.data(), length);
 }
 
-// Nodes are never freed during the run.
+PoolNode* node_numbered(const StringPool& pool, uint16_t number) {
+    if (number == 0) return nullptr;
+    const int n = number - 1;
+    return &pool.node_blocks[n / POOL_NODE_BLOCK][POOL_NODE_BLOCK - 1 - n % POOL_NODE_BLOCK];
+}
+
+// The next node, from the top of its block downwards (see the driver's
+// buffers); nodes are never freed during the run.
 PoolNode* take_node(CompileRun& run) {
     StringPool& pool = run.pool;
-    if (pool.spare_count == 0) {
-        std::unique_ptr<PoolNode[]> block(new (std::nothrow) PoolNode[POOL_NODE_BLOCK]);
-        if (!block) compile_error(run, Msg::NotEnoughCore);
+    PoolNode*& block = pool.node_blocks[pool.node_count / POOL_NODE_BLOCK];
+    if (!block) {
+        std::unique_ptr<PoolNode[]> fresh(new (std::nothrow) PoolNode[POOL_NODE_BLOCK]);
+        if (!fresh) compile_error(run, Msg::NotEnoughCore);
         try {
-            pool.blocks.push_back(std::move(block));
+            pool.blocks.push_back(std::move(fresh));
         } catch (const std::bad_alloc&) {
             compile_error(run, Msg::NotEnoughCore);
         }
-        pool.spare = pool.blocks.back().get();
-        pool.spare_count = POOL_NODE_BLOCK;
+        block = pool.blocks.back().get();
     }
-    // From the block's top downwards (see the driver's buffers).
-    return &pool.spare[--pool.spare_count];
+    return node_numbered(pool, ++pool.node_count);
 }
 
 }  // namespace
@@ -62,8 +68,8 @@ uint32_t pool_hash(std::string_view text) {
 uint16_t pool_string(CompileRun& run, std::string_view text) {
     StringPool& pool = run.pool;
     const uint32_t key = pool_hash(text);
-    PoolNode*& chain = pool.chains[key & CHAIN_MASK];
-    for (PoolNode* node = chain; node; node = node->next) {
+    uint16_t& chain = pool.chains[key & CHAIN_MASK];
+    for (PoolNode* node = node_numbered(pool, chain); node; node = node->next) {
         if (same_text(*node, key, text)) {
             ++node->refcount;  // wraps at 65536; it only feeds the listing
             return node->offset;
@@ -85,15 +91,15 @@ uint16_t pool_string(CompileRun& run, std::string_view text) {
     node->text = at;
     node->offset = pool.free;
     node->refcount = 1;
-    node->next = chain;
-    chain = node;
+    node->next = node_numbered(pool, chain);
+    chain = pool.node_count;
     return pool.free;
 }
 
 // One line per text: its count in five columns, two blanks, the text.
 void dump_pool(CompileRun& run, int handle) {
     for (int chain = POOL_CHAINS - 1; chain >= 0; --chain) {
-        for (const PoolNode* node = run.pool.chains[chain]; node; node = node->next) {
+        for (const PoolNode* node = node_numbered(run.pool, run.pool.chains[chain]); node; node = node->next) {
             uint16_t length = static_cast<uint16_t>(node->text[0] | node->text[1] << 8);
             write_number(run, handle, node->refcount, REFCOUNT_WIDTH);
             write_bytes(run, handle, "  ", 2);
