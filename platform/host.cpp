@@ -31,6 +31,9 @@ void ignore_broken_pipes() { ::signal(SIGPIPE, SIG_IGN); }
 void keep_memory_until_exit() {
     ::mallopt(M_MMAP_MAX, 0);
     ::mallopt(M_TRIM_THRESHOLD, -1);
+    // Each growth of the heap takes this much more, so that the run's few
+    // large blocks cost one or two growths rather than one each.
+    ::mallopt(M_TOP_PAD, 2 << 20);
 }
 
 bool write_standard_output(std::string_view program, std::string_view text) {
