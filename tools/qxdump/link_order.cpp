@@ -6,6 +6,7 @@
 #include <set>
 
 #include "tools/qxdump/source_names.h"
+#include "tools/qxdump/statement_start.h"
 #include "translator/codegen/instructions.h"
 #include "translator/run/expr_state.h"
 #include "translator/run/link_state.h"
@@ -205,6 +206,15 @@ bool reads_older_new_name(const Expr& e, uint16_t ref, const FirstReads& met) {
     return older;
 }
 
+// Whether the simple operand `first` may be read before `rest`: a name met
+// already or one no body makes, or a universal made before the new names
+// `rest` reads. A local not met yet is made in `rest`: no local is read by
+// value before it is made.
+bool may_read_first(const Expr& first, const Expr& rest, const FirstReads& met) {
+    if (first.kind != Expr::Kind::Var || met.names.count(first.ref) || !may_be_new(first.ref)) return true;
+    return first.ref < FIRST_LOCAL_REF && !reads_older_new_name(rest, first.ref, met);
+}
+
 // Walks an expression in source order; a computed left operand beside a
 // variable the walk has not met yet is swapped behind it, unless the left
 // operand reads a new name made before that variable (it was read first).
@@ -233,6 +243,10 @@ void new_names_first(std::vector<Statement>& list, FirstReads& met) {
         if ((s.kind == Statement::Kind::Assign || s.kind == Statement::Kind::FieldAssign ||
              s.kind == Statement::Kind::For) && s.ref)
             met.names.insert(s.ref);
+        if (s.kind == Statement::Kind::Expression)
+            begin_expression_statement(s.values[0], [&](const Expr& first, const Expr& rest) {
+                return may_read_first(first, rest, met);
+            });
         for (Expr& e : s.values) new_names_first(e, met, s.kind == Statement::Kind::Expression);
         for (BuiltinArgument& a : s.arguments) {
             if (a.by_value) new_names_first(a.value, met);

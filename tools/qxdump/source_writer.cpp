@@ -9,17 +9,18 @@
 //   that uses it, or an earlier one where the order of the link table and
 //   of the string area (its name pooled when it was made) says so;
 // - a keyset defined again leaves its old header and key definitions in
-//   the code area, which are written again where they stand.
+//   the code area, which are written again where they stand;
+// - the operands of an operator that reads the same either way round stand
+//   in the order of the stack, unless a new name must be read first or an
+//   expression statement would not begin as one.
 #include "tools/qxdump/source_writer.h"
 
 #include <pthread.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <exception>
 #include <functional>
-#include <optional>
 #include <set>
 
 #include "tools/qxdump/control_flow_recovery.h"
@@ -112,7 +113,7 @@ public:
     void statement(const Statement& s, int indent) {
         const uint16_t at = s.line;
         switch (s.kind) {
-        case Statement::Kind::Expression: line(indent, statement_value(s.values[0]), at); break;
+        case Statement::Kind::Expression: line(indent, expression(s.values[0]), at); break;
         case Statement::Kind::Assign:
             line(indent, names_.variable(s.ref) + " = " + expression(s.values[0]), at);
             break;
@@ -173,53 +174,6 @@ private:
     std::vector<std::string> lines_;
 
     std::string expression(const Expr& e) const { return print_expression(e, names_); }
-
-    // A statement that begins with a name or a field and an '=' is an
-    // assignment. The parser can have read such an expression statement only
-    // the other way round: with the simple operand of the outermost
-    // operator first, which it loads the same (the operator has no reversed
-    // code, or its mirror reads alike). It is written so.
-    //
-    // Nor can a statement begin with a sign or a parenthesis: such an
-    // expression is written swapped the same way, as the parser loads its
-    // simple right operand after the left one whichever side it stands on.
-    std::string statement_value(const Expr& e) const {
-        std::string text = expression(e);
-        const bool misread = reads_as_assignment(text) || begins_badly(text);
-        if (!misread || e.kind != Expr::Kind::Binary || e.args[1].computed()) return text;
-        const std::optional<int> mirror = swapped_operator(e.token);
-        if (!mirror) return text;
-        Expr swapped = e;
-        std::swap(swapped.args[0], swapped.args[1]);
-        swapped.token = *mirror;
-        return expression(swapped);
-    }
-
-    static bool begins_badly(const std::string& text) {
-        return !text.empty() && (text[0] == '-' || text[0] == '+' || text[0] == '(');
-    }
-
-    // NAME =, .FIELD = or NAME.FIELD = (not ==) at the start.
-    static bool reads_as_assignment(const std::string& text) {
-        size_t i = 0;
-        // A name: a letter or '_' first (a number such as "1 = u" is no
-        // assignment), then letters, digits and '_'.
-        auto name = [&] {
-            if (i >= text.size() || std::isdigit(static_cast<unsigned char>(text[i]))) return false;
-            size_t from = i;
-            while (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_')) ++i;
-            return i > from;
-        };
-        const bool named = name();
-        if (i < text.size() && text[i] == '.') {
-            ++i;
-            if (!name()) return false;
-        } else if (!named) {
-            return false;
-        }
-        while (i < text.size() && (text[i] == ' ' || text[i] == BREAK_MARK)) ++i;
-        return i < text.size() && text[i] == '=' && (i + 1 >= text.size() || text[i + 1] != '=');
-    }
 
     // IF ... ELSEIF ...: an ELSE branch that is one IF statement alone
     // compiles the same as an ELSEIF.
