@@ -184,6 +184,8 @@ struct FirstReads {
 
 // Whether `e` reads a name not met yet that was made before `ref`: locals
 // are numbered, and link entries indexed, in the order they are made. A
+// local `ref` that `e` reads is made there (it is read by value only once
+// made), so it counts as older too. A
 // universal's name is pooled when it is made: a constant not met yet that
 // the pool took before that name was read before it too.
 bool reads_older_new_name(const Expr& e, uint16_t ref, const FirstReads& met) {
@@ -201,7 +203,7 @@ bool reads_older_new_name(const Expr& e, uint16_t ref, const FirstReads& met) {
         const bool named = x.kind == Expr::Kind::Var || x.kind == Expr::Kind::Ref ||
                            x.kind == Expr::Kind::Field || x.kind == Expr::Kind::Call;
         if (!named || !x.ref || met.names.count(x.ref) || (x.ref >= FIRST_LOCAL_REF) != local) return;
-        if (x.ref < ref) older = true;
+        if (x.ref < ref || (local && x.ref == ref)) older = true;
     });
     return older;
 }
