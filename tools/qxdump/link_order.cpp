@@ -293,7 +293,11 @@ void order_new_names_first(const Module& m, std::vector<Definition>& defs) {
     std::map<uint16_t, int> name_rank;
     for (const Link& link : m.links)
         if (is_universal_ref(m, link.index) && m.texts.count(link.name)) name_rank[link.index] = rank.at(m.texts.at(link.name));
-    std::set<std::string> texts;
+    // The run pools the prelude's link names, the empty text and "1" before
+    // any definition: a constant with one of these texts pools nothing.
+    std::set<std::string> texts{"", "1"};
+    for (uint16_t i = 1; i <= PRELUDE_LINKS && i < m.links.size(); ++i)
+        if (m.texts.count(m.links[i].name)) texts.insert(m.texts.at(m.links[i].name));
     FirstReads met{{}, texts, rank, name_rank};
     for (Definition& d : defs) {
         // Link entries up to the definition's own were made before its
