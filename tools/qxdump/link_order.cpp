@@ -217,20 +217,23 @@ bool may_read_first(const Expr& first, const Expr& rest, const FirstReads& met) 
     return first.ref < FIRST_LOCAL_REF && !reads_older_new_name(rest, first.ref, met);
 }
 
-// Walks an expression in source order; a computed left operand beside a
-// variable the walk has not met yet is swapped behind it, unless the left
-// operand reads a new name made before that variable (it was read first).
-// At the start of an expression statement NAME = would read as an
-// assignment: an '=' there keeps its order.
+// Whether a computed left operand beside a variable the walk has not met
+// yet is to be swapped behind it: the operator reads the same either way
+// round, and the left operand reads no new name made before that variable
+// (the variable was read first).
+bool wants_new_name_first(const Expr& e, const FirstReads& met) {
+    return e.kind == Expr::Kind::Binary && e.args[0].computed() && e.args[1].kind == Expr::Kind::Var &&
+           may_be_new(e.args[1].ref) && !met.names.count(e.args[1].ref) && swapped_operator(e.token) &&
+           !reads_older_new_name(e.args[0], e.args[1].ref, met);
+}
+
+// Walks an expression in source order, swapping where a new name is to be
+// read first. At the start of an expression statement NAME = would read as
+// an assignment: an '=' there keeps its order.
 void new_names_first(Expr& e, FirstReads& met, bool statement_start = false) {
-    if (e.kind == Expr::Kind::Binary && e.args[0].computed() && e.args[1].kind == Expr::Kind::Var &&
-        may_be_new(e.args[1].ref) && !met.names.count(e.args[1].ref) &&
-        !(statement_start && e.token == TK_EQUAL) &&
-        !reads_older_new_name(e.args[0], e.args[1].ref, met)) {
-        if (const std::optional<int> swapped = swapped_operator(e.token)) {
-            std::swap(e.args[0], e.args[1]);
-            e.token = *swapped;
-        }
+    if (wants_new_name_first(e, met) && !(statement_start && e.token == TK_EQUAL)) {
+        std::swap(e.args[0], e.args[1]);
+        e.token = *swapped_operator(e.token);
     }
     if ((e.kind == Expr::Kind::Var || e.kind == Expr::Kind::Ref || e.kind == Expr::Kind::Field ||
          e.kind == Expr::Kind::Call) && e.ref)
@@ -246,9 +249,9 @@ void new_names_first(std::vector<Statement>& list, FirstReads& met) {
              s.kind == Statement::Kind::For) && s.ref)
             met.names.insert(s.ref);
         if (s.kind == Statement::Kind::Expression)
-            begin_expression_statement(s.values[0], [&](const Expr& first, const Expr& rest) {
-                return may_read_first(first, rest, met);
-            });
+            begin_expression_statement(
+                s.values[0], {[&](const Expr& first, const Expr& rest) { return may_read_first(first, rest, met); },
+                              [&](const Expr& e) { return wants_new_name_first(e, met); }});
         for (Expr& e : s.values) new_names_first(e, met, s.kind == Statement::Kind::Expression);
         for (BuiltinArgument& a : s.arguments) {
             if (a.by_value) new_names_first(a.value, met);

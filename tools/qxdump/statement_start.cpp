@@ -38,8 +38,7 @@ bool begins_an_expression_statement(const Expr& e) {
     }
 }
 
-void begin_expression_statement(Expr& e, const MayReadFirst& may_read_first) {
-    if (begins_an_expression_statement(e)) return;
+void begin_expression_statement(Expr& e, const NameOrder& order) {
     // Below an operator whose left operand is parenthesised, nothing can
     // come first.
     std::vector<Expr*> edge;
@@ -47,15 +46,30 @@ void begin_expression_statement(Expr& e, const MayReadFirst& may_read_first) {
         edge.push_back(n);
         if (written_in_parentheses(n->args[0], *n, false)) break;
     }
-    for (Expr* n : edge) {
-        const std::optional<int> mirror = swapped_operator(n->token);
-        if (!mirror || !n->args[0].computed() || n->args[1].computed() || !may_read_first(n->args[1], n->args[0]))
-            continue;
-        const int token = n->token;
-        swap_operands(*n, *mirror);
-        if (begins_an_expression_statement(e)) return;
-        swap_operands(*n, token);
+    // The simple right operand of edge[i] first, if that may be.
+    auto put_first = [&](size_t i) {
+        Expr& n = *edge[i];
+        const std::optional<int> mirror = swapped_operator(n.token);
+        if (!mirror || !n.args[0].computed() || n.args[1].computed() || !order.may_read_first(n.args[1], n.args[0]))
+            return false;
+        const int token = n.token;
+        swap_operands(n, *mirror);
+        if (begins_an_expression_statement(e)) return true;
+        swap_operands(n, token);
+        return false;
+    };
+    // The walk puts the first new name it is to read first at the start
+    // itself, unless an '=' follows it there: an operator above then takes
+    // its simple operand first, and the '=' is no longer at the start.
+    for (size_t i = 0; i < edge.size(); ++i) {
+        if (!order.wants_new_name_first(*edge[i])) continue;
+        if (edge[i]->token != TK_EQUAL) return;
+        for (size_t above = 0; above < i; ++above)
+            if (put_first(above)) return;
     }
+    if (begins_an_expression_statement(e)) return;
+    for (size_t i = 0; i < edge.size(); ++i)
+        if (put_first(i)) return;
 }
 
 }  // namespace qxdump

@@ -14,15 +14,24 @@ namespace qxdump {
 // Whether the statement written from `e` compiles as this expression.
 bool begins_an_expression_statement(const Expr& e);
 
-// Says whether the simple operand `first` may be read before `rest`, as the
-// statement would read it once they are swapped.
-using MayReadFirst = std::function<bool(const Expr& first, const Expr& rest)>;
+// What the order of the names made asks of a statement, as the walk in
+// source order sees it at the statement's start.
+struct NameOrder {
+    // Whether the simple operand `first` may be read before `rest`, as the
+    // statement would read them once swapped.
+    std::function<bool(const Expr& first, const Expr& rest)> may_read_first;
+    // Whether the walk is to swap this operator so that the new name right
+    // of it is read first.
+    std::function<bool(const Expr& e)> wants_new_name_first;
+};
 
-// Where `e` would not begin an expression statement, swaps the operands of
-// one operator along its left edge so that it does: an operator that reads
+// Swaps the operands of one operator along the left edge of `e` so that
+// the statement begins as an expression statement: an operator that reads
 // the same either way round, over a computed left operand and a simple
 // right one, which it loads itself after the left one in either order, so
-// the code stays the same. Left as it is where no operator can.
-void begin_expression_statement(Expr& e, const MayReadFirst& may_read_first);
+// the code stays the same. That is done where `e` would not begin as one,
+// and where a new name on the edge is to be read first but NAME = would
+// begin the statement. Left as it is where no operator can.
+void begin_expression_statement(Expr& e, const NameOrder& order);
 
 }  // namespace qxdump
