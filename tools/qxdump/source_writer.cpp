@@ -22,6 +22,7 @@
 #include <exception>
 #include <functional>
 #include <set>
+#include <utility>
 
 #include "tools/qxdump/control_flow_recovery.h"
 #include "tools/qxdump/link_order.h"
@@ -259,29 +260,49 @@ std::string key_list(const Definition& d) {
     return out;
 }
 
+// The DEFC names written so far, by their kept characters and the symbol
+// bucket of their whole spelling: the translator takes two names that agree
+// in both for one command.
+using WrittenCommands = std::set<std::pair<std::string, int>>;
+
 // A command name as the DEFC line spells it. The pool keeps only the first
 // 28 characters of a longer name, while its hash chain was chosen by the
 // whole name: characters are added behind the 28 kept ones (and cut off
-// again by the translator) until the name hashes to the same chain.
-std::string command_name(const std::string& pooled, int bucket, std::vector<std::string>& notes) {
-    constexpr size_t KEPT = 28;
-    auto chain_of = [](const std::string& name) {
+// again by the translator) until the name hashes to the same chain and is
+// no command written before (commands alike in their kept characters were
+// different symbols).
+std::string command_name(const std::string& pooled, int bucket, WrittenCommands& written,
+                         std::vector<std::string>& notes) {
+    constexpr size_t KEPT = 28, MOST_ADDED = 3;
+    auto sum_of = [](const std::string& name) {
         unsigned sum = 0;
         for (char c : name) sum += static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-        return static_cast<int>((sum & 0xFFFF) % COMMAND_BUCKET_COUNT);
+        return sum & 0xFFFF;
     };
-    std::string name = SourceNames::lower(pooled);
-    if (chain_of(name) == bucket) return name;
-    if (name.size() == KEPT) {
+    const std::string kept = SourceNames::lower(pooled);
+    auto fits = [&](const std::string& name) {
+        const unsigned sum = sum_of(name);
+        return static_cast<int>(sum % COMMAND_BUCKET_COUNT) == bucket &&
+               !written.count({kept, static_cast<int>(sum % SYMBOL_BUCKET_COUNT)});
+    };
+    auto take = [&](const std::string& name) {
+        written.insert({kept, static_cast<int>(sum_of(name) % SYMBOL_BUCKET_COUNT)});
+        return name;
+    };
+    if (fits(kept)) return take(kept);
+    if (kept.size() == KEPT) {
         static const std::string chars = "abcdefghijklmnopqrstuvwxyz0123456789_";
-        for (char a : chars) {
-            if (chain_of(name + a) == bucket) return name + a;
-            for (char b : chars)
-                if (chain_of(name + a + b) == bucket) return name + a + b;
+        const size_t n = chars.size();
+        for (size_t length = 1, count = n; length <= MOST_ADDED; ++length, count *= n) {
+            for (size_t i = 0; i < count; ++i) {
+                std::string name = kept;
+                for (size_t k = 0, j = i; k < length; ++k, j /= n) name += chars[j % n];
+                if (fits(name)) return take(name);
+            }
         }
     }
-    notes.push_back("defc " + name + ": no name of its hash chain " + std::to_string(bucket));
-    return name;
+    notes.push_back("defc " + kept + ": no name of its hash chain " + std::to_string(bucket));
+    return kept;
 }
 
 // Parameter i is 9238 + 2i; its bit of the mask (the first parameter's the
@@ -350,6 +371,7 @@ RecoveredSource write_source_here(const Module& m, const std::vector<Attribute>&
     place_universals(m, defs, result.notes);
 
     Writer w(names, result.line_records);
+    WrittenCommands commands;
     // The settings and the comment compile to no code; with line records
     // they go last, out of the way of the recorded lines.
     auto module_settings = [&] {
@@ -375,7 +397,7 @@ RecoveredSource write_source_here(const Module& m, const std::vector<Attribute>&
         case Definition::Kind::Command: {
             std::string head = "defc ";
             for (size_t i = 0; i < d.names.size(); ++i)
-                head += (i ? ", " : "") + command_name(m.texts.at(d.names[i]), d.buckets[i], result.notes);
+                head += (i ? ", " : "") + command_name(m.texts.at(d.names[i]), d.buckets[i], commands, result.notes);
             w.line(0, head);
             break;
         }
