@@ -182,6 +182,19 @@ struct FirstReads {
     const std::map<uint16_t, int>& name_rank; // of each universal's name, by link index
 };
 
+// Whether `e` reads, outside the arguments of the calls in it, a local not
+// met yet. Such a local is made right there: `e` is part of a procedure
+// argument, the first variable of which alone may be new.
+bool makes_a_local(const Expr& e, const FirstReads& met) {
+    if ((e.kind == Expr::Kind::Var || e.kind == Expr::Kind::Field) && e.ref >= FIRST_LOCAL_REF &&
+        e.ref < FIRST_PARAMETER_REF && !met.names.count(e.ref))
+        return true;
+    if (e.kind == Expr::Kind::Call) return false;
+    for (const Expr& a : e.args)
+        if (makes_a_local(a, met)) return true;
+    return false;
+}
+
 // Whether `e` reads a name not met yet that was made before `ref`: locals
 // are numbered, and link entries indexed, in the order they are made. A
 // local `ref` that `e` reads is made there (it is read by value only once
@@ -190,6 +203,7 @@ struct FirstReads {
 // the pool took before that name was read before it too.
 bool reads_older_new_name(const Expr& e, uint16_t ref, const FirstReads& met) {
     const bool local = ref >= FIRST_LOCAL_REF;
+    if (!local && makes_a_local(e, met)) return true;  // the local is read first
     const auto name = met.name_rank.find(ref);
     bool older = false;
     each_expr(e, [&](const Expr& x) {
