@@ -260,50 +260,67 @@ std::string key_list(const Definition& d) {
     return out;
 }
 
-// The DEFC names written so far, by their kept characters and the symbol
-// bucket of their whole spelling: the translator takes two names that agree
-// in both for one command.
-using WrittenCommands = std::set<std::pair<std::string, int>>;
-
-// A command name as the DEFC line spells it. The pool keeps only the first
-// 28 characters of a longer name, while its hash chain was chosen by the
+// Spells the DEFC names of one module. The pool keeps only the first 28
+// characters of a longer name, while its hash chain was chosen by the
 // whole name: characters are added behind the 28 kept ones (and cut off
-// again by the translator) until the name hashes to the same chain and is
-// no command written before (commands alike in their kept characters were
-// different symbols).
-std::string command_name(const std::string& pooled, int bucket, WrittenCommands& written,
-                         std::vector<std::string>& notes) {
-    constexpr size_t KEPT = 28, MOST_ADDED = 3;
-    auto sum_of = [](const std::string& name) {
+// again by the translator) until the name hashes to the same chain.
+// Commands alike in their kept characters were different symbols, in
+// different symbol buckets: each gets characters of its own.
+class CommandNames {
+public:
+    std::string spell(const std::string& pooled, int bucket, std::vector<std::string>& notes) {
+        const std::string kept = SourceNames::lower(pooled);
+        auto fits = [&](unsigned sum) {
+            return static_cast<int>(sum % COMMAND_BUCKET_COUNT) == bucket &&
+                   !written_.count({kept, sum % SYMBOL_BUCKET_COUNT});
+        };
+        const unsigned base = code_sum(kept);
+        if (fits(base)) return take(kept, base);
+        if (kept.size() == KEPT)
+            for (const auto& [added, run] : runs())
+                if (fits((base + added) & 0xFFFF)) return take(kept + run, (base + added) & 0xFFFF);
+        notes.push_back("defc " + kept + ": no name of its hash chain " + std::to_string(bucket));
+        return kept;
+    }
+
+private:
+    static constexpr size_t KEPT = 28, MOST_ADDED = 16;
+    // The names spelt so far, by their kept characters and symbol bucket.
+    std::set<std::pair<std::string, unsigned>> written_;
+    // Runs of characters to add, one for each total of their codes that
+    // MOST_ADDED characters reach, shortest first.
+    std::vector<std::pair<unsigned, std::string>> runs_;
+
+    // The hash of a name: the sum of its upper-cased character codes.
+    static unsigned code_sum(const std::string& name) {
         unsigned sum = 0;
         for (char c : name) sum += static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 32 : c);
         return sum & 0xFFFF;
-    };
-    const std::string kept = SourceNames::lower(pooled);
-    auto fits = [&](const std::string& name) {
-        const unsigned sum = sum_of(name);
-        return static_cast<int>(sum % COMMAND_BUCKET_COUNT) == bucket &&
-               !written.count({kept, static_cast<int>(sum % SYMBOL_BUCKET_COUNT)});
-    };
-    auto take = [&](const std::string& name) {
-        written.insert({kept, static_cast<int>(sum_of(name) % SYMBOL_BUCKET_COUNT)});
-        return name;
-    };
-    if (fits(kept)) return take(kept);
-    if (kept.size() == KEPT) {
-        static const std::string chars = "abcdefghijklmnopqrstuvwxyz0123456789_";
-        const size_t n = chars.size();
-        for (size_t length = 1, count = n; length <= MOST_ADDED; ++length, count *= n) {
-            for (size_t i = 0; i < count; ++i) {
-                std::string name = kept;
-                for (size_t k = 0, j = i; k < length; ++k, j /= n) name += chars[j % n];
-                if (fits(name)) return take(name);
-            }
-        }
     }
-    notes.push_back("defc " + kept + ": no name of its hash chain " + std::to_string(bucket));
-    return kept;
-}
+
+    std::string take(const std::string& name, unsigned sum) {
+        written_.insert({name.substr(0, KEPT), sum % SYMBOL_BUCKET_COUNT});
+        return name;
+    }
+
+    const std::vector<std::pair<unsigned, std::string>>& runs() {
+        if (!runs_.empty()) return runs_;
+        static const std::string chars = "abcdefghijklmnopqrstuvwxyz0123456789_";
+        std::set<unsigned> reached{0};
+        std::vector<std::pair<unsigned, std::string>> level{{0, ""}};
+        for (size_t length = 1; length <= MOST_ADDED; ++length) {
+            std::vector<std::pair<unsigned, std::string>> next;
+            for (const auto& [sum, run] : level)
+                for (char c : chars) {
+                    const unsigned total = sum + code_sum(std::string(1, c));
+                    if (reached.insert(total).second) next.emplace_back(total, run + c);
+                }
+            runs_.insert(runs_.end(), next.begin(), next.end());
+            level = std::move(next);
+        }
+        return runs_;
+    }
+};
 
 // Parameter i is 9238 + 2i; its bit of the mask (the first parameter's the
 // highest) is set when it is passed by value.
@@ -371,7 +388,7 @@ RecoveredSource write_source_here(const Module& m, const std::vector<Attribute>&
     place_universals(m, defs, result.notes);
 
     Writer w(names, result.line_records);
-    WrittenCommands commands;
+    CommandNames commands;
     // The settings and the comment compile to no code; with line records
     // they go last, out of the way of the recorded lines.
     auto module_settings = [&] {
@@ -397,7 +414,7 @@ RecoveredSource write_source_here(const Module& m, const std::vector<Attribute>&
         case Definition::Kind::Command: {
             std::string head = "defc ";
             for (size_t i = 0; i < d.names.size(); ++i)
-                head += (i ? ", " : "") + command_name(m.texts.at(d.names[i]), d.buckets[i], commands, result.notes);
+                head += (i ? ", " : "") + commands.spell(m.texts.at(d.names[i]), d.buckets[i], result.notes);
             w.line(0, head);
             break;
         }
