@@ -45,10 +45,9 @@ std::string arguments(const std::vector<Expr>& args, const SourceNames& names) {
     return out + ")";
 }
 
-std::string operand(const Expr& e, int parent, bool right, const SourceNames& names, Place place) {
+std::string operand(const Expr& e, const Expr& parent, bool right, const SourceNames& names, Place place) {
     std::string s = print(e, names, place);
-    const int p = precedence_of(e);
-    return (p < parent || (right && p == parent)) ? "(" + s + ")" : s;
+    return written_in_parentheses(e, parent, right) ? "(" + s + ")" : s;
 }
 
 std::string print(const Expr& e, const SourceNames& names, Place place) {
@@ -77,14 +76,19 @@ std::string print(const Expr& e, const SourceNames& names, Place place) {
         const int p = precedence(e.token);
         Place left = p <= precedence(TK_BAR_BAR) ? Place::Alone
                      : place == Place::Elsewhere ? Place::Elsewhere : Place::Leftmost;
-        return operand(e.args[0], p, false, names, left) + " " + operator_text(e.token) + BREAK_MARK + " " +
-               operand(e.args[1], p, true, names, Place::Elsewhere);
+        return operand(e.args[0], e, false, names, left) + " " + operator_text(e.token) + BREAK_MARK + " " +
+               operand(e.args[1], e, true, names, Place::Elsewhere);
     }
     }
     return std::string();
 }
 
 }  // namespace
+
+bool written_in_parentheses(const Expr& operand, const Expr& parent, bool right) {
+    const int p = precedence_of(operand), q = precedence(parent.token);
+    return p < q || (right && p == q);
+}
 
 std::string operator_text(int token) {
     switch (token) {

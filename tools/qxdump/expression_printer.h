@@ -15,6 +15,10 @@ constexpr char BREAK_MARK = '\x1f';
 
 std::string print_expression(const Expr& e, const SourceNames& names);
 
+// Whether an operand of the binary operator `parent` is written in
+// parentheses: one that binds less tightly, or a right one that binds alike.
+bool written_in_parentheses(const Expr& operand, const Expr& parent, bool right);
+
 // The operator's text, as written between its operands.
 std::string operator_text(int token);
 // The name under which a built-in function with this code and this many

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "tools/qxdump/source_names.h"
+#include "tools/qxdump/statement_start.h"
 #include "translator/codegen/instructions.h"
 #include "translator/run/expr_state.h"
 #include "translator/run/link_state.h"
@@ -181,12 +182,28 @@ struct FirstReads {
     const std::map<uint16_t, int>& name_rank; // of each universal's name, by link index
 };
 
+// Whether `e` reads, outside the arguments of the calls in it, a local not
+// met yet. Such a local is made right there: `e` is part of a procedure
+// argument, the first variable of which alone may be new.
+bool makes_a_local(const Expr& e, const FirstReads& met) {
+    if ((e.kind == Expr::Kind::Var || e.kind == Expr::Kind::Field) && e.ref >= FIRST_LOCAL_REF &&
+        e.ref < FIRST_PARAMETER_REF && !met.names.count(e.ref))
+        return true;
+    if (e.kind == Expr::Kind::Call) return false;
+    for (const Expr& a : e.args)
+        if (makes_a_local(a, met)) return true;
+    return false;
+}
+
 // Whether `e` reads a name not met yet that was made before `ref`: locals
 // are numbered, and link entries indexed, in the order they are made. A
+// local `ref` that `e` reads is made there (it is read by value only once
+// made), so it counts as older too. A
 // universal's name is pooled when it is made: a constant not met yet that
 // the pool took before that name was read before it too.
 bool reads_older_new_name(const Expr& e, uint16_t ref, const FirstReads& met) {
     const bool local = ref >= FIRST_LOCAL_REF;
+    if (!local && makes_a_local(e, met)) return true;  // the local is read first
     const auto name = met.name_rank.find(ref);
     bool older = false;
     each_expr(e, [&](const Expr& x) {
@@ -200,25 +217,37 @@ bool reads_older_new_name(const Expr& e, uint16_t ref, const FirstReads& met) {
         const bool named = x.kind == Expr::Kind::Var || x.kind == Expr::Kind::Ref ||
                            x.kind == Expr::Kind::Field || x.kind == Expr::Kind::Call;
         if (!named || !x.ref || met.names.count(x.ref) || (x.ref >= FIRST_LOCAL_REF) != local) return;
-        if (x.ref < ref) older = true;
+        if (x.ref < ref || (local && x.ref == ref)) older = true;
     });
     return older;
 }
 
-// Walks an expression in source order; a computed left operand beside a
-// variable the walk has not met yet is swapped behind it, unless the left
-// operand reads a new name made before that variable (it was read first).
-// At the start of an expression statement NAME = would read as an
-// assignment: an '=' there keeps its order.
+// Whether the simple operand `first` may be read before `rest`: a name met
+// already or one no body makes, or a universal made before the new names
+// `rest` reads. A local not met yet is made in `rest`: no local is read by
+// value before it is made.
+bool may_read_first(const Expr& first, const Expr& rest, const FirstReads& met) {
+    if (first.kind != Expr::Kind::Var || met.names.count(first.ref) || !may_be_new(first.ref)) return true;
+    return first.ref < FIRST_LOCAL_REF && !reads_older_new_name(rest, first.ref, met);
+}
+
+// Whether a computed left operand beside a variable the walk has not met
+// yet is to be swapped behind it: the operator reads the same either way
+// round, and the left operand reads no new name made before that variable
+// (the variable was read first).
+bool wants_new_name_first(const Expr& e, const FirstReads& met) {
+    return e.kind == Expr::Kind::Binary && e.args[0].computed() && e.args[1].kind == Expr::Kind::Var &&
+           may_be_new(e.args[1].ref) && !met.names.count(e.args[1].ref) && swapped_operator(e.token) &&
+           !reads_older_new_name(e.args[0], e.args[1].ref, met);
+}
+
+// Walks an expression in source order, swapping where a new name is to be
+// read first. At the start of an expression statement NAME = would read as
+// an assignment: an '=' there keeps its order.
 void new_names_first(Expr& e, FirstReads& met, bool statement_start = false) {
-    if (e.kind == Expr::Kind::Binary && e.args[0].computed() && e.args[1].kind == Expr::Kind::Var &&
-        may_be_new(e.args[1].ref) && !met.names.count(e.args[1].ref) &&
-        !(statement_start && e.token == TK_EQUAL) &&
-        !reads_older_new_name(e.args[0], e.args[1].ref, met)) {
-        if (const std::optional<int> swapped = swapped_operator(e.token)) {
-            std::swap(e.args[0], e.args[1]);
-            e.token = *swapped;
-        }
+    if (wants_new_name_first(e, met) && !(statement_start && e.token == TK_EQUAL)) {
+        std::swap(e.args[0], e.args[1]);
+        e.token = *swapped_operator(e.token);
     }
     if ((e.kind == Expr::Kind::Var || e.kind == Expr::Kind::Ref || e.kind == Expr::Kind::Field ||
          e.kind == Expr::Kind::Call) && e.ref)
@@ -233,6 +262,10 @@ void new_names_first(std::vector<Statement>& list, FirstReads& met) {
         if ((s.kind == Statement::Kind::Assign || s.kind == Statement::Kind::FieldAssign ||
              s.kind == Statement::Kind::For) && s.ref)
             met.names.insert(s.ref);
+        if (s.kind == Statement::Kind::Expression)
+            begin_expression_statement(
+                s.values[0], {[&](const Expr& first, const Expr& rest) { return may_read_first(first, rest, met); },
+                              [&](const Expr& e) { return wants_new_name_first(e, met); }});
         for (Expr& e : s.values) new_names_first(e, met, s.kind == Statement::Kind::Expression);
         for (BuiltinArgument& a : s.arguments) {
             if (a.by_value) new_names_first(a.value, met);
@@ -277,7 +310,11 @@ void order_new_names_first(const Module& m, std::vector<Definition>& defs) {
     std::map<uint16_t, int> name_rank;
     for (const Link& link : m.links)
         if (is_universal_ref(m, link.index) && m.texts.count(link.name)) name_rank[link.index] = rank.at(m.texts.at(link.name));
-    std::set<std::string> texts;
+    // The run pools the prelude's link names, the empty text and "1" before
+    // any definition: a constant with one of these texts pools nothing.
+    std::set<std::string> texts{"", "1"};
+    for (uint16_t i = 1; i <= PRELUDE_LINKS && i < m.links.size(); ++i)
+        if (m.texts.count(m.links[i].name)) texts.insert(m.texts.at(m.links[i].name));
     FirstReads met{{}, texts, rank, name_rank};
     for (Definition& d : defs) {
         // Link entries up to the definition's own were made before its

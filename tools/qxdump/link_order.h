@@ -16,7 +16,8 @@ namespace qxdump {
 std::optional<int> swapped_operator(int token);
 
 // Swaps the operands of an operator that reads the same either way round
-// where a new local stands right: a new name must be read first.
+// where a new local stands right: a new name must be read first. An
+// expression statement is also swapped so that it begins as one.
 void order_new_names_first(const Module& m, std::vector<Definition>& defs);
 
 // Fills each body's `universals` and names the keysets defined again;

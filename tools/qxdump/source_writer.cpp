@@ -9,18 +9,20 @@
 //   that uses it, or an earlier one where the order of the link table and
 //   of the string area (its name pooled when it was made) says so;
 // - a keyset defined again leaves its old header and key definitions in
-//   the code area, which are written again where they stand.
+//   the code area, which are written again where they stand;
+// - the operands of an operator that reads the same either way round stand
+//   in the order of the stack, unless a new name must be read first or an
+//   expression statement would not begin as one.
 #include "tools/qxdump/source_writer.h"
 
 #include <pthread.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <exception>
 #include <functional>
-#include <optional>
 #include <set>
+#include <utility>
 
 #include "tools/qxdump/control_flow_recovery.h"
 #include "tools/qxdump/link_order.h"
@@ -112,7 +114,7 @@ public:
     void statement(const Statement& s, int indent) {
         const uint16_t at = s.line;
         switch (s.kind) {
-        case Statement::Kind::Expression: line(indent, statement_value(s.values[0]), at); break;
+        case Statement::Kind::Expression: line(indent, expression(s.values[0]), at); break;
         case Statement::Kind::Assign:
             line(indent, names_.variable(s.ref) + " = " + expression(s.values[0]), at);
             break;
@@ -173,53 +175,6 @@ private:
     std::vector<std::string> lines_;
 
     std::string expression(const Expr& e) const { return print_expression(e, names_); }
-
-    // A statement that begins with a name or a field and an '=' is an
-    // assignment. The parser can have read such an expression statement only
-    // the other way round: with the simple operand of the outermost
-    // operator first, which it loads the same (the operator has no reversed
-    // code, or its mirror reads alike). It is written so.
-    //
-    // Nor can a statement begin with a sign or a parenthesis: such an
-    // expression is written swapped the same way, as the parser loads its
-    // simple right operand after the left one whichever side it stands on.
-    std::string statement_value(const Expr& e) const {
-        std::string text = expression(e);
-        const bool misread = reads_as_assignment(text) || begins_badly(text);
-        if (!misread || e.kind != Expr::Kind::Binary || e.args[1].computed()) return text;
-        const std::optional<int> mirror = swapped_operator(e.token);
-        if (!mirror) return text;
-        Expr swapped = e;
-        std::swap(swapped.args[0], swapped.args[1]);
-        swapped.token = *mirror;
-        return expression(swapped);
-    }
-
-    static bool begins_badly(const std::string& text) {
-        return !text.empty() && (text[0] == '-' || text[0] == '+' || text[0] == '(');
-    }
-
-    // NAME =, .FIELD = or NAME.FIELD = (not ==) at the start.
-    static bool reads_as_assignment(const std::string& text) {
-        size_t i = 0;
-        // A name: a letter or '_' first (a number such as "1 = u" is no
-        // assignment), then letters, digits and '_'.
-        auto name = [&] {
-            if (i >= text.size() || std::isdigit(static_cast<unsigned char>(text[i]))) return false;
-            size_t from = i;
-            while (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_')) ++i;
-            return i > from;
-        };
-        const bool named = name();
-        if (i < text.size() && text[i] == '.') {
-            ++i;
-            if (!name()) return false;
-        } else if (!named) {
-            return false;
-        }
-        while (i < text.size() && (text[i] == ' ' || text[i] == BREAK_MARK)) ++i;
-        return i < text.size() && text[i] == '=' && (i + 1 >= text.size() || text[i + 1] != '=');
-    }
 
     // IF ... ELSEIF ...: an ELSE branch that is one IF statement alone
     // compiles the same as an ELSEIF.
@@ -305,30 +260,67 @@ std::string key_list(const Definition& d) {
     return out;
 }
 
-// A command name as the DEFC line spells it. The pool keeps only the first
-// 28 characters of a longer name, while its hash chain was chosen by the
+// Spells the DEFC names of one module. The pool keeps only the first 28
+// characters of a longer name, while its hash chain was chosen by the
 // whole name: characters are added behind the 28 kept ones (and cut off
 // again by the translator) until the name hashes to the same chain.
-std::string command_name(const std::string& pooled, int bucket, std::vector<std::string>& notes) {
-    constexpr size_t KEPT = 28;
-    auto chain_of = [](const std::string& name) {
+// Commands alike in their kept characters were different symbols, in
+// different symbol buckets: each gets characters of its own.
+class CommandNames {
+public:
+    std::string spell(const std::string& pooled, int bucket, std::vector<std::string>& notes) {
+        const std::string kept = SourceNames::lower(pooled);
+        auto fits = [&](unsigned sum) {
+            return static_cast<int>(sum % COMMAND_BUCKET_COUNT) == bucket &&
+                   !written_.count({kept, sum % SYMBOL_BUCKET_COUNT});
+        };
+        const unsigned base = code_sum(kept);
+        if (fits(base)) return take(kept, base);
+        if (kept.size() == KEPT)
+            for (const auto& [added, run] : runs())
+                if (fits((base + added) & 0xFFFF)) return take(kept + run, (base + added) & 0xFFFF);
+        notes.push_back("defc " + kept + ": no name of its hash chain " + std::to_string(bucket));
+        return kept;
+    }
+
+private:
+    static constexpr size_t KEPT = 28, MOST_ADDED = 16;
+    // The names spelt so far, by their kept characters and symbol bucket.
+    std::set<std::pair<std::string, unsigned>> written_;
+    // Runs of characters to add, one for each total of their codes that
+    // MOST_ADDED characters reach, shortest first.
+    std::vector<std::pair<unsigned, std::string>> runs_;
+
+    // The hash of a name: the sum of its upper-cased character codes.
+    static unsigned code_sum(const std::string& name) {
         unsigned sum = 0;
         for (char c : name) sum += static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-        return static_cast<int>((sum & 0xFFFF) % COMMAND_BUCKET_COUNT);
-    };
-    std::string name = SourceNames::lower(pooled);
-    if (chain_of(name) == bucket) return name;
-    if (name.size() == KEPT) {
-        static const std::string chars = "abcdefghijklmnopqrstuvwxyz0123456789_";
-        for (char a : chars) {
-            if (chain_of(name + a) == bucket) return name + a;
-            for (char b : chars)
-                if (chain_of(name + a + b) == bucket) return name + a + b;
-        }
+        return sum & 0xFFFF;
     }
-    notes.push_back("defc " + name + ": no name of its hash chain " + std::to_string(bucket));
-    return name;
-}
+
+    std::string take(const std::string& name, unsigned sum) {
+        written_.insert({name.substr(0, KEPT), sum % SYMBOL_BUCKET_COUNT});
+        return name;
+    }
+
+    const std::vector<std::pair<unsigned, std::string>>& runs() {
+        if (!runs_.empty()) return runs_;
+        static const std::string chars = "abcdefghijklmnopqrstuvwxyz0123456789_";
+        std::set<unsigned> reached{0};
+        std::vector<std::pair<unsigned, std::string>> level{{0, ""}};
+        for (size_t length = 1; length <= MOST_ADDED; ++length) {
+            std::vector<std::pair<unsigned, std::string>> next;
+            for (const auto& [sum, run] : level)
+                for (char c : chars) {
+                    const unsigned total = sum + code_sum(std::string(1, c));
+                    if (reached.insert(total).second) next.emplace_back(total, run + c);
+                }
+            runs_.insert(runs_.end(), next.begin(), next.end());
+            level = std::move(next);
+        }
+        return runs_;
+    }
+};
 
 // Parameter i is 9238 + 2i; its bit of the mask (the first parameter's the
 // highest) is set when it is passed by value.
@@ -396,6 +388,7 @@ RecoveredSource write_source_here(const Module& m, const std::vector<Attribute>&
     place_universals(m, defs, result.notes);
 
     Writer w(names, result.line_records);
+    CommandNames commands;
     // The settings and the comment compile to no code; with line records
     // they go last, out of the way of the recorded lines.
     auto module_settings = [&] {
@@ -421,7 +414,7 @@ RecoveredSource write_source_here(const Module& m, const std::vector<Attribute>&
         case Definition::Kind::Command: {
             std::string head = "defc ";
             for (size_t i = 0; i < d.names.size(); ++i)
-                head += (i ? ", " : "") + command_name(m.texts.at(d.names[i]), d.buckets[i], result.notes);
+                head += (i ? ", " : "") + commands.spell(m.texts.at(d.names[i]), d.buckets[i], result.notes);
             w.line(0, head);
             break;
         }

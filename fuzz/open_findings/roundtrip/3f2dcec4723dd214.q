@@ -1,0 +1,3 @@
+defmain
+  universal u0
+defc  u

@@ -1,0 +1,2 @@
+defc abcdefghijklmnopqrstuvwxyzaba
+defc abcdefghijklmnopqrstuvwxyzabhh, abcdefghijklmnopqrstuvwxyzabaoo

@@ -1,0 +1,5 @@
+defc abcdefghijklmnopqrstuvwxyzab
+defc abcdefghijklmnopqrstuvwxyzabo
+defc abcdefghijklmnopqrstuvwxyzaboo
+defc abcdefghijklmnopqrstuvwxyzabooo, abcdefghijklmnopqrstuvwxyzaboooo
+defc abcdefghijklmnopqrstuvwxyzabooooo

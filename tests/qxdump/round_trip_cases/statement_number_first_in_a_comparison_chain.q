@@ -1,0 +1,3 @@
+defmain
+  a = 1
+  0 = (a + a) * a = -a

@@ -1,0 +1,4 @@
+defproc p(a)
+  universal *
+  'x' a
+  res = cnt + 4 * (a * 1)

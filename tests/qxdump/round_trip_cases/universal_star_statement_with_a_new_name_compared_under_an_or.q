@@ -1,0 +1,4 @@
+defproc p(a)
+  universal *
+  'x' a
+  a or res = a * 2
