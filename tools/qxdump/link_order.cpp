@@ -347,18 +347,22 @@ void place_universals(const Module& m, std::vector<Definition>& defs, std::vecto
         // body's start, or whose entry follows one the body's statements
         // make, was made at its first use: the body reads UNIVERSAL *. Only
         // a body without locals can (under * every new name is universal).
+        // The UNIVERSAL line comes before the statements, so every entry
+        // after the first one a statement made was made by a statement too
+        // (also one whose name tells nothing, as it shares its text).
         bool has_locals = false;
-        uint16_t lowest_made_by_statement = UINT16_MAX;
+        uint16_t first_made_by_statement = UINT16_MAX;
         each_name(d.statements, [&](char kind, uint16_t ref) {
             if (kind == 'v' && ref >= FIRST_LOCAL_REF && ref < FIRST_PARAMETER_REF) has_locals = true;
             if ((kind == 'c' || kind == 'k') && ref < made.size() && !made[ref])
-                lowest_made_by_statement = std::min(lowest_made_by_statement, ref);
+                first_made_by_statement = std::min(first_made_by_statement, ref);
         });
+        for (uint16_t u : fresh)
+            if (placed[u] >= 0 && timeline.rank.at(m.links[u].name) > timeline.next_rank[di])
+                first_made_by_statement = std::min(first_made_by_statement, u);
         std::set<uint16_t> late;
         for (uint16_t u : fresh)
-            if ((placed[u] >= 0 && timeline.rank.at(m.links[u].name) > timeline.next_rank[di]) ||
-                u > lowest_made_by_statement)
-                late.insert(u);
+            if (u >= first_made_by_statement) late.insert(u);
         if (!late.empty() && !has_locals) {
             d.star = true;
             for (size_t i = 0; i < placed.size(); ++i)
