@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -181,12 +182,22 @@ struct FirstReads {
     const std::map<uint16_t, int>& name_rank; // of each universal's name, by link index
 };
 
+// The highest number of a name met so far, of the locals or of the link
+// entries: every name below it was made before this point, read yet or not.
+uint16_t highest_met(const FirstReads& met, bool local) {
+    const auto end = met.names.lower_bound(local ? FIRST_PARAMETER_REF : FIRST_LOCAL_REF);
+    if (end == met.names.begin()) return 0;
+    const uint16_t highest = *std::prev(end);
+    return (highest >= FIRST_LOCAL_REF) == local ? highest : 0;
+}
+
 // Whether `e` reads a name not met yet that was made before `ref`: locals
 // are numbered, and link entries indexed, in the order they are made. A
 // universal's name is pooled when it is made: a constant not met yet that
 // the pool took before that name was read before it too.
 bool reads_older_new_name(const Expr& e, uint16_t ref, const FirstReads& met) {
     const bool local = ref >= FIRST_LOCAL_REF;
+    const uint16_t made_before = highest_met(met, local);
     const auto name = met.name_rank.find(ref);
     bool older = false;
     each_expr(e, [&](const Expr& x) {
@@ -200,7 +211,7 @@ bool reads_older_new_name(const Expr& e, uint16_t ref, const FirstReads& met) {
         const bool named = x.kind == Expr::Kind::Var || x.kind == Expr::Kind::Ref ||
                            x.kind == Expr::Kind::Field || x.kind == Expr::Kind::Call;
         if (!named || !x.ref || met.names.count(x.ref) || (x.ref >= FIRST_LOCAL_REF) != local) return;
-        if (x.ref < ref) older = true;
+        if (x.ref < ref && x.ref > made_before) older = true;
     });
     return older;
 }
