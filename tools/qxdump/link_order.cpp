@@ -179,7 +179,7 @@ struct FirstReads {
     std::set<uint16_t> names;                 // variables and procedures
     std::set<std::string>& texts;             // constants, this body and those before
     const std::map<std::string, int>& rank;   // of each pooled text, in pooling order
-    const std::map<uint16_t, int>& name_rank; // of each universal's name, by link index
+    const std::map<uint16_t, int>& name_rank; // of each link entry's name, by index
 };
 
 // The highest number of a name met so far, of the locals or of the link
@@ -191,21 +191,35 @@ uint16_t highest_met(const FirstReads& met, bool local) {
     return (highest >= FIRST_LOCAL_REF) == local ? highest : 0;
 }
 
+// The rank of the latest text known to be pooled before this point: a link
+// entry's name was pooled when the entry was made, if not before.
+int pooled_before(const FirstReads& met) {
+    int latest = -1;
+    for (auto it = met.names.begin(); it != met.names.end() && *it < FIRST_LOCAL_REF; ++it)
+        if (const auto name = met.name_rank.find(*it); name != met.name_rank.end())
+            latest = std::max(latest, name->second);
+    return latest;
+}
+
 // Whether `e` reads a name not met yet that was made before `ref`: locals
 // are numbered, and link entries indexed, in the order they are made. A
 // universal's name is pooled when it is made: a constant not met yet that
-// the pool took before that name was read before it too.
+// the pool took before that name, and after what came before (such as the
+// empty text and "1", pooled at the start), was read before it too.
 bool reads_older_new_name(const Expr& e, uint16_t ref, const FirstReads& met) {
     const bool local = ref >= FIRST_LOCAL_REF;
     const uint16_t made_before = highest_met(met, local);
     const auto name = met.name_rank.find(ref);
+    std::optional<int> pooled;
     bool older = false;
     each_expr(e, [&](const Expr& x) {
         if (x.kind == Expr::Kind::Const) {
             const auto text = met.rank.find(x.text);
-            if (!local && name != met.name_rank.end() && !met.texts.count(x.text) && text != met.rank.end() &&
-                text->second < name->second)
-                older = true;
+            if (local || name == met.name_rank.end() || met.texts.count(x.text) || text == met.rank.end() ||
+                text->second >= name->second)
+                return;
+            if (!pooled) pooled = pooled_before(met);
+            if (text->second > *pooled) older = true;
             return;
         }
         const bool named = x.kind == Expr::Kind::Var || x.kind == Expr::Kind::Ref ||
@@ -287,7 +301,7 @@ void order_new_names_first(const Module& m, std::vector<Definition>& defs) {
     for (const auto& [offset, r] : pool_ranks(m)) rank[m.texts.at(offset)] = r;
     std::map<uint16_t, int> name_rank;
     for (const Link& link : m.links)
-        if (is_universal_ref(m, link.index) && m.texts.count(link.name)) name_rank[link.index] = rank.at(m.texts.at(link.name));
+        if (link.index && m.texts.count(link.name)) name_rank[link.index] = rank.at(m.texts.at(link.name));
     std::set<std::string> texts;
     FirstReads met{{}, texts, rank, name_rank};
     for (Definition& d : defs) {
