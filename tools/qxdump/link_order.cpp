@@ -99,14 +99,20 @@ std::map<uint16_t, int> pool_ranks(const Module& m) {
     return rank;
 }
 
-// The texts a definition's entries and code name (pool offsets).
-std::vector<uint16_t> texts_named(const Module& m, const Definition& d) {
+// The texts a definition's command names and code name (pool offsets).
+std::vector<uint16_t> texts_of_names_and_code(const Definition& d) {
     std::vector<uint16_t> out(d.names.begin(), d.names.end());
-    if (d.link && d.link < m.links.size()) out.push_back(m.links[d.link].name);
     if (has_body(d))
         for (const DecodedInstruction& in : d.body.code)
             for (const InstructionOperand& op : in.operands)
                 if (op.shape == 's') out.push_back(static_cast<uint16_t>(op.value));
+    return out;
+}
+
+// The texts a definition's entries and code name.
+std::vector<uint16_t> texts_named(const Module& m, const Definition& d) {
+    std::vector<uint16_t> out = texts_of_names_and_code(d);
+    if (d.link && d.link < m.links.size()) out.push_back(m.links[d.link].name);
     return out;
 }
 
@@ -119,8 +125,10 @@ struct PoolTimeline {
 };
 
 // A universal's name is pooled when the universal is made, unless some
-// code names the same text: the body it was declared in is then the last
-// one whose start the pool had not passed yet.
+// code or command names the same text, or an earlier link entry: the body
+// it was declared in is then the last one whose start the pool had not
+// passed yet. (A later link entry of the same name came too late to have
+// pooled it.)
 PoolTimeline pool_timeline(const Module& m, const std::vector<Definition>& defs) {
     PoolTimeline t;
     std::vector<int>& placed = t.placed;
@@ -129,9 +137,7 @@ PoolTimeline pool_timeline(const Module& m, const std::vector<Definition>& defs)
     const std::map<uint16_t, int>& rank = t.rank;
     std::set<uint16_t> named_by_code;
     for (const Definition& d : defs)
-        for (uint16_t t : texts_named(m, d)) named_by_code.insert(t);
-    for (const Link& link : m.links)
-        if (link.index && link.kind != static_cast<uint8_t>(LinkKind::Universal)) named_by_code.insert(link.name);
+        for (uint16_t t : texts_of_names_and_code(d)) named_by_code.insert(t);
     // seen: the highest rank named by everything before a body's statements.
     int seen = -1;
     for (const Link& link : m.links)
@@ -155,7 +161,7 @@ PoolTimeline pool_timeline(const Module& m, const std::vector<Definition>& defs)
             if (rank.count(text) && rank.at(text) > start_rank[i]) lowest = std::min(lowest, rank.at(text));
         t.next_rank[i] = lowest;
     }
-    // A name kept alike by an earlier universal (names alike in their kept
+    // A name kept alike by an earlier link entry (names alike in their kept
     // characters share one text) was pooled by that one, not this.
     std::set<uint16_t> named_before;
     for (const Link& link : m.links) {
