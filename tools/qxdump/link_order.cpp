@@ -207,13 +207,58 @@ int pooled_before(const FirstReads& met) {
     return latest;
 }
 
-// Whether `e` reads a name not met yet that was made before `ref`: locals
-// are numbered, and link entries indexed, in the order they are made. A
+// Reading an expression from its start, as the parser checks that the
+// names it reads exist: an argument list clears the check for each
+// procedure argument (sets it for a built-in's), every name read sets it,
+// and the end of the list restores it.
+struct ExistCheck {
+    uint16_t local;                // the local looked for
+    bool must_exist = true;
+    std::optional<bool> made_here; // at its first read: whether it could be made there
+};
+
+void read_names(const Expr& e, ExistCheck& check) {
+    if (check.made_here) return;
+    switch (e.kind) {
+    case Expr::Kind::Var:
+    case Expr::Kind::Ref:
+    case Expr::Kind::Field:
+        if (e.ref && e.ref == check.local) check.made_here = !check.must_exist;
+        if (e.ref) check.must_exist = true;
+        return;
+    case Expr::Kind::Call:
+    case Expr::Kind::Function: {
+        const bool before = check.must_exist;
+        for (const Expr& a : e.args) {
+            check.must_exist = e.kind == Expr::Kind::Function;
+            read_names(a, check);
+            if (check.made_here) return;
+        }
+        check.must_exist = before;
+        return;
+    }
+    default:
+        for (const Expr& a : e.args) read_names(a, check);
+    }
+}
+
+// Whether `e` makes the new local `ref` in an argument of a procedure call,
+// where its first read may make it.
+bool makes_local_in_an_argument(const Expr& e, uint16_t ref) {
+    ExistCheck check{ref, true, std::nullopt};
+    read_names(e, check);
+    return check.made_here.value_or(false);
+}
+
+// Whether `e` reads a name not met yet that was made before `ref`, or makes
+// the local `ref` itself in an argument: locals are numbered, and link
+// entries indexed, in the order they are made. A
 // universal's name is pooled when it is made: a constant not met yet that
 // the pool took before that name, and after what came before (such as the
 // empty text and "1", pooled at the start), was read before it too.
 bool reads_older_new_name(const Expr& e, uint16_t ref, const FirstReads& met) {
     const bool local = ref >= FIRST_LOCAL_REF;
+    if (local && makes_local_in_an_argument(e, ref)) return true;
     const uint16_t made_before = highest_met(met, local);
     const auto name = met.name_rank.find(ref);
     std::optional<int> pooled;
