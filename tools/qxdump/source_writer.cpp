@@ -184,6 +184,10 @@ private:
     // expression is written swapped the same way, as the parser loads its
     // simple right operand after the left one whichever side it stands on.
     std::string statement_value(const Expr& e) const {
+        if (Expr turned = e; setting_turned_behind(turned)) {
+            std::string text = expression(turned);
+            if (!reads_as_assignment(text)) return text;
+        }
         std::string text = expression(e);
         const bool misread = reads_as_assignment(text) || begins_badly(text);
         if (!misread || e.kind != Expr::Kind::Binary || e.args[1].computed()) return text;
@@ -193,6 +197,25 @@ private:
         std::swap(swapped.args[0], swapped.args[1]);
         swapped.token = *mirror;
         return expression(swapped);
+    }
+
+    // A statement that begins with a setting's name assigns the setting:
+    // the lowest operator above the setting that reads alike either way
+    // round and has a simple right operand is written the other way round.
+    static bool setting_turned_behind(Expr& e) {
+        if (e.kind != Expr::Kind::Binary || !leftmost_is_setting(e)) return false;
+        if (setting_turned_behind(e.args[0])) return true;
+        const std::optional<int> mirror = swapped_operator(e.token);
+        if (e.args[1].computed() || !mirror) return false;
+        std::swap(e.args[0], e.args[1]);
+        e.token = *mirror;
+        return true;
+    }
+
+    static bool leftmost_is_setting(const Expr& e) {
+        const Expr* first = &e;
+        while (first->kind == Expr::Kind::Binary) first = &first->args[0];
+        return first->kind == Expr::Kind::Setting;
     }
 
     static bool begins_badly(const std::string& text) {
