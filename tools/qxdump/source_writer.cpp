@@ -175,20 +175,23 @@ private:
     std::string expression(const Expr& e) const { return print_expression(e, names_); }
 
     // A statement that begins with a name or a field and an '=' is an
-    // assignment. The parser can have read such an expression statement only
-    // the other way round: with the simple operand of the outermost
-    // operator first, which it loads the same (the operator has no reversed
-    // code, or its mirror reads alike). It is written so.
+    // assignment, one that begins with a setting's name assigns the
+    // setting. The parser can have read such an expression statement only
+    // another way round: with the simple operand of an operator above the
+    // first operand first, which it loads the same (the operator has no
+    // reversed code, or its mirror reads alike). It is written so, turning
+    // the lowest such operator, or else the outermost.
     //
     // Nor can a statement begin with a sign or a parenthesis: such an
     // expression is written swapped the same way, as the parser loads its
     // simple right operand after the left one whichever side it stands on.
     std::string statement_value(const Expr& e) const {
-        if (Expr turned = e; setting_turned_behind(turned)) {
-            std::string text = expression(turned);
-            if (!reads_as_assignment(text)) return text;
-        }
         std::string text = expression(e);
+        if (Expr turned = e;
+            (reads_as_assignment(text) || leftmost_is_setting(e)) && first_operand_turned(turned)) {
+            std::string turned_text = expression(turned);
+            if (!reads_as_assignment(turned_text)) return turned_text;
+        }
         const bool misread = reads_as_assignment(text) || begins_badly(text);
         if (!misread || e.kind != Expr::Kind::Binary || e.args[1].computed()) return text;
         const std::optional<int> mirror = swapped_operator(e.token);
@@ -199,14 +202,13 @@ private:
         return expression(swapped);
     }
 
-    // A statement that begins with a setting's name assigns the setting:
-    // the lowest operator above the setting that reads alike either way
-    // round and has a simple right operand is written the other way round.
-    static bool setting_turned_behind(Expr& e) {
-        if (e.kind != Expr::Kind::Binary || !leftmost_is_setting(e)) return false;
-        if (setting_turned_behind(e.args[0])) return true;
+    // Turns the lowest operator on the left edge of `e` that reads alike
+    // either way round and has a computed left and a simple right operand.
+    static bool first_operand_turned(Expr& e) {
+        if (e.kind != Expr::Kind::Binary) return false;
+        if (first_operand_turned(e.args[0])) return true;
         const std::optional<int> mirror = swapped_operator(e.token);
-        if (e.args[1].computed() || !mirror) return false;
+        if (!e.args[0].computed() || e.args[1].computed() || !mirror) return false;
         std::swap(e.args[0], e.args[1]);
         e.token = *mirror;
         return true;
