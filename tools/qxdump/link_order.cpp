@@ -252,10 +252,10 @@ bool makes_local_in_an_argument(const Expr& e, uint16_t ref) {
 
 // Whether `e` reads a name not met yet that was made before `ref`, or makes
 // the local `ref` itself in an argument: locals are numbered, and link
-// entries indexed, in the order they are made. A
-// universal's name is pooled when it is made: a constant not met yet that
-// the pool took before that name, and after what came before (such as the
-// empty text and "1", pooled at the start), was read before it too.
+// entries indexed, in the order they are made. A universal's name is pooled
+// when it is made: a constant not met yet that the pool took before that
+// name, and after what came before (such as the empty text and "1", pooled
+// at the start), was read before it too.
 bool reads_older_new_name(const Expr& e, uint16_t ref, const FirstReads& met) {
     const bool local = ref >= FIRST_LOCAL_REF;
     if (local && makes_local_in_an_argument(e, ref)) return true;
