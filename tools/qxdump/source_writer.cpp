@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <exception>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -330,26 +331,47 @@ std::string key_list(const Definition& d) {
     return out;
 }
 
+// The symbol buckets the command names spelled so far took, by kept name.
+using CommandBuckets = std::map<std::string, std::set<int>>;
+
 // A command name as the DEFC line spells it. The pool keeps only the first
 // 28 characters of a longer name, while its hash chain was chosen by the
 // whole name: characters are added behind the 28 kept ones (and cut off
-// again by the translator) until the name hashes to the same chain.
-std::string command_name(const std::string& pooled, int bucket, std::vector<std::string>& notes) {
+// again by the translator) until the name hashes to the same chain. Names
+// alike in the kept characters were different commands only in different
+// symbol buckets, which the whole name chooses too: each gets one that no
+// command of that kept name took before.
+std::string command_name(const std::string& pooled, int bucket, CommandBuckets& taken,
+                         std::vector<std::string>& notes) {
     constexpr size_t KEPT = 28;
-    auto chain_of = [](const std::string& name) {
+    auto sum_of = [](const std::string& name) {
         unsigned sum = 0;
         for (char c : name) sum += static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-        return static_cast<int>((sum & 0xFFFF) % COMMAND_BUCKET_COUNT);
+        return sum & 0xFFFF;
     };
     std::string name = SourceNames::lower(pooled);
-    if (chain_of(name) == bucket) return name;
+    std::set<int>& buckets = taken[name];
+    auto fits = [&](const std::string& spelling) {
+        const unsigned sum = sum_of(spelling);
+        return static_cast<int>(sum % COMMAND_BUCKET_COUNT) == bucket &&
+               !buckets.count(static_cast<int>(sum % SYMBOL_BUCKET_COUNT));
+    };
+    auto take = [&](const std::string& spelling) {
+        buckets.insert(static_cast<int>(sum_of(spelling) % SYMBOL_BUCKET_COUNT));
+        return spelling;
+    };
+    if (fits(name)) return take(name);
     if (name.size() == KEPT) {
         static const std::string chars = "abcdefghijklmnopqrstuvwxyz0123456789_";
         for (char a : chars) {
-            if (chain_of(name + a) == bucket) return name + a;
+            if (fits(name + a)) return take(name + a);
             for (char b : chars)
-                if (chain_of(name + a + b) == bucket) return name + a + b;
+                if (fits(name + a + b)) return take(name + a + b);
         }
+        for (char a : chars)
+            for (char b : chars)
+                for (char c : chars)
+                    if (fits(name + a + b + c)) return take(name + a + b + c);
     }
     notes.push_back("defc " + name + ": no name of its hash chain " + std::to_string(bucket));
     return name;
@@ -421,6 +443,7 @@ RecoveredSource write_source_here(const Module& m, const std::vector<Attribute>&
     place_universals(m, defs, result.notes);
 
     Writer w(names, result.line_records);
+    CommandBuckets command_buckets;
     // The settings and the comment compile to no code; with line records
     // they go last, out of the way of the recorded lines.
     auto module_settings = [&] {
@@ -446,7 +469,8 @@ RecoveredSource write_source_here(const Module& m, const std::vector<Attribute>&
         case Definition::Kind::Command: {
             std::string head = "defc ";
             for (size_t i = 0; i < d.names.size(); ++i)
-                head += (i ? ", " : "") + command_name(m.texts.at(d.names[i]), d.buckets[i], result.notes);
+                head += (i ? ", " : "") + command_name(m.texts.at(d.names[i]), d.buckets[i], command_buckets,
+                                                       result.notes);
             w.line(0, head);
             break;
         }
