@@ -334,6 +334,21 @@ std::string key_list(const Definition& d) {
 // The symbol buckets the command names spelled so far took, by kept name.
 using CommandBuckets = std::map<std::string, std::set<int>>;
 
+// Letters added behind a kept command name at most: enough for every bucket.
+constexpr unsigned MAX_COMMAND_TAIL = 200;
+
+// `length` letters whose codes sum to `length` times 'A' and `added` more
+// (at most 25 times `length`).
+std::string letters_adding(unsigned length, unsigned added) {
+    std::string tail(length, 'a');
+    for (char& c : tail) {
+        const unsigned step = std::min(added, 25u);
+        c = static_cast<char>(c + step);
+        added -= step;
+    }
+    return tail;
+}
+
 // A command name as the DEFC line spells it. The pool keeps only the first
 // 28 characters of a longer name, while its hash chain was chosen by the
 // whole name: characters are added behind the 28 kept ones (and cut off
@@ -351,11 +366,12 @@ std::string command_name(const std::string& pooled, int bucket, CommandBuckets& 
     };
     std::string name = SourceNames::lower(pooled);
     std::set<int>& buckets = taken[name];
-    auto fits = [&](const std::string& spelling) {
-        const unsigned sum = sum_of(spelling);
+    auto fits_sum = [&](unsigned sum) {
+        sum &= 0xFFFF;
         return static_cast<int>(sum % COMMAND_BUCKET_COUNT) == bucket &&
                !buckets.count(static_cast<int>(sum % SYMBOL_BUCKET_COUNT));
     };
+    auto fits = [&](const std::string& spelling) { return fits_sum(sum_of(spelling)); };
     auto take = [&](const std::string& spelling) {
         buckets.insert(static_cast<int>(sum_of(spelling) % SYMBOL_BUCKET_COUNT));
         return spelling;
@@ -368,10 +384,12 @@ std::string command_name(const std::string& pooled, int bucket, CommandBuckets& 
             for (char b : chars)
                 if (fits(name + a + b)) return take(name + a + b);
         }
-        for (char a : chars)
-            for (char b : chars)
-                for (char c : chars)
-                    if (fits(name + a + b + c)) return take(name + a + b + c);
+        // Many names alike on one chain: longer tails of letters, whose
+        // sums step on by the chain count to buckets not taken yet.
+        const unsigned kept = sum_of(name);
+        for (unsigned length = 3; length <= MAX_COMMAND_TAIL; ++length)
+            for (unsigned added = 0; added <= 25 * length; ++added)
+                if (fits_sum(kept + 'A' * length + added)) return take(name + letters_adding(length, added));
     }
     notes.push_back("defc " + name + ": no name of its hash chain " + std::to_string(bucket));
     return name;
