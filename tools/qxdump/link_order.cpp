@@ -175,18 +175,31 @@ PoolTimeline pool_timeline(const Module& m, const std::vector<Definition>& defs)
     return t;
 }
 
-// A variable that a body may make where it first names it: a local, or a
-// universal under UNIVERSAL * (not RC, which every body has, nor a
-// parameter).
-bool may_be_new(uint16_t ref) { return ref > PLACEHOLDER_REF && ref < FIRST_PARAMETER_REF; }
-
 // What the walk in source order has met so far.
 struct FirstReads {
     std::set<uint16_t> names;                 // variables and procedures
     std::set<std::string>& texts;             // constants, this body and those before
     const std::map<std::string, int>& rank;   // of each pooled text, in pooling order
     const std::map<uint16_t, int>& name_rank; // of each link entry's name, by index
+    bool universal_star;                      // whether the body can read UNIVERSAL *
 };
+
+// A variable that a body may make where it first names it: a local, or a
+// universal under UNIVERSAL * (not RC, which every body has, nor a
+// parameter). A body with locals has no UNIVERSAL *: its universals were
+// all declared.
+bool may_be_new(uint16_t ref, const FirstReads& met) {
+    if (ref <= PLACEHOLDER_REF || ref >= FIRST_PARAMETER_REF) return false;
+    return ref >= FIRST_LOCAL_REF || met.universal_star;
+}
+
+bool has_locals(const std::vector<Statement>& list) {
+    bool found = false;
+    each_name(list, [&](char kind, uint16_t ref) {
+        if (kind == 'v' && ref >= FIRST_LOCAL_REF && ref < FIRST_PARAMETER_REF) found = true;
+    });
+    return found;
+}
 
 // The highest number of a name met so far, of the locals or of the link
 // entries: every name below it was made before this point, read yet or not.
@@ -288,7 +301,7 @@ bool reads_older_new_name(const Expr& e, uint16_t ref, const FirstReads& met) {
 // assignment: an '=' there keeps its order.
 void new_names_first(Expr& e, FirstReads& met, bool statement_start = false) {
     if (e.kind == Expr::Kind::Binary && e.args[0].computed() && e.args[1].kind == Expr::Kind::Var &&
-        may_be_new(e.args[1].ref) && !met.names.count(e.args[1].ref) &&
+        may_be_new(e.args[1].ref, met) && !met.names.count(e.args[1].ref) &&
         !(statement_start && e.token == TK_EQUAL) &&
         !reads_older_new_name(e.args[0], e.args[1].ref, met)) {
         if (const std::optional<int> swapped = swapped_operator(e.token)) {
@@ -354,13 +367,14 @@ void order_new_names_first(const Module& m, std::vector<Definition>& defs) {
     for (const Link& link : m.links)
         if (link.index && m.texts.count(link.name)) name_rank[link.index] = rank.at(m.texts.at(link.name));
     std::set<std::string> texts;
-    FirstReads met{{}, texts, rank, name_rank};
+    FirstReads met{{}, texts, rank, name_rank, true};
     for (Definition& d : defs) {
         // Link entries up to the definition's own were made before its
         // body; locals are the body's own.
         for (uint16_t i = 1; i <= std::max(PRELUDE_LINKS, d.link); ++i) met.names.insert(i);
         if (!has_body(d)) continue;
         std::erase_if(met.names, [](uint16_t ref) { return ref >= FIRST_LOCAL_REF; });
+        met.universal_star = !has_locals(d.statements);
         new_names_first(d.statements, met);
     }
 }
@@ -426,10 +440,8 @@ void place_universals(const Module& m, std::vector<Definition>& defs, std::vecto
         // The UNIVERSAL line comes before the statements, so every entry
         // after the first one a statement made was made by a statement too
         // (also one whose name tells nothing, as it shares its text).
-        bool has_locals = false;
         uint16_t first_made_by_statement = UINT16_MAX;
         each_name(d.statements, [&](char kind, uint16_t ref) {
-            if (kind == 'v' && ref >= FIRST_LOCAL_REF && ref < FIRST_PARAMETER_REF) has_locals = true;
             if ((kind == 'c' || kind == 'k') && ref < made.size() && !made[ref])
                 first_made_by_statement = std::min(first_made_by_statement, ref);
         });
@@ -439,7 +451,7 @@ void place_universals(const Module& m, std::vector<Definition>& defs, std::vecto
         std::set<uint16_t> late;
         for (uint16_t u : fresh)
             if (u >= first_made_by_statement) late.insert(u);
-        if (!late.empty() && !has_locals) {
+        if (!late.empty() && !has_locals(d.statements)) {
             d.star = true;
             for (size_t i = 0; i < placed.size(); ++i)
                 if (placed[i] == static_cast<int>(di) && !made[i] && !late.count(static_cast<uint16_t>(i)))
