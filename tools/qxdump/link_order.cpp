@@ -294,21 +294,45 @@ bool reads_older_new_name(const Expr& e, uint16_t ref, const FirstReads& met) {
     return older;
 }
 
-// Walks an expression in source order; a computed left operand beside a
-// variable the walk has not met yet is swapped behind it, unless the left
-// operand reads a new name made before that variable (it was read first).
-// At the start of an expression statement NAME = would read as an
-// assignment: an '=' there keeps its order.
-void new_names_first(Expr& e, FirstReads& met, bool statement_start = false) {
-    if (e.kind == Expr::Kind::Binary && e.args[0].computed() && e.args[1].kind == Expr::Kind::Var &&
-        may_be_new(e.args[1].ref, met) && !met.names.count(e.args[1].ref) &&
-        !(statement_start && e.token == TK_EQUAL) &&
-        !reads_older_new_name(e.args[0], e.args[1].ref, met)) {
-        if (const std::optional<int> swapped = swapped_operator(e.token)) {
-            std::swap(e.args[0], e.args[1]);
-            e.token = *swapped;
-        }
+// A computed left operand beside a variable the walk has not met yet was
+// read after it, unless the left operand reads a new name made before that
+// variable (it was read first).
+bool new_name_read_first(const Expr& e, const FirstReads& met) {
+    return e.kind == Expr::Kind::Binary && e.args[0].computed() && e.args[1].kind == Expr::Kind::Var &&
+           may_be_new(e.args[1].ref, met) && !met.names.count(e.args[1].ref) &&
+           !reads_older_new_name(e.args[0], e.args[1].ref, met);
+}
+
+void turn(Expr& e) {
+    if (const std::optional<int> swapped = swapped_operator(e.token)) {
+        std::swap(e.args[0], e.args[1]);
+        e.token = *swapped;
     }
+}
+
+// At the start of an expression statement NAME = would read as an
+// assignment, so an '=' on the left edge cannot have its new name first
+// there. An operator above it whose simple right operand reads nothing new
+// was read the other way round: turned, it takes the '=' from the start.
+bool turns_an_equal_from_the_start(const Expr& e, const FirstReads& met) {
+    if (e.kind != Expr::Kind::Binary || !e.args[0].computed() || !swapped_operator(e.token)) return false;
+    const Expr& right = e.args[1];
+    const bool simple = right.kind == Expr::Kind::Const ||
+                        (right.kind == Expr::Kind::Var && !(may_be_new(right.ref, met) && !met.names.count(right.ref)));
+    if (!simple || (right.kind == Expr::Kind::Var && *swapped_operator(e.token) == TK_EQUAL)) return false;
+    for (const Expr* x = &e.args[0]; x->kind == Expr::Kind::Binary; x = &x->args[0])
+        if (x->token == TK_EQUAL && new_name_read_first(*x, met)) return true;
+    return false;
+}
+
+// Walks an expression in source order, writing new names first where they
+// were read first.
+void new_names_first(Expr& e, FirstReads& met, bool statement_start = false) {
+    if (statement_start && turns_an_equal_from_the_start(e, met) && !turns_an_equal_from_the_start(e.args[0], met)) {
+        turn(e);
+        statement_start = false;
+    }
+    if (new_name_read_first(e, met) && !(statement_start && e.token == TK_EQUAL)) turn(e);
     if ((e.kind == Expr::Kind::Var || e.kind == Expr::Kind::Ref || e.kind == Expr::Kind::Field ||
          e.kind == Expr::Kind::Call) && e.ref)
         met.names.insert(e.ref);
