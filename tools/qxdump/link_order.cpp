@@ -461,16 +461,20 @@ void place_universals(const Module& m, std::vector<Definition>& defs, std::vecto
         // body's start, or whose entry follows one the body's statements
         // make, was made at its first use: the body reads UNIVERSAL *. Only
         // a body without locals can (under * every new name is universal).
-        // The UNIVERSAL line comes before the statements, so every entry
-        // after the first one a statement made was made by a statement too
-        // (also one whose name tells nothing, as it shares its text).
+        // The name tells so also where code or another entry shares its
+        // text: pooled after the body's first text, it was pooled by no
+        // UNIVERSAL line. The UNIVERSAL line comes before the statements,
+        // so every entry after the first one a statement made was made by
+        // a statement too (also one whose name tells nothing, as an earlier
+        // entry pooled its text).
         uint16_t first_made_by_statement = UINT16_MAX;
         each_name(d.statements, [&](char kind, uint16_t ref) {
             if ((kind == 'c' || kind == 'k') && ref < made.size() && !made[ref])
                 first_made_by_statement = std::min(first_made_by_statement, ref);
         });
         for (uint16_t u : fresh)
-            if (placed[u] >= 0 && timeline.rank.at(m.links[u].name) > timeline.next_rank[di])
+            if (const auto name = timeline.rank.find(m.links[u].name);
+                name != timeline.rank.end() && name->second > timeline.next_rank[di])
                 first_made_by_statement = std::min(first_made_by_statement, u);
         std::set<uint16_t> late;
         for (uint16_t u : fresh)
