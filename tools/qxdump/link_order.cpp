@@ -24,9 +24,13 @@ constexpr uint16_t PRELUDE_LINKS = 3;  // RC, ".", EDIT_KEYS
 // An orphan keyset was one of the keysets defined again later; which one
 // the module does not say, and the code does not depend on it. Where the
 // keyset was new, its link entry is the next one made and its name the
-// next text pooled.
+// next text pooled. Where the name does not tell (an earlier keyset whose
+// name is alike in the kept characters pooled it), the link table does:
+// when a definition before the next entry's last header has an entry above
+// it, the next entry was made before that one, here.
 void name_orphan_keyset(const Module& m, Definition& d, uint16_t next, const std::vector<bool>& made,
-                        const std::map<uint16_t, int>& rank, int pooled_before, int pooled_next) {
+                        const std::map<uint16_t, int>& rank, int pooled_before, int pooled_next,
+                        bool made_before_a_later_entry) {
     auto later_keyset = [&](uint16_t i) {
         return i < m.links.size() && m.links[i].kind == static_cast<uint8_t>(LinkKind::Keyset) &&
                m.links[i].value > d.start;
@@ -38,13 +42,26 @@ void name_orphan_keyset(const Module& m, Definition& d, uint16_t next, const std
     const auto name_rank = fresh ? rank.find(m.links[next].name) : rank.end();
     const bool named_next =
         name_rank != rank.end() && name_rank->second > pooled_before && name_rank->second < pooled_next;
-    if (fresh && (named_next || !existing)) {
+    if (fresh && (named_next || !existing || made_before_a_later_entry)) {
         d.link = next;
     } else if (existing) {
         d.link = existing;
     } else {
         throw ReadError{"keyset header at " + offset_text(d.start) + " belongs to no keyset"};
     }
+}
+
+// Whether a definition after defs[di] that comes before the last header of
+// keyset entry `index` has a link entry above `index`: made by then.
+bool entry_above_defined_before(const Module& m, const std::vector<Definition>& defs, size_t di, uint16_t index) {
+    if (index >= m.links.size()) return false;
+    for (size_t i = di + 1; i < defs.size() && defs[i].start < m.links[index].value; ++i) {
+        const Definition& e = defs[i];
+        const bool own_entry = e.kind == Definition::Kind::Procedure || e.kind == Definition::Kind::Event ||
+                               e.kind == Definition::Kind::Keyset;
+        if (own_entry && e.link > index) return true;
+    }
+    return false;
 }
 
 template <typename F>
@@ -435,7 +452,8 @@ void place_universals(const Module& m, std::vector<Definition>& defs, std::vecto
             // Universals not made yet before it were declared by the body before.
             uint16_t candidate = next;
             while (candidate < made.size() && !made[candidate] && is_universal_ref(m, candidate)) ++candidate;
-            name_orphan_keyset(m, d, candidate, made, timeline.rank, timeline.start_rank[di], timeline.next_rank[di]);
+            name_orphan_keyset(m, d, candidate, made, timeline.rank, timeline.start_rank[di], timeline.next_rank[di],
+                               entry_above_defined_before(m, defs, di, candidate));
         }
         if (d.kind == Definition::Kind::Event || d.kind == Definition::Kind::Procedure ||
             (d.kind == Definition::Kind::Keyset && !d.prelude)) {
