@@ -204,12 +204,14 @@ private:
     }
 
     // Turns the lowest operator on the left edge of `e` that reads alike
-    // either way round and has a computed left and a simple right operand.
+    // either way round and has a computed left and a simple right operand
+    // (not a name, where it would then begin NAME =).
     static bool first_operand_turned(Expr& e) {
         if (e.kind != Expr::Kind::Binary) return false;
         if (first_operand_turned(e.args[0])) return true;
         const std::optional<int> mirror = swapped_operator(e.token);
         if (!e.args[0].computed() || e.args[1].computed() || !mirror) return false;
+        if (*mirror == TK_EQUAL && e.args[1].kind == Expr::Kind::Var) return false;
         std::swap(e.args[0], e.args[1]);
         e.token = *mirror;
         return true;
