@@ -52,11 +52,13 @@ void name_orphan_keyset(const Module& m, Definition& d, uint16_t next, const std
 }
 
 // Whether a definition after defs[di] that comes before the last header of
-// keyset entry `index` has a link entry above `index`: made by then.
+// keyset entry `index`, and before any other abandoned header (which could
+// have made it), has a link entry above `index`: made by then.
 bool entry_above_defined_before(const Module& m, const std::vector<Definition>& defs, size_t di, uint16_t index) {
     if (index >= m.links.size()) return false;
     for (size_t i = di + 1; i < defs.size() && defs[i].start < m.links[index].value; ++i) {
         const Definition& e = defs[i];
+        if (e.kind == Definition::Kind::Keyset && !e.link && !e.prelude) return false;
         const bool own_entry = e.kind == Definition::Kind::Procedure || e.kind == Definition::Kind::Event ||
                                e.kind == Definition::Kind::Keyset;
         if (own_entry && e.link > index) return true;
