@@ -25,12 +25,10 @@ constexpr uint16_t PRELUDE_LINKS = 3;  // RC, ".", EDIT_KEYS
 // the module does not say, and the code does not depend on it. Where the
 // keyset was new, its link entry is the next one made and its name the
 // next text pooled. Where the name does not tell (an earlier keyset whose
-// name is alike in the kept characters pooled it), the link table does:
-// when a definition before the next entry's last header has an entry above
-// it, the next entry was made before that one, here.
+// name is alike in the kept characters pooled it), the order of the link
+// table can: `made_here` says the next entry must have been made here.
 void name_orphan_keyset(const Module& m, Definition& d, uint16_t next, const std::vector<bool>& made,
-                        const std::map<uint16_t, int>& rank, int pooled_before, int pooled_next,
-                        bool made_before_a_later_entry) {
+                        const std::map<uint16_t, int>& rank, int pooled_before, int pooled_next, bool made_here) {
     auto later_keyset = [&](uint16_t i) {
         return i < m.links.size() && m.links[i].kind == static_cast<uint8_t>(LinkKind::Keyset) &&
                m.links[i].value > d.start;
@@ -42,7 +40,7 @@ void name_orphan_keyset(const Module& m, Definition& d, uint16_t next, const std
     const auto name_rank = fresh ? rank.find(m.links[next].name) : rank.end();
     const bool named_next =
         name_rank != rank.end() && name_rank->second > pooled_before && name_rank->second < pooled_next;
-    if (fresh && (named_next || !existing || made_before_a_later_entry)) {
+    if (fresh && (named_next || !existing || made_here)) {
         d.link = next;
     } else if (existing) {
         d.link = existing;
@@ -51,17 +49,31 @@ void name_orphan_keyset(const Module& m, Definition& d, uint16_t next, const std
     }
 }
 
-// Whether a definition after defs[di] that comes before the last header of
-// keyset entry `index`, and before any other abandoned header (which could
-// have made it), has a link entry above `index`: made by then.
-bool entry_above_defined_before(const Module& m, const std::vector<Definition>& defs, size_t di, uint16_t index) {
+bool is_abandoned_header(const Definition& d) {
+    return d.kind == Definition::Kind::Keyset && !d.link && !d.prelude;
+}
+
+// Whether the abandoned header defs[di] made keyset entry `index`. A later
+// definition with an entry of its own above `index` (before the last header
+// of `index`) had it made by then, so every keyset entry below that one
+// whose last header comes after it was made before it, by an abandoned
+// header: when as many of those are left as abandoned headers from this one
+// on, this one made the lowest, `index`.
+bool made_by_this_header(const Module& m, const std::vector<Definition>& defs, size_t di, uint16_t index,
+                         const std::vector<bool>& made) {
     if (index >= m.links.size()) return false;
+    int headers = 1;
     for (size_t i = di + 1; i < defs.size() && defs[i].start < m.links[index].value; ++i) {
         const Definition& e = defs[i];
-        if (e.kind == Definition::Kind::Keyset && !e.link && !e.prelude) return false;
+        if (is_abandoned_header(e)) ++headers;
         const bool own_entry = e.kind == Definition::Kind::Procedure || e.kind == Definition::Kind::Event ||
                                e.kind == Definition::Kind::Keyset;
-        if (own_entry && e.link > index) return true;
+        if (!own_entry || e.link <= index) continue;
+        int keysets = 0;
+        for (uint16_t j = index; j < e.link; ++j)
+            if (!made[j] && m.links[j].kind == static_cast<uint8_t>(LinkKind::Keyset) && m.links[j].value > e.start)
+                ++keysets;
+        return keysets >= headers;
     }
     return false;
 }
@@ -450,12 +462,12 @@ void place_universals(const Module& m, std::vector<Definition>& defs, std::vecto
     };
     for (size_t di = 0; di < defs.size(); ++di) {
         Definition& d = defs[di];
-        if (d.kind == Definition::Kind::Keyset && !d.link && !d.prelude) {
+        if (is_abandoned_header(d)) {
             // Universals not made yet before it were declared by the body before.
             uint16_t candidate = next;
             while (candidate < made.size() && !made[candidate] && is_universal_ref(m, candidate)) ++candidate;
             name_orphan_keyset(m, d, candidate, made, timeline.rank, timeline.start_rank[di], timeline.next_rank[di],
-                               entry_above_defined_before(m, defs, di, candidate));
+                               made_by_this_header(m, defs, di, candidate, made));
         }
         if (d.kind == Definition::Kind::Event || d.kind == Definition::Kind::Procedure ||
             (d.kind == Definition::Kind::Keyset && !d.prelude)) {
