@@ -341,28 +341,56 @@ void turn(Expr& e) {
     }
 }
 
-// At the start of an expression statement NAME = would read as an
-// assignment, so an '=' on the left edge cannot have its new name first
-// there. An operator above it whose simple right operand reads nothing new
-// was read the other way round: turned, it takes the '=' from the start.
-bool turns_an_equal_from_the_start(const Expr& e, const FirstReads& met) {
-    if (e.kind != Expr::Kind::Binary || !e.args[0].computed() || !swapped_operator(e.token)) return false;
+// Whether an operator at a statement's start may be written the other way
+// round there: its simple right operand reads nothing new (and is no name
+// it would put before an '=').
+bool turnable_at_the_start(const Expr& e, const FirstReads& met) {
+    const std::optional<int> mirror = swapped_operator(e.token);
+    if (!mirror || !e.args[0].computed()) return false;
     const Expr& right = e.args[1];
-    const bool simple = right.kind == Expr::Kind::Const ||
-                        (right.kind == Expr::Kind::Var && !(may_be_new(right.ref, met) && !met.names.count(right.ref)));
-    if (!simple || (right.kind == Expr::Kind::Var && *swapped_operator(e.token) == TK_EQUAL)) return false;
-    for (const Expr* x = &e.args[0]; x->kind == Expr::Kind::Binary; x = &x->args[0])
-        if (x->token == TK_EQUAL && new_name_read_first(*x, met)) return true;
-    return false;
+    if (right.kind == Expr::Kind::Const) return true;
+    const bool new_name = may_be_new(right.ref, met) && !met.names.count(right.ref);
+    return right.kind == Expr::Kind::Var && !new_name && *mirror != TK_EQUAL;
+}
+
+// At the start of an expression statement, NAME = reads as an assignment
+// and a setting's name as a setting assignment; so an '=' on the left edge
+// cannot have its new name first there either. The parser read such a
+// statement another way round: with the simple operand of an operator
+// above first. The lowest one that can be is turned, so that the statement
+// begins with that operand.
+void turn_from_the_start(Expr& e, const FirstReads& met) {
+    std::vector<Expr*> edge;  // the operators on the left edge, the outermost first
+    for (Expr* x = &e; x->kind == Expr::Kind::Binary; x = &x->args[0]) {
+        // A left operand that binds less tightly is parenthesised: the
+        // statement begins with '(' then.
+        const Expr& left = x->args[0];
+        if (left.kind == Expr::Kind::Binary && precedence(left.token) < precedence(x->token)) return;
+        edge.push_back(x);
+    }
+    if (edge.empty()) return;
+    const Expr& first = edge.back()->args[0];
+    const bool misread = first.kind == Expr::Kind::Setting ||
+                         ((first.kind == Expr::Kind::Var || first.kind == Expr::Kind::Field) &&
+                          edge.back()->token == TK_EQUAL);
+    // The lowest operator the turn must lie above (or at, for the first).
+    size_t below = misread ? edge.size() - 1 : edge.size();
+    for (size_t i = 0; i < edge.size(); ++i)
+        if (edge[i]->token == TK_EQUAL && new_name_read_first(*edge[i], met)) {
+            below = i == 0 ? SIZE_MAX : i - 1;
+            break;
+        }
+    if (below == SIZE_MAX || below == edge.size()) return;
+    for (size_t i = below + 1; i-- > 0;)
+        if (turnable_at_the_start(*edge[i], met)) {
+            turn(*edge[i]);
+            return;
+        }
 }
 
 // Walks an expression in source order, writing new names first where they
 // were read first.
 void new_names_first(Expr& e, FirstReads& met, bool statement_start = false) {
-    if (statement_start && turns_an_equal_from_the_start(e, met) && !turns_an_equal_from_the_start(e.args[0], met)) {
-        turn(e);
-        statement_start = false;
-    }
     if (new_name_read_first(e, met) && !(statement_start && e.token == TK_EQUAL)) turn(e);
     if ((e.kind == Expr::Kind::Var || e.kind == Expr::Kind::Ref || e.kind == Expr::Kind::Field ||
          e.kind == Expr::Kind::Call) && e.ref)
@@ -377,7 +405,11 @@ void new_names_first(std::vector<Statement>& list, FirstReads& met) {
         if ((s.kind == Statement::Kind::Assign || s.kind == Statement::Kind::FieldAssign ||
              s.kind == Statement::Kind::For) && s.ref)
             met.names.insert(s.ref);
-        for (Expr& e : s.values) new_names_first(e, met, s.kind == Statement::Kind::Expression);
+        for (Expr& e : s.values) {
+            const bool statement_start = s.kind == Statement::Kind::Expression;
+            if (statement_start) turn_from_the_start(e, met);
+            new_names_first(e, met, statement_start);
+        }
         for (BuiltinArgument& a : s.arguments) {
             if (a.by_value) new_names_first(a.value, met);
             else met.names.insert(a.ref);
