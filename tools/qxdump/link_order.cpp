@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -24,9 +25,11 @@ constexpr uint16_t PRELUDE_LINKS = 3;  // RC, ".", EDIT_KEYS
 // An orphan keyset was one of the keysets defined again later; which one
 // the module does not say, and the code does not depend on it. Where the
 // keyset was new, its link entry is the next one made and its name the
-// next text pooled.
+// next text pooled. Where the name does not tell (an earlier keyset whose
+// name is alike in the kept characters pooled it), the order of the link
+// table can: `made_here` says the next entry must have been made here.
 void name_orphan_keyset(const Module& m, Definition& d, uint16_t next, const std::vector<bool>& made,
-                        const std::map<uint16_t, int>& rank, int pooled_before, int pooled_next) {
+                        const std::map<uint16_t, int>& rank, int pooled_before, int pooled_next, bool made_here) {
     auto later_keyset = [&](uint16_t i) {
         return i < m.links.size() && m.links[i].kind == static_cast<uint8_t>(LinkKind::Keyset) &&
                m.links[i].value > d.start;
@@ -38,13 +41,42 @@ void name_orphan_keyset(const Module& m, Definition& d, uint16_t next, const std
     const auto name_rank = fresh ? rank.find(m.links[next].name) : rank.end();
     const bool named_next =
         name_rank != rank.end() && name_rank->second > pooled_before && name_rank->second < pooled_next;
-    if (fresh && (named_next || !existing)) {
+    if (fresh && (named_next || !existing || made_here)) {
         d.link = next;
     } else if (existing) {
         d.link = existing;
     } else {
         throw ReadError{"keyset header at " + offset_text(d.start) + " belongs to no keyset"};
     }
+}
+
+bool is_abandoned_header(const Definition& d) {
+    return d.kind == Definition::Kind::Keyset && !d.link && !d.prelude;
+}
+
+// Whether the abandoned header defs[di] made keyset entry `index`. A later
+// definition with an entry of its own above `index` (before the last header
+// of `index`) had it made by then, so every keyset entry below that one
+// whose last header comes after it was made before it, by an abandoned
+// header: when as many of those are left as abandoned headers from this one
+// on, this one made the lowest, `index`.
+bool made_by_this_header(const Module& m, const std::vector<Definition>& defs, size_t di, uint16_t index,
+                         const std::vector<bool>& made) {
+    if (index >= m.links.size()) return false;
+    int headers = 1;
+    for (size_t i = di + 1; i < defs.size() && defs[i].start < m.links[index].value; ++i) {
+        const Definition& e = defs[i];
+        if (is_abandoned_header(e)) ++headers;
+        const bool own_entry = e.kind == Definition::Kind::Procedure || e.kind == Definition::Kind::Event ||
+                               e.kind == Definition::Kind::Keyset;
+        if (!own_entry || e.link <= index) continue;
+        int keysets = 0;
+        for (uint16_t j = index; j < e.link; ++j)
+            if (!made[j] && m.links[j].kind == static_cast<uint8_t>(LinkKind::Keyset) && m.links[j].value > e.start)
+                ++keysets;
+        return keysets >= headers;
+    }
+    return false;
 }
 
 template <typename F>
@@ -99,14 +131,20 @@ std::map<uint16_t, int> pool_ranks(const Module& m) {
     return rank;
 }
 
-// The texts a definition's entries and code name (pool offsets).
-std::vector<uint16_t> texts_named(const Module& m, const Definition& d) {
+// The texts a definition's command names and code name (pool offsets).
+std::vector<uint16_t> texts_of_names_and_code(const Definition& d) {
     std::vector<uint16_t> out(d.names.begin(), d.names.end());
-    if (d.link && d.link < m.links.size()) out.push_back(m.links[d.link].name);
     if (has_body(d))
         for (const DecodedInstruction& in : d.body.code)
             for (const InstructionOperand& op : in.operands)
                 if (op.shape == 's') out.push_back(static_cast<uint16_t>(op.value));
+    return out;
+}
+
+// The texts a definition's entries and code name.
+std::vector<uint16_t> texts_named(const Module& m, const Definition& d) {
+    std::vector<uint16_t> out = texts_of_names_and_code(d);
+    if (d.link && d.link < m.links.size()) out.push_back(m.links[d.link].name);
     return out;
 }
 
@@ -119,8 +157,10 @@ struct PoolTimeline {
 };
 
 // A universal's name is pooled when the universal is made, unless some
-// code names the same text: the body it was declared in is then the last
-// one whose start the pool had not passed yet.
+// code or command names the same text, or an earlier link entry: the body
+// it was declared in is then the last one whose start the pool had not
+// passed yet. (A later link entry of the same name came too late to have
+// pooled it.)
 PoolTimeline pool_timeline(const Module& m, const std::vector<Definition>& defs) {
     PoolTimeline t;
     std::vector<int>& placed = t.placed;
@@ -129,9 +169,7 @@ PoolTimeline pool_timeline(const Module& m, const std::vector<Definition>& defs)
     const std::map<uint16_t, int>& rank = t.rank;
     std::set<uint16_t> named_by_code;
     for (const Definition& d : defs)
-        for (uint16_t t : texts_named(m, d)) named_by_code.insert(t);
-    for (const Link& link : m.links)
-        if (link.index && link.kind != static_cast<uint8_t>(LinkKind::Universal)) named_by_code.insert(link.name);
+        for (uint16_t t : texts_of_names_and_code(d)) named_by_code.insert(t);
     // seen: the highest rank named by everything before a body's statements.
     int seen = -1;
     for (const Link& link : m.links)
@@ -155,7 +193,7 @@ PoolTimeline pool_timeline(const Module& m, const std::vector<Definition>& defs)
             if (rank.count(text) && rank.at(text) > start_rank[i]) lowest = std::min(lowest, rank.at(text));
         t.next_rank[i] = lowest;
     }
-    // A name kept alike by an earlier universal (names alike in their kept
+    // A name kept alike by an earlier link entry (names alike in their kept
     // characters share one text) was pooled by that one, not this.
     std::set<uint16_t> named_before;
     for (const Link& link : m.links) {
@@ -169,57 +207,132 @@ PoolTimeline pool_timeline(const Module& m, const std::vector<Definition>& defs)
     return t;
 }
 
-// A variable that a body may make where it first names it: a local, or a
-// universal under UNIVERSAL * (not RC, which every body has, nor a
-// parameter).
-bool may_be_new(uint16_t ref) { return ref > PLACEHOLDER_REF && ref < FIRST_PARAMETER_REF; }
-
 // What the walk in source order has met so far.
 struct FirstReads {
     std::set<uint16_t> names;                 // variables and procedures
     std::set<std::string>& texts;             // constants, this body and those before
     const std::map<std::string, int>& rank;   // of each pooled text, in pooling order
-    const std::map<uint16_t, int>& name_rank; // of each universal's name, by link index
+    const std::map<uint16_t, int>& name_rank; // of each link entry's name, by index
+    bool universal_star;                      // whether the body can read UNIVERSAL *
 };
 
-// Whether `e` reads, outside the arguments of the calls in it, a local not
-// met yet. Such a local is made right there: `e` is part of a procedure
-// argument, the first variable of which alone may be new.
-bool makes_a_local(const Expr& e, const FirstReads& met) {
-    if ((e.kind == Expr::Kind::Var || e.kind == Expr::Kind::Field) && e.ref >= FIRST_LOCAL_REF &&
-        e.ref < FIRST_PARAMETER_REF && !met.names.count(e.ref))
-        return true;
-    if (e.kind == Expr::Kind::Call) return false;
-    for (const Expr& a : e.args)
-        if (makes_a_local(a, met)) return true;
-    return false;
+// A variable that a body may make where it first names it: a local, or a
+// universal under UNIVERSAL * (not RC, which every body has, nor a
+// parameter). A body with locals has no UNIVERSAL *: its universals were
+// all declared.
+bool may_be_new(uint16_t ref, const FirstReads& met) {
+    if (ref <= PLACEHOLDER_REF || ref >= FIRST_PARAMETER_REF) return false;
+    return ref >= FIRST_LOCAL_REF || met.universal_star;
 }
 
-// Whether `e` reads a name not met yet that was made before `ref`: locals
-// are numbered, and link entries indexed, in the order they are made. A
-// local `ref` that `e` reads is made there (it is read by value only once
-// made), so it counts as older too. A
-// universal's name is pooled when it is made: a constant not met yet that
-// the pool took before that name was read before it too.
+bool has_locals(const std::vector<Statement>& list) {
+    bool found = false;
+    each_name(list, [&](char kind, uint16_t ref) {
+        if (kind == 'v' && ref >= FIRST_LOCAL_REF && ref < FIRST_PARAMETER_REF) found = true;
+    });
+    return found;
+}
+
+// The highest number of a name met so far, of the locals or of the link
+// entries: every name below it was made before this point, read yet or not.
+uint16_t highest_met(const FirstReads& met, bool local) {
+    const auto end = met.names.lower_bound(local ? FIRST_PARAMETER_REF : FIRST_LOCAL_REF);
+    if (end == met.names.begin()) return 0;
+    const uint16_t highest = *std::prev(end);
+    return (highest >= FIRST_LOCAL_REF) == local ? highest : 0;
+}
+
+// The rank of the latest text known to be pooled before this point: a link
+// entry's name was pooled when the entry was made, if not before.
+int pooled_before(const FirstReads& met) {
+    int latest = -1;
+    for (auto it = met.names.begin(); it != met.names.end() && *it < FIRST_LOCAL_REF; ++it)
+        if (const auto name = met.name_rank.find(*it); name != met.name_rank.end())
+            latest = std::max(latest, name->second);
+    return latest;
+}
+
+// Reading an expression from its start, as the parser checks that the
+// names it reads exist: an argument list clears the check for each
+// procedure argument (sets it for a built-in's), every name read sets it,
+// and the end of the list restores it.
+struct ExistCheck {
+    uint16_t local;                // the local looked for
+    bool must_exist = true;
+    std::optional<bool> made_here; // at its first read: whether it could be made there
+};
+
+void read_names(const Expr& e, ExistCheck& check) {
+    if (check.made_here) return;
+    switch (e.kind) {
+    case Expr::Kind::Var:
+    case Expr::Kind::Ref:
+    case Expr::Kind::Field:
+        if (e.ref && e.ref == check.local) check.made_here = !check.must_exist;
+        if (e.ref) check.must_exist = true;
+        return;
+    case Expr::Kind::Call:
+    case Expr::Kind::Function: {
+        const bool before = check.must_exist;
+        for (const Expr& a : e.args) {
+            check.must_exist = e.kind == Expr::Kind::Function;
+            read_names(a, check);
+            if (check.made_here) return;
+        }
+        check.must_exist = before;
+        return;
+    }
+    default:
+        for (const Expr& a : e.args) read_names(a, check);
+    }
+}
+
+// Whether `e` makes the new local `ref` in an argument of a procedure call,
+// where its first read may make it.
+bool makes_local_in_an_argument(const Expr& e, uint16_t ref) {
+    ExistCheck check{ref, true, std::nullopt};
+    read_names(e, check);
+    return check.made_here.value_or(false);
+}
+
+// Whether `e` reads a name not met yet that was made before `ref`, or makes
+// the local `ref` itself in an argument: locals are numbered, and link
+// entries indexed, in the order they are made. A universal's name is pooled
+// when it is made: a constant not met yet that the pool took before that
+// name, and after what came before (such as the empty text and "1", pooled
+// at the start), was read before it too.
 bool reads_older_new_name(const Expr& e, uint16_t ref, const FirstReads& met) {
     const bool local = ref >= FIRST_LOCAL_REF;
-    if (!local && makes_a_local(e, met)) return true;  // the local is read first
+    if (local && makes_local_in_an_argument(e, ref)) return true;
+    const uint16_t made_before = highest_met(met, local);
     const auto name = met.name_rank.find(ref);
+    std::optional<int> pooled;
     bool older = false;
     each_expr(e, [&](const Expr& x) {
         if (x.kind == Expr::Kind::Const) {
             const auto text = met.rank.find(x.text);
-            if (!local && name != met.name_rank.end() && !met.texts.count(x.text) && text != met.rank.end() &&
-                text->second < name->second)
-                older = true;
+            if (local || name == met.name_rank.end() || met.texts.count(x.text) || text == met.rank.end() ||
+                text->second >= name->second)
+                return;
+            if (!pooled) pooled = pooled_before(met);
+            if (text->second > *pooled) older = true;
             return;
         }
         const bool named = x.kind == Expr::Kind::Var || x.kind == Expr::Kind::Ref ||
                            x.kind == Expr::Kind::Field || x.kind == Expr::Kind::Call;
         if (!named || !x.ref || met.names.count(x.ref) || (x.ref >= FIRST_LOCAL_REF) != local) return;
-        if (x.ref < ref || (local && x.ref == ref)) older = true;
+        if (x.ref < ref && x.ref > made_before) older = true;
     });
     return older;
+}
+
+// A computed left operand beside a variable the walk has not met yet was
+// read after it, unless the left operand reads a new name made before that
+// variable (it was read first).
+bool new_name_read_first(const Expr& e, const FirstReads& met) {
+    return e.kind == Expr::Kind::Binary && e.args[0].computed() && e.args[1].kind == Expr::Kind::Var &&
+           may_be_new(e.args[1].ref, met) && !met.names.count(e.args[1].ref) &&
+           !reads_older_new_name(e.args[0], e.args[1].ref, met);
 }
 
 // Whether the simple operand `first` may be read before `rest`: a name met
@@ -227,28 +340,21 @@ bool reads_older_new_name(const Expr& e, uint16_t ref, const FirstReads& met) {
 // `rest` reads. A local not met yet is made in `rest`: no local is read by
 // value before it is made.
 bool may_read_first(const Expr& first, const Expr& rest, const FirstReads& met) {
-    if (first.kind != Expr::Kind::Var || met.names.count(first.ref) || !may_be_new(first.ref)) return true;
+    if (first.kind != Expr::Kind::Var || met.names.count(first.ref) || !may_be_new(first.ref, met)) return true;
     return first.ref < FIRST_LOCAL_REF && !reads_older_new_name(rest, first.ref, met);
 }
 
-// Whether a computed left operand beside a variable the walk has not met
-// yet is to be swapped behind it: the operator reads the same either way
-// round, and the left operand reads no new name made before that variable
-// (the variable was read first).
-bool wants_new_name_first(const Expr& e, const FirstReads& met) {
-    return e.kind == Expr::Kind::Binary && e.args[0].computed() && e.args[1].kind == Expr::Kind::Var &&
-           may_be_new(e.args[1].ref) && !met.names.count(e.args[1].ref) && swapped_operator(e.token) &&
-           !reads_older_new_name(e.args[0], e.args[1].ref, met);
+void turn(Expr& e) {
+    if (const std::optional<int> swapped = swapped_operator(e.token)) {
+        std::swap(e.args[0], e.args[1]);
+        e.token = *swapped;
+    }
 }
 
-// Walks an expression in source order, swapping where a new name is to be
-// read first. At the start of an expression statement NAME = would read as
-// an assignment: an '=' there keeps its order.
+// Walks an expression in source order, writing new names first where they
+// were read first.
 void new_names_first(Expr& e, FirstReads& met, bool statement_start = false) {
-    if (wants_new_name_first(e, met) && !(statement_start && e.token == TK_EQUAL)) {
-        std::swap(e.args[0], e.args[1]);
-        e.token = *swapped_operator(e.token);
-    }
+    if (new_name_read_first(e, met) && !(statement_start && e.token == TK_EQUAL)) turn(e);
     if ((e.kind == Expr::Kind::Var || e.kind == Expr::Kind::Ref || e.kind == Expr::Kind::Field ||
          e.kind == Expr::Kind::Call) && e.ref)
         met.names.insert(e.ref);
@@ -262,11 +368,14 @@ void new_names_first(std::vector<Statement>& list, FirstReads& met) {
         if ((s.kind == Statement::Kind::Assign || s.kind == Statement::Kind::FieldAssign ||
              s.kind == Statement::Kind::For) && s.ref)
             met.names.insert(s.ref);
-        if (s.kind == Statement::Kind::Expression)
-            begin_expression_statement(
-                s.values[0], {[&](const Expr& first, const Expr& rest) { return may_read_first(first, rest, met); },
-                              [&](const Expr& e) { return wants_new_name_first(e, met); }});
-        for (Expr& e : s.values) new_names_first(e, met, s.kind == Statement::Kind::Expression);
+        for (Expr& e : s.values) {
+            const bool statement_start = s.kind == Statement::Kind::Expression;
+            if (statement_start)
+                begin_expression_statement(
+                    e, {[&](const Expr& first, const Expr& rest) { return may_read_first(first, rest, met); },
+                        [&](const Expr& x) { return new_name_read_first(x, met) && swapped_operator(x.token); }});
+            new_names_first(e, met, statement_start);
+        }
         for (BuiltinArgument& a : s.arguments) {
             if (a.by_value) new_names_first(a.value, met);
             else met.names.insert(a.ref);
@@ -309,19 +418,16 @@ void order_new_names_first(const Module& m, std::vector<Definition>& defs) {
     for (const auto& [offset, r] : pool_ranks(m)) rank[m.texts.at(offset)] = r;
     std::map<uint16_t, int> name_rank;
     for (const Link& link : m.links)
-        if (is_universal_ref(m, link.index) && m.texts.count(link.name)) name_rank[link.index] = rank.at(m.texts.at(link.name));
-    // The run pools the prelude's link names, the empty text and "1" before
-    // any definition: a constant with one of these texts pools nothing.
-    std::set<std::string> texts{"", "1"};
-    for (uint16_t i = 1; i <= PRELUDE_LINKS && i < m.links.size(); ++i)
-        if (m.texts.count(m.links[i].name)) texts.insert(m.texts.at(m.links[i].name));
-    FirstReads met{{}, texts, rank, name_rank};
+        if (link.index && m.texts.count(link.name)) name_rank[link.index] = rank.at(m.texts.at(link.name));
+    std::set<std::string> texts;
+    FirstReads met{{}, texts, rank, name_rank, true};
     for (Definition& d : defs) {
         // Link entries up to the definition's own were made before its
         // body; locals are the body's own.
         for (uint16_t i = 1; i <= std::max(PRELUDE_LINKS, d.link); ++i) met.names.insert(i);
         if (!has_body(d)) continue;
         std::erase_if(met.names, [](uint16_t ref) { return ref >= FIRST_LOCAL_REF; });
+        met.universal_star = !has_locals(d.statements);
         new_names_first(d.statements, met);
     }
 }
@@ -354,11 +460,12 @@ void place_universals(const Module& m, std::vector<Definition>& defs, std::vecto
     };
     for (size_t di = 0; di < defs.size(); ++di) {
         Definition& d = defs[di];
-        if (d.kind == Definition::Kind::Keyset && !d.link && !d.prelude) {
+        if (is_abandoned_header(d)) {
             // Universals not made yet before it were declared by the body before.
             uint16_t candidate = next;
             while (candidate < made.size() && !made[candidate] && is_universal_ref(m, candidate)) ++candidate;
-            name_orphan_keyset(m, d, candidate, made, timeline.rank, timeline.start_rank[di], timeline.next_rank[di]);
+            name_orphan_keyset(m, d, candidate, made, timeline.rank, timeline.start_rank[di], timeline.next_rank[di],
+                               made_by_this_header(m, defs, di, candidate, made));
         }
         if (d.kind == Definition::Kind::Event || d.kind == Definition::Kind::Procedure ||
             (d.kind == Definition::Kind::Keyset && !d.prelude)) {
@@ -384,19 +491,25 @@ void place_universals(const Module& m, std::vector<Definition>& defs, std::vecto
         // body's start, or whose entry follows one the body's statements
         // make, was made at its first use: the body reads UNIVERSAL *. Only
         // a body without locals can (under * every new name is universal).
-        bool has_locals = false;
-        uint16_t lowest_made_by_statement = UINT16_MAX;
+        // The name tells so also where code or another entry shares its
+        // text: pooled after the body's first text, it was pooled by no
+        // UNIVERSAL line. The UNIVERSAL line comes before the statements,
+        // so every entry after the first one a statement made was made by
+        // a statement too (also one whose name tells nothing, as an earlier
+        // entry pooled its text).
+        uint16_t first_made_by_statement = UINT16_MAX;
         each_name(d.statements, [&](char kind, uint16_t ref) {
-            if (kind == 'v' && ref >= FIRST_LOCAL_REF && ref < FIRST_PARAMETER_REF) has_locals = true;
             if ((kind == 'c' || kind == 'k') && ref < made.size() && !made[ref])
-                lowest_made_by_statement = std::min(lowest_made_by_statement, ref);
+                first_made_by_statement = std::min(first_made_by_statement, ref);
         });
+        for (uint16_t u : fresh)
+            if (const auto name = timeline.rank.find(m.links[u].name);
+                name != timeline.rank.end() && name->second > timeline.next_rank[di])
+                first_made_by_statement = std::min(first_made_by_statement, u);
         std::set<uint16_t> late;
         for (uint16_t u : fresh)
-            if ((placed[u] >= 0 && timeline.rank.at(m.links[u].name) > timeline.next_rank[di]) ||
-                u > lowest_made_by_statement)
-                late.insert(u);
-        if (!late.empty() && !has_locals) {
+            if (u >= first_made_by_statement) late.insert(u);
+        if (!late.empty() && !has_locals(d.statements)) {
             d.star = true;
             for (size_t i = 0; i < placed.size(); ++i)
                 if (placed[i] == static_cast<int>(di) && !made[i] && !late.count(static_cast<uint16_t>(i)))

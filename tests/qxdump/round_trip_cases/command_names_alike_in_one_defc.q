@@ -1,0 +1,1 @@
+defc ?,c_ooooooooooooooooooooooooooooooooooooooo,oooooooooooooooooooooooooooooooooooooooooo,oooooooooooooooooooooooooooooooooooooooooooo,oooooooooooemplasooooooemplash

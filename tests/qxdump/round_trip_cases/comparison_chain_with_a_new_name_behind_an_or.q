@@ -1,0 +1,4 @@
+defproc p()
+  universal *
+  s = 5
+  s | q = r = t >> a

@@ -1,0 +1,3 @@
+defproc p()
+  universal g
+  f(x / g * g)

@@ -1,0 +1,2 @@
+defproc p(v)
+  2 = v.markcolor = 0 || v

@@ -1,0 +1,4 @@
+defproc p()
+  universal *
+  r  =se1
+  5 * (res res)e

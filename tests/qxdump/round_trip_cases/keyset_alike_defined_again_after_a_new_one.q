@@ -1,0 +1,6 @@
+defkeys aaaaaaaaaaaaaaaaaaaaaaaaaaaab
+defkeys second
+defkeys aaaaaaaaaaaaaaaaaaaaaaaaaaaac
+defkeys fourth
+defkeys second
+defkeys aaaaaaaaaaaaaaaaaaaaaaaaaaaac

@@ -1,0 +1,2 @@
+defc aaaaaaaaaaaaaaaaaaaaaaaaaaaab, aaaaaaaaaaaaaaaaaaaaaaaaaaaaap, aaaaaaaaaaaaaaaaaaaaaaaaaaaaaez, aaaaaaaaaaaaaaaaaaaaaaaaaaaazsaa
+  sayerror 1

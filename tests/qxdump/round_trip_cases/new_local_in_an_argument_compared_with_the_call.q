@@ -1,0 +1,2 @@
+defmain
+  f(y) > y

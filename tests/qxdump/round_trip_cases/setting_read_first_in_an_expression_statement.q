@@ -1,0 +1,4 @@
+defmain
+  x = 1
+  2 = x + two_spaces
+  x + center_search || 1

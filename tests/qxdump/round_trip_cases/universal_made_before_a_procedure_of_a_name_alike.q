@@ -1,0 +1,5 @@
+defproc p()
+  universal *
+  x = 5
+  aaaaaaaaaaaaaaaaaaaaaaaaaaaa = 1
+  aaaaaaaaaaaaaaaaaaaaaaaaaaaab()

@@ -1,0 +1,4 @@
+defproc p()
+  universal *
+  j = 5
+  k = b + a * 1

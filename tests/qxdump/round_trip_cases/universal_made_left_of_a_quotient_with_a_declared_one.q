@@ -1,0 +1,4 @@
+defproc p()
+  universal g, *
+  j = 5
+  k = a + x / g

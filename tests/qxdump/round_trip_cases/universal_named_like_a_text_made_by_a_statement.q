@@ -1,0 +1,4 @@
+defproc p()
+  universal *
+  x = 5
+  b = 'B'
