@@ -495,9 +495,18 @@ void place_universals(const Module& m, std::vector<Definition>& defs, std::vecto
     for (size_t di = 0; di < defs.size(); ++di) {
         Definition& d = defs[di];
         if (is_abandoned_header(d)) {
-            // Universals not made yet before it were declared by the body before.
+            // Universals not made yet before it were declared by the body
+            // before, unless there is none or the pool took the name after
+            // a text that body's statements pooled first: made later.
             uint16_t candidate = next;
-            while (candidate < made.size() && !made[candidate] && is_universal_ref(m, candidate)) ++candidate;
+            auto made_before = [&](uint16_t u) {
+                if (!last_body) return false;
+                const auto name = timeline.rank.find(m.links[u].name);
+                return name == timeline.rank.end() || name->second < timeline.next_rank[last_body - defs.data()];
+            };
+            while (candidate < made.size() && !made[candidate] && is_universal_ref(m, candidate) &&
+                   made_before(candidate))
+                ++candidate;
             name_orphan_keyset(m, d, candidate, made, timeline.rank, timeline.start_rank[di], timeline.next_rank[di],
                                made_by_this_header(m, defs, di, candidate, made));
         }
