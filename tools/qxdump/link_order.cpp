@@ -167,9 +167,9 @@ PoolTimeline pool_timeline(const Module& m, const std::vector<Definition>& defs)
     placed.assign(m.links.size(), -1);
     t.rank = pool_ranks(m);
     const std::map<uint16_t, int>& rank = t.rank;
-    std::set<uint16_t> named_by_code;
-    for (const Definition& d : defs)
-        for (uint16_t t : texts_of_names_and_code(d)) named_by_code.insert(t);
+    std::map<uint16_t, size_t> first_named;  // by code or command names: the first definition that does
+    for (size_t i = defs.size(); i-- > 0;)
+        for (uint16_t t : texts_of_names_and_code(defs[i])) first_named[t] = i;
     // seen: the highest rank named by everything before a body's statements.
     int seen = -1;
     for (const Link& link : m.links)
@@ -194,15 +194,18 @@ PoolTimeline pool_timeline(const Module& m, const std::vector<Definition>& defs)
         t.next_rank[i] = lowest;
     }
     // A name kept alike by an earlier link entry (names alike in their kept
-    // characters share one text) was pooled by that one, not this.
+    // characters share one text) was pooled by that one, not this; one that
+    // code or a command name shares tells only where it came before them.
     std::set<uint16_t> named_before;
     for (const Link& link : m.links) {
         const bool shared = !named_before.insert(link.name).second;
-        if (!is_universal_ref(m, link.index) || shared || named_by_code.count(link.name) || !rank.count(link.name))
-            continue;
+        if (!is_universal_ref(m, link.index) || shared || !rank.count(link.name)) continue;
         const int r = rank.at(link.name);
+        int body = -1;
         for (size_t i = 0; i < defs.size(); ++i)
-            if (has_body(defs[i]) && start_rank[i] < r) placed[link.index] = static_cast<int>(i);
+            if (has_body(defs[i]) && start_rank[i] < r) body = static_cast<int>(i);
+        const auto named = first_named.find(link.name);
+        if (named == first_named.end() || body < static_cast<int>(named->second)) placed[link.index] = body;
     }
     return t;
 }
@@ -461,9 +464,18 @@ void place_universals(const Module& m, std::vector<Definition>& defs, std::vecto
     for (size_t di = 0; di < defs.size(); ++di) {
         Definition& d = defs[di];
         if (is_abandoned_header(d)) {
-            // Universals not made yet before it were declared by the body before.
+            // Universals not made yet before it were declared by the body
+            // before, unless there is none or the pool took the name after
+            // a text that body's statements pooled first: made later.
             uint16_t candidate = next;
-            while (candidate < made.size() && !made[candidate] && is_universal_ref(m, candidate)) ++candidate;
+            auto made_before = [&](uint16_t u) {
+                if (!last_body) return false;
+                const auto name = timeline.rank.find(m.links[u].name);
+                return name == timeline.rank.end() || name->second < timeline.next_rank[last_body - defs.data()];
+            };
+            while (candidate < made.size() && !made[candidate] && is_universal_ref(m, candidate) &&
+                   made_before(candidate))
+                ++candidate;
             name_orphan_keyset(m, d, candidate, made, timeline.rank, timeline.start_rank[di], timeline.next_rank[di],
                                made_by_this_header(m, defs, di, candidate, made));
         }

@@ -1,0 +1,5 @@
+defc first
+  universal extra, aaaaaaaaaaaaaaaaaaaaaaaaaaaab
+
+defc second, aaaaaaaaaaaaaaaaaaaaaaaaaaaac
+  sayerror 1
