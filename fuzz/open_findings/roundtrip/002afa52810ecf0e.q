@@ -1,0 +1,27 @@
+defkeys editdefkeys edit_keit_keys clearys clear
+defkeys eys editdefkeys edit_keit_keys clearys cleac_yr
+defkeys edi_keit_keys clearys clear
+defkeys ediQQQQQQQQXQQQQQQQQQQQQQQQQQQQQQQQQQear
+defkeys ediQQQ_keit_keys clearys cluar
+defkeys edi_keit_keys clearys clear
+defkeys ediQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQPQQQQQQQQQQQQQQs edfkeys editdefkeys edit_keit_keys clearys clear
+defkeys eexiteit_keys clearys clear
+defkeys ediQQQQQQQQXs cleard
+defkeys edi_keit_keys clearys clear
+defkeys ediQitdefkeys edit_keit_keys clearys clear
+defkeys edi_keit_keyf clearefkeys edit_keit_keys clearys clear
+defkeys eexiteit_keys clearys clear
+defkeys ediQQQQQQQQXQQQQQQQQQQQQQQQQQQQQQQQQQQs editdefkeys edit_keit_keys clearysGV3XZU4A_GWV2ys edi_keis_homet_keys clearys clear
+defkeys clearys clear
+defkeys ediQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQPQQQQQQQQQQQQQQs edfkeys editdefkeys edit_keit_keys clearys clear
+defkeys eexiteit_keys clearys clear
+defkeys ediQQQQQQQQXs cleard
+defkeys edi_keit_keys clearys clear
+defkeys ediQitdefkeys edit_keit_keys clearys clear
+defkeys edi_keit_keyf clearefkeys edit_keit_keys clearys clear
+defkeys eexiteit_keys clearys clear
+defkeys ediQQQQQQQQXQQQQQQQQQQQQQQQQQQQQQQQQQQs editdefkeys edit_keit_keys clearys cleard
+defkeys edi_keis_homet_keys clearys clear
+defkeys ediQitdefkeys edit_keit_keys clearys cli_keis_homet_keys clearys clear
+defkeys clearys clear
+defkeys ediQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQPQQQQQQQQQQQQQQs edfkeys ediooooodefkeys oooooeodo

@@ -1,0 +1,60 @@
+defkeys editdefkeys edit_keit_keys clearys clear
+defkeys edi_keit_keys clearys clear
+defkeys ediQQQQQQQQQQQQQUQQQQQQQQQQQQQQQQQQQQQQs edfkeys eQQQQPQQQQQQQQQQQQQQs edfkeys editdefkeys edit_keit_keysQQQQQQQQQQQQQQQQQQQs editdefkeys edit_keit_keys clearys clear
+defkeys edi_keit_keys clearys clear
+defkeys ediQitdefkeys edit_keit_keys cle5rys clear
+defkeys rightedi_keitQQQQQQQQQQQQQQQQQQQQs edfkeys eQQQQPQQQQQQQQQQQQQQs edfkeys editdefkeys edit_keit_keys clearys clear
+defkeys eextieit_keys clearys clear
+defkeys ediQQQQQQQQQQQQXQQQQQQQQQQQQQQQQQQQleaveQQQs editdefkeys edipgdnit_keys ceree_nastrch
+defkeys edi_keitQQQQQQQQQQQs edfkeys eQQQQPQQQQQQQQQQQQQQs edfkeys editdefkeys edit_keit_keys clearys clear
+defkeys eexiteit_keys clearys clear
+defkeys ediQQQQQQQQXQQQQQQQQQQQQQQQQQQQQQQQQQQs editdefkeys edit_keit_keys clearys clear
+defkeys edi_keit_keys clearys clear
+defkeys ediQitdefkeys edit_keit_keys cldefkeys ediQQQQQQQQQQQQQUQQQQQQQQQQQQQQQQQQQQQQs edfkeys eQQQQPQQQQQQQQQQQQQQs edfkeys editdefkeys edit_keit_keys clearys clear
+defkeys eexiteit_keys clearys clear
+defkeys ediQQQQQQQQXQQQQQQQQQQQQQQQQQQQQQQQQQQs editdefkeys edit_keit_keys clearys clear
+defkeys edi_keit_keys clearys clear
+defkeys ediQitdefkeys edit_keit_keys cle5rys clear
+defkeys rightedi_keitQQQQQQQQQQQQQQQQQQQQs edfkeys eQQQQPQQQQQQQQQQQQQQs edfkeys editdefkeys edit_keit_keys clearys clear
+defkeys eextieit_keys clearys clear
+defkeys ediQQQQQQQQQQQQXQQQQQQQQQQQQQQQQQQQleaveQeys
+defkeys first_keys
+def c_q = 'quit'
+defkeys second_keys
+defkeys third_keys
+defkeys first_keys
+defkeys seQQs editdefkeys edipgdnit_keys clearys clear
+defkeys edi_keit_keys clearys clear
+defkeys ediQitdefkeys edit_keit_keys clearys clear
+defkeys edietk__ikeysit_keys clearys clear
+defkeys ediQQQQQQQys rightedi_keitQQQQQQQQQQQQQQQQQQQQs edfkeys eQQQQPQQQQQQQQQQQQQQs edfkeys editdefkeys edit_keit_keys clearys clear
+defkeys eextieit_keys clearys clear
+defkeys ediQQQQQQQQQQQQXQQQQQQQQQQQQQQQQQQQleaveQeys
+defkeys first_keys
+def c_q = 'quit'
+defkeys second_keys
+defkeys third_keys
+defkeys first_keys
+defkeys seQQs editdefkeys edipgdnit_keys clearys clear
+defkeys edi_keit_keys clearys clear
+defkeys ediQitdefkeys edit_keit_keys clearys clear
+defkeys edietk__ikeysit_keys clearys clear
+defkeys ediQQQQQQQQQQQQQQQQQQQ edi_keit_keys cleeys ediQQQQQQQQQQQQQUQQQQQQQQQQQQQQQQQQQQQQs edfkeys eQQQQPQQQQQQQQQQQQQQs edfkeys editdefkeys edit_keit_keys clearys clear
+defkeys eexiteit_keys clearys clear
+defkeys ediQQQQQQQQXQQQQQQQQQQQQQQQQQQQQQQQQQQs editdefkeys edit_keit_keys clearys clear
+defkeys edi_keit_keys clearys clear
+defkeys ediQitdefkeys edit_keit_keys cle6rys clear
+defkeys rightes clear
+defkeys edi_keit_keys clearys clear
+defkeys ediQitdefkeys edit_keit_keys cle5rys clear
+defkeys rightedi_keitQQQQQQQQQQQQQQQQQQQQs edfkeys eQQQQPQQQQQQQQQQQQQQs edfkeys editdefkeys edit_keit_keys clearys clear
+defkeys eextieit_keys clearys clear
+defkeys ediQQQQQQQQQQQQXQQQQQQQQQQQQQQQQQQQleaveQQQs editdefkeys edipgdnit_keys clearys clear
+defkeys edi_keit_keys cle
+defkeys eextieit_keys clearys clear
+defkeys ediQQQQQQQQQQQQXQQQQQQQQQQQQQQQQQQQleaveQQQs editdefkeys edipgdnit_keys clearys clear
+defkeys edi_keit_keys clearys clear
+defkeys ediQitdefkeys edit_keit_keys clearys clear
+defkeys edi_keit_keysit_keys clearys clear
+defkeys ediQQQQQQQQQQQQQQQQQQQ edi_keit_keys clearys clarys clear
+defkeys ediQQQQQQQs edi_keit_keys clearys clearQQQQ2QQt_keys 
