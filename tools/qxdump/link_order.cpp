@@ -8,6 +8,7 @@
 
 #include "tools/qxdump/source_names.h"
 #include "tools/qxdump/statement_start.h"
+#include "tools/qxdump/statement_walk.h"
 #include "translator/codegen/instructions.h"
 #include "translator/run/expr_state.h"
 #include "translator/run/link_state.h"
@@ -77,44 +78,6 @@ bool made_by_this_header(const Module& m, const std::vector<Definition>& defs, s
         return keysets >= headers;
     }
     return false;
-}
-
-template <typename F>
-void each_expr(const Expr& e, const F& f) {
-    f(e);
-    for (const Expr& a : e.args) each_expr(a, f);
-}
-
-// Calls f(kind, ref) for every name a statement list uses, in source order:
-// 'v' a variable, 'c' a procedure call, 'k' a KEYS keyset.
-template <typename F>
-void each_name(const std::vector<Statement>& list, const F& f) {
-    auto expr = [&](const Expr& e) {
-        each_expr(e, [&](const Expr& x) {
-            if (x.kind == Expr::Kind::Var || x.kind == Expr::Kind::Ref || (x.kind == Expr::Kind::Field && x.ref))
-                f('v', x.ref);
-            if (x.kind == Expr::Kind::Call) f('c', x.ref);
-        });
-    };
-    for (const Statement& s : list) {
-        switch (s.kind) {
-        case Statement::Kind::Assign:
-        case Statement::Kind::FieldAssign:
-            if (s.ref) f('v', s.ref);
-            break;
-        case Statement::Kind::For: f('v', s.ref); break;
-        case Statement::Kind::Keys: f('k', s.ref); break;
-        default: break;
-        }
-        for (const Expr& e : s.values) expr(e);
-        for (const BuiltinArgument& a : s.arguments) {
-            if (a.by_value) expr(a.value);
-            else f('v', a.ref);
-        }
-        for (const ParseItem& item : s.items)
-            if (item.kind == ParseItem::Kind::Target || item.kind == ParseItem::Kind::PatternVar) f('v', item.ref);
-        for (const auto& block : s.blocks) each_name(block, f);
-    }
 }
 
 bool is_universal_ref(const Module& m, uint16_t ref) {
@@ -226,14 +189,6 @@ struct FirstReads {
 bool may_be_new(uint16_t ref, const FirstReads& met) {
     if (ref <= PLACEHOLDER_REF || ref >= FIRST_PARAMETER_REF) return false;
     return ref >= FIRST_LOCAL_REF || met.universal_star;
-}
-
-bool has_locals(const std::vector<Statement>& list) {
-    bool found = false;
-    each_name(list, [&](char kind, uint16_t ref) {
-        if (kind == 'v' && ref >= FIRST_LOCAL_REF && ref < FIRST_PARAMETER_REF) found = true;
-    });
-    return found;
 }
 
 // The highest number of a name met so far, of the locals or of the link
@@ -464,6 +419,7 @@ void place_universals(const Module& m, std::vector<Definition>& defs, std::vecto
     for (size_t di = 0; di < defs.size(); ++di) {
         Definition& d = defs[di];
         if (is_abandoned_header(d)) {
+            d.orphan = true;
             // Universals not made yet before it were declared by the body
             // before, unless there is none or the pool took the name after
             // a text that body's statements pooled first: made later.

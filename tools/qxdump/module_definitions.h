@@ -26,6 +26,7 @@ struct Definition {
     std::vector<KeyEntry> keys;
     uint16_t flags = 1;             // keyset
     bool prelude = false;           // the keyset the prelude opens
+    bool orphan = false;            // a keyset header defined again: `link` is a guess
     std::vector<Statement> statements;
     std::vector<uint16_t> universals;  // declared at the body's start
     bool star = false;                 // and then UNIVERSAL *: new names are universal

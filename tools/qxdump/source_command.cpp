@@ -4,7 +4,6 @@
 #include <iostream>
 
 #include "tools/qxdump/module_reader.h"
-#include "tools/qxdump/round_trip.h"
 #include "tools/qxdump/source_writer.h"
 
 namespace qxdump {
@@ -18,11 +17,9 @@ RecoveredFile recover_source_file(const std::string& path) {
         RecoveredSource source = write_source(module, attributes);
         out.text = source.text;
         for (const std::string& note : source.notes) out.messages.push_back(prefix + note);
-        // The proof: the source compiled again. Under /T the records name
-        // the original files, so there the lines are what is reported.
-        if (!source.line_records)
-            for (const std::string& d : compare_modules(module, attributes, compile_source_text(source.text)))
-                out.messages.push_back(prefix + "not byte-exact: " + d);
+        // The proof: the source compiled again (not under /T, where the
+        // records name the original files and the lines are reported).
+        for (const std::string& d : source.differences) out.messages.push_back(prefix + "not byte-exact: " + d);
     } catch (const ReadError& e) {
         out.status = 1;
         out.messages = {prefix + e.message};

@@ -13,13 +13,10 @@
 // - the operands of an operator that reads the same either way round stand
 //   in the order of the stack, unless a new name must be read first or an
 //   expression statement would not begin as one.
-#include "tools/qxdump/source_writer.h"
-
-#include <pthread.h>
+#include "tools/qxdump/source_plan.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <exception>
 #include <functional>
 #include <set>
 #include <utility>
@@ -350,12 +347,10 @@ std::string comment_of(const std::vector<Attribute>& attributes, bool& found) {
 
 }  // namespace
 
-namespace {
-
-RecoveredSource write_source_here(const Module& m, const std::vector<Attribute>& attributes) {
-    RecoveredSource result;
-    SourceNames names(m);
-    std::vector<Definition> defs = collect_definitions(m);
+SourcePlan plan_source(const Module& m) {
+    SourcePlan plan;
+    std::vector<Definition>& defs = plan.defs;
+    defs = collect_definitions(m);
     uint16_t empty_text = 0;
     for (const auto& [offset, text] : m.texts)
         if (text.empty()) empty_text = offset;
@@ -370,7 +365,7 @@ RecoveredSource write_source_here(const Module& m, const std::vector<Attribute>&
     std::function<void(std::vector<Statement>&, bool)> records = [&](std::vector<Statement>& list, bool keep_one) {
         for (Statement& s : list) {
             if (s.line) {
-                result.line_records = true;
+                plan.line_records = true;
                 if (!keep_one) ++records_per_file[s.line_file];
                 else if (s.line_file != records_per_file.begin()->first) s.line = 0;
             }
@@ -385,8 +380,16 @@ RecoveredSource write_source_here(const Module& m, const std::vector<Attribute>&
         records_per_file = {kept};
         for (Definition& d : defs) records(d.statements, true);
     }
-    place_universals(m, defs, result.notes);
+    place_universals(m, defs, plan.notes);
+    return plan;
+}
 
+RecoveredSource print_source(const Module& m, const std::vector<Attribute>& attributes, const SourcePlan& plan) {
+    RecoveredSource result;
+    result.line_records = plan.line_records;
+    result.notes = plan.notes;
+    const std::vector<Definition>& defs = plan.defs;
+    SourceNames names(m);
     Writer w(names, result.line_records);
     CommandNames commands;
     // The settings and the comment compile to no code; with line records
@@ -446,43 +449,6 @@ RecoveredSource write_source_here(const Module& m, const std::vector<Attribute>&
     }
     result.text = w.text();
     return result;
-}
-
-// Recovering and writing recurse once per level of nesting, and the
-// translator nests statements as deep as a body's 65,279 bytes allow (some
-// 10,000 levels): the work runs on a thread with a stack that holds that.
-constexpr size_t WRITER_STACK = size_t{512} << 20;
-
-struct WriterJob {
-    const Module* module;
-    const std::vector<Attribute>* attributes;
-    RecoveredSource result;
-    std::exception_ptr error;
-};
-
-void* run_writer(void* p) {
-    WriterJob& job = *static_cast<WriterJob*>(p);
-    try {
-        job.result = write_source_here(*job.module, *job.attributes);
-    } catch (...) {
-        job.error = std::current_exception();
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-RecoveredSource write_source(const Module& m, const std::vector<Attribute>& attributes) {
-    WriterJob job{&m, &attributes, {}, nullptr};
-    pthread_attr_t attr;
-    pthread_t thread;
-    bool started = pthread_attr_init(&attr) == 0 && pthread_attr_setstacksize(&attr, WRITER_STACK) == 0 &&
-                   pthread_create(&thread, &attr, run_writer, &job) == 0;
-    pthread_attr_destroy(&attr);
-    if (!started) return write_source_here(m, attributes);
-    pthread_join(thread, nullptr);
-    if (job.error) std::rethrow_exception(job.error);
-    return std::move(job.result);
 }
 
 }  // namespace qxdump

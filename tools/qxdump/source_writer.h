@@ -13,10 +13,18 @@ struct RecoveredSource {
     std::string text;
     // What the source cannot give back exactly, one line each.
     std::vector<std::string> notes;
+    // The parts of the module that the source, compiled again, does not
+    // give back byte for byte ("the string area differs ..."); empty when
+    // it gives the very module, and for a module compiled with /T, whose
+    // records name the original files.
+    std::vector<std::string> differences;
     bool line_records = false;  // the module was compiled with /T
 };
 
-// A ReadError when some code of the module comes from no Q source.
+// Writes the source, compiles it again in this process and, where the
+// bytes differ, searches the choices the module does not record for a
+// source that gives them back. A ReadError when some code of the module
+// comes from no Q source.
 RecoveredSource write_source(const Module& module, const std::vector<Attribute>& attributes);
 
 }  // namespace qxdump

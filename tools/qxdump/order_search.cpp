@@ -1,0 +1,456 @@
+#include "tools/qxdump/order_search.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "tools/qxdump/link_order.h"
+#include "tools/qxdump/round_trip.h"
+#include "tools/qxdump/statement_walk.h"
+#include "translator/run/expr_state.h"
+#include "translator/run/link_state.h"
+#include "translator/run/symbol_state.h"
+
+namespace qxdump {
+
+using namespace qtav;
+
+namespace {
+
+// Sources compiled in one search at most: each takes about a millisecond
+// for a module of some kilobytes.
+constexpr int MOST_COMPILES = 600;
+// How many bodies before and after the one that makes a universal now are
+// tried as the place that declares it.
+constexpr size_t BODY_WINDOW = 8;
+
+// How far a source compiled again agrees with the module, counted from the
+// start of each part that order can spoil.
+struct Agreement {
+    bool compiles = false;
+    bool exact = false;
+    size_t score = 0;  // texts, link entries and bodies that agree before the first that does not
+    std::optional<std::string> original_text, again_text;  // the first texts that differ
+    uint16_t link_at = 0;                                   // the first link entry that differs
+    std::optional<std::string> again_link_name;             // and the name the source gave it
+    uint32_t body_at = UINT32_MAX;                          // the first body that differs
+};
+
+bool same_attributes(const std::vector<Attribute>& a, const std::vector<Attribute>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].name != b[i].name || a[i].value != b[i].value) return false;
+    return true;
+}
+
+std::string text_or_empty(const Module& m, uint16_t offset) {
+    const auto t = m.texts.find(offset);
+    return t == m.texts.end() ? std::string() : t->second;
+}
+
+Agreement agreement(const Module& original, const std::vector<Attribute>& attributes, const CompiledSource& again) {
+    Agreement r;
+    if (again.status != 0) return r;
+    Module m;
+    try {
+        m = read_module(again.module);
+    } catch (const ReadError&) {
+        return r;
+    }
+    r.compiles = true;
+    r.exact = again.module == original.bytes && same_attributes(again.attributes, attributes);
+    // The pool fills from the top down: the highest offset was pooled first.
+    auto a = original.texts.rbegin();
+    auto b = m.texts.rbegin();
+    for (; a != original.texts.rend() && b != m.texts.rend() && a->second == b->second; ++a, ++b) ++r.score;
+    if (a != original.texts.rend()) r.original_text = a->second;
+    if (b != m.texts.rend()) r.again_text = b->second;
+    for (size_t i = 1; i < original.links.size(); ++i) {
+        if (i >= m.links.size()) {
+            r.link_at = static_cast<uint16_t>(i);
+            break;
+        }
+        const Link& x = original.links[i];
+        const Link& y = m.links[i];
+        if (x.kind != y.kind || x.value != y.value || x.mark != y.mark ||
+            text_or_empty(original, x.name) != text_or_empty(m, y.name)) {
+            r.link_at = static_cast<uint16_t>(i);
+            r.again_link_name = text_or_empty(m, y.name);
+            break;
+        }
+        ++r.score;
+    }
+    auto p = original.bodies.begin();
+    auto q = m.bodies.begin();
+    for (; p != original.bodies.end() && q != m.bodies.end() && encode_body(p->second) == encode_body(q->second);
+         ++p, ++q)
+        ++r.score;
+    if (p != original.bodies.end()) r.body_at = p->first;
+    return r;
+}
+
+bool is_universal(const Module& m, uint16_t ref) {
+    return ref > PLACEHOLDER_REF && ref <= LAST_UNIVERSAL_REF && ref < m.links.size() &&
+           m.links[ref].kind == static_cast<uint8_t>(LinkKind::Universal);
+}
+
+bool is_keyset(const Module& m, uint16_t index) {
+    return index < m.links.size() && m.links[index].kind == static_cast<uint8_t>(LinkKind::Keyset);
+}
+
+// An operator whose operands may stand either way round without changing
+// the code: one is computed, the other a variable that is loaded only when
+// the operator applies, so only the moment its name is read changes.
+bool swappable(const Expr& e) {
+    if (e.kind != Expr::Kind::Binary || e.args.size() != 2 || !swapped_operator(e.token)) return false;
+    const Expr& l = e.args[0];
+    const Expr& r = e.args[1];
+    return (l.computed() && r.kind == Expr::Kind::Var) || (r.computed() && l.kind == Expr::Kind::Var);
+}
+
+uint16_t variable_of(const Expr& e) { return e.args[0].kind == Expr::Kind::Var ? e.args[0].ref : e.args[1].ref; }
+
+// Calls f(definition, node) for every swappable operator, in one fixed
+// order: a swap moves only a variable, which holds no operator, so the
+// order stays the same whichever way round the operands stand. `Defs` is
+// the definitions, const or not.
+template <typename E, typename F>
+void each_swappable_in(size_t di, E& e, const F& f) {
+    if (swappable(e)) f(di, e);
+    for (auto& a : e.args) each_swappable_in(di, a, f);
+}
+
+template <typename L, typename F>
+void each_swappable_in_list(size_t di, L& statements, const F& f) {
+    for (auto& s : statements) {
+        for (auto& e : s.values) each_swappable_in(di, e, f);
+        for (auto& a : s.arguments)
+            if (a.by_value) each_swappable_in(di, a.value, f);
+        for (auto& block : s.blocks) each_swappable_in_list(di, block, f);
+    }
+}
+
+template <typename Defs, typename F>
+void each_swappable(Defs& defs, const F& f) {
+    for (size_t di = 0; di < defs.size(); ++di) each_swappable_in_list(di, defs[di].statements, f);
+}
+
+void turn(Expr& e) {
+    std::swap(e.args[0], e.args[1]);
+    e.token = *swapped_operator(e.token);
+}
+
+// One change to a plan.
+struct Move {
+    enum class Kind { Keyset, Declare, MadeAtFirstUse, Star, Swap } kind;
+    size_t def = 0;     // the definition changed
+    uint16_t link = 0;  // Keyset: the keyset it now belongs to; Declare, MadeAtFirstUse: the universal
+    size_t node = 0;    // Swap: the operator by its place in each_swappable's order
+    // Declare: 1 with the universals after it that the same body declares,
+    // -1 with those before it, 0 alone (a UNIVERSAL line makes its new
+    // names in a row). Keyset: 1 when the keyset the header belonged to
+    // goes to the next header defined again.
+    int along = 0;
+};
+
+// The plan as the search changes it, with what its moves need to know.
+class Search {
+public:
+    Search(const Module& m, const std::vector<Attribute>& attributes, SourcePlan plan)
+        : m_(m), attributes_(attributes), plan_(std::move(plan)) {
+        for (size_t di = 0; di < plan_.defs.size(); ++di) {
+            if (!has_body(plan_.defs[di])) continue;
+            bodies_.push_back(di);
+            each_name(plan_.defs[di].statements, [&](char kind, uint16_t ref) {
+                if (kind == 'v' && is_universal(m_, ref)) users_[ref].insert(di);
+            });
+            locals_.push_back(has_locals(plan_.defs[di].statements));
+        }
+    }
+
+    RecoveredSource run(RecoveredSource first) {
+        Step best{plan_, std::move(first), {}};
+        best.agreement = evaluate(best.plan, best.written);
+        // A change that moves the first difference elsewhere, even one
+        // that keeps less in order, may be the first half of two that are
+        // needed together (a keyset made earlier, and the one that must
+        // then be made before it): from the best few of those, one more
+        // change is tried.
+        while (!best.agreement.exact && compiles_ < MOST_COMPILES) {
+            std::vector<Step> detours;
+            std::optional<Step> better = improve(best, best.agreement.score, &detours);
+            for (size_t i = 0; !better && i < detours.size(); ++i)
+                better = improve(detours[i], best.agreement.score, nullptr);
+            if (!better) break;
+            best = std::move(*better);
+        }
+        RecoveredSource out = std::move(best.written);
+        if (best.agreement.exact) {
+            // What placing the universals noted was mended on the way.
+            std::erase_if(out.notes, [&](const std::string& n) {
+                return std::find(plan_.notes.begin(), plan_.notes.end(), n) != plan_.notes.end();
+            });
+            out.differences.clear();
+        } else {
+            out.differences = compare_modules(m_, attributes_, compile_source_text(out.text));
+        }
+        return out;
+    }
+
+private:
+    // A plan, its source and how far that compiles back in order.
+    struct Step {
+        SourcePlan plan;
+        RecoveredSource written;
+        Agreement agreement;
+    };
+    static constexpr size_t MOST_DETOURS = 6;
+
+    static bool same_place(const Agreement& a, const Agreement& b) {
+        return a.original_text == b.original_text && a.again_text == b.again_text && a.link_at == b.link_at &&
+               a.body_at == b.body_at;
+    }
+
+    // The change of `from` that brings the most in order, if more than
+    // `score`; the best changes that move the first difference elsewhere
+    // are kept in `detours`, if given, best first.
+    std::optional<Step> improve(const Step& from, size_t score, std::vector<Step>* detours) {
+        std::optional<Step> best;
+        for (const Move& move : moves(from.plan, from.agreement)) {
+            if (compiles_ >= MOST_COMPILES) break;
+            Step next{from.plan, {}, {}};
+            if (!apply(move, next.plan)) continue;
+            next.agreement = evaluate(next.plan, next.written);
+            if (!next.agreement.compiles) continue;
+            if (next.agreement.exact) return next;
+            if (next.agreement.score > (best ? best->agreement.score : score)) {
+                best = std::move(next);
+                continue;
+            }
+            if (!detours || same_place(next.agreement, from.agreement)) continue;
+            const auto at = std::find_if(detours->begin(), detours->end(), [&](const Step& d) {
+                return d.agreement.score < next.agreement.score;
+            });
+            if (static_cast<size_t>(at - detours->begin()) < MOST_DETOURS) detours->insert(at, std::move(next));
+            if (detours->size() > MOST_DETOURS) detours->pop_back();
+        }
+        return best;
+    }
+
+    const Module& m_;
+    const std::vector<Attribute>& attributes_;
+    SourcePlan plan_;
+    std::vector<size_t> bodies_;  // the definitions with a body, in module order
+    std::vector<bool> locals_;    // of each of those: whether it has locals
+    std::map<uint16_t, std::set<size_t>> users_;  // the definitions that use each universal
+    int compiles_ = 0;
+
+    Agreement evaluate(const SourcePlan& plan, RecoveredSource& written) {
+        ++compiles_;
+        try {
+            written = print_source(m_, attributes_, plan);
+        } catch (const ReadError&) {
+            return {};
+        }
+        return agreement(m_, attributes_, compile_source_text(written.text));
+    }
+
+    bool uses(size_t di, uint16_t u) const {
+        const auto it = users_.find(u);
+        return it != users_.end() && it->second.count(di);
+    }
+
+    bool has_locals_at(size_t di) const {
+        const auto it = std::find(bodies_.begin(), bodies_.end(), di);
+        return it == bodies_.end() || locals_[static_cast<size_t>(it - bodies_.begin())];
+    }
+
+    static bool declares(const Definition& d, uint16_t u) {
+        return std::find(d.universals.begin(), d.universals.end(), u) != d.universals.end();
+    }
+
+    // The body that makes universal u in `plan`: the first that declares it
+    // or reads it under UNIVERSAL *; bodies_.size() when none does.
+    size_t maker(const SourcePlan& plan, uint16_t u) const {
+        for (size_t k = 0; k < bodies_.size(); ++k) {
+            const Definition& d = plan.defs[bodies_[k]];
+            if (declares(d, u) || (d.star && uses(bodies_[k], u))) return k;
+        }
+        return bodies_.size();
+    }
+
+    // The link entries the first difference bears on, by their index in
+    // the module: those named by the texts that differ, and the entry
+    // that differs.
+    std::set<uint16_t> concerned(const Agreement& a) const {
+        std::set<uint16_t> out;
+        auto named = [&](const std::optional<std::string>& text) {
+            if (!text) return;
+            for (size_t i = 1; i < m_.links.size(); ++i)
+                if (text_or_empty(m_, m_.links[i].name) == *text) out.insert(static_cast<uint16_t>(i));
+        };
+        named(a.original_text);
+        named(a.again_text);
+        named(a.again_link_name);
+        if (a.link_at) out.insert(a.link_at);
+        return out;
+    }
+
+    std::vector<Move> moves(const SourcePlan& plan, const Agreement& a) const {
+        std::vector<Move> out;
+        const std::set<uint16_t> links = concerned(a);
+        // A keyset header defined again: which keyset it belonged to.
+        for (uint16_t k : links) {
+            if (!is_keyset(m_, k)) continue;
+            for (size_t di = 0; di < plan.defs.size(); ++di) {
+                const Definition& d = plan.defs[di];
+                if (!d.orphan) continue;
+                if (d.link == k) {
+                    for (uint16_t other = 1; other < m_.links.size(); ++other)
+                        if (other != k && is_keyset(m_, other) && m_.links[other].value > d.start)
+                            out.push_back({Move::Kind::Keyset, di, other, 0, 0});
+                } else if (m_.links[k].value > d.start) {
+                    out.push_back({Move::Kind::Keyset, di, k, 0, 0});
+                    out.push_back({Move::Kind::Keyset, di, k, 0, 1});
+                }
+            }
+        }
+        // A universal: which body made it, and whether by its UNIVERSAL
+        // line or at its first use under UNIVERSAL *.
+        std::set<size_t> star_bodies;
+        for (uint16_t u : links) {
+            if (!is_universal(m_, u)) continue;
+            const size_t now = maker(plan, u);
+            const auto users = users_.find(u);
+            const size_t first_use =
+                users == users_.end() ? bodies_.size()
+                                      : static_cast<size_t>(std::find(bodies_.begin(), bodies_.end(),
+                                                                      *users->second.begin()) -
+                                                            bodies_.begin());
+            const size_t from = now > BODY_WINDOW ? now - BODY_WINDOW : 0;
+            const size_t to = std::min({now + BODY_WINDOW, first_use, bodies_.size() - 1});
+            for (size_t k = from; k <= to && k < bodies_.size(); ++k) {
+                if (k != now || !declares(plan.defs[bodies_[k]], u))
+                    out.push_back({Move::Kind::Declare, bodies_[k], u, 0, 0});
+                if (k != now && now < bodies_.size())
+                    out.push_back({Move::Kind::Declare, bodies_[k], u, 0, k > now ? 1 : -1});
+            }
+            if (first_use < bodies_.size() && !locals_[first_use])
+                out.push_back({Move::Kind::MadeAtFirstUse, bodies_[first_use], u, 0, 0});
+            if (now < bodies_.size()) star_bodies.insert(bodies_[now]);
+        }
+        size_t differing = plan.defs.size();
+        for (size_t di = 0; di < plan.defs.size(); ++di)
+            if (has_body(plan.defs[di]) && plan.defs[di].body.offset == a.body_at) differing = di;
+        if (differing < plan.defs.size()) star_bodies.insert(differing);
+        for (size_t di : star_bodies)
+            if (!has_locals_at(di)) out.push_back({Move::Kind::Star, di, 0, 0, 0});
+        // The operands of an operator: which was read first.
+        size_t node = 0;
+        each_swappable(plan.defs, [&](size_t di, const Expr& e) {
+            const uint16_t v = variable_of(e);
+            const bool local = v >= FIRST_LOCAL_REF && v < FIRST_PARAMETER_REF;
+            if (links.count(v) || (di == differing && (local || is_universal(m_, v))))
+                out.push_back({Move::Kind::Swap, di, 0, node, 0});
+            ++node;
+        });
+        return out;
+    }
+
+    // Changes `plan` by `move`; false when the move cannot be made there.
+    bool apply(const Move& move, SourcePlan& plan) const {
+        std::vector<Definition>& defs = plan.defs;
+        switch (move.kind) {
+        case Move::Kind::Keyset: {
+            const uint16_t before = defs[move.def].link;
+            defs[move.def].link = move.link;
+            if (!move.along) break;
+            // The keyset it belonged to goes to the next header defined again.
+            size_t next = move.def + 1;
+            while (next < defs.size() && !defs[next].orphan) ++next;
+            if (next == defs.size() || m_.links[before].value <= defs[next].start) return false;
+            defs[next].link = before;
+            break;
+        }
+        case Move::Kind::Declare:
+        case Move::Kind::MadeAtFirstUse: {
+            std::vector<uint16_t> moved{move.link};
+            if (move.along) {
+                const size_t now = maker(plan, move.link);
+                if (now == bodies_.size()) return false;
+                const Definition& d = defs[bodies_[now]];
+                for (uint16_t v : d.universals)
+                    if (v != move.link && (move.along > 0 ? v > move.link : v < move.link) && maker(plan, v) == now)
+                        moved.push_back(v);
+            }
+            for (uint16_t u : moved) {
+                for (size_t di : bodies_) {
+                    if (di > move.def || (di == move.def && move.kind == Move::Kind::Declare)) break;
+                    if (uses(di, u)) return false;  // an earlier body that uses it makes it
+                    std::erase(defs[di].universals, u);
+                }
+                if (move.kind == Move::Kind::Declare) {
+                    defs[move.def].universals.push_back(u);
+                } else {
+                    std::erase(defs[move.def].universals, u);
+                    defs[move.def].star = true;
+                }
+            }
+            break;
+        }
+        case Move::Kind::Star: {
+            Definition& d = defs[move.def];
+            d.star = !d.star;
+            if (d.star) {
+                // Its universals not made before are made where it first reads them.
+                std::erase_if(d.universals, [&](uint16_t u) {
+                    if (!uses(move.def, u)) return false;
+                    for (size_t di : bodies_) {
+                        if (di >= move.def) break;
+                        if (declares(defs[di], u) || (defs[di].star && uses(di, u))) return false;
+                    }
+                    return true;
+                });
+            }
+            break;
+        }
+        case Move::Kind::Swap: {
+            size_t node = 0;
+            each_swappable(defs, [&](size_t, Expr& e) {
+                if (node++ == move.node) turn(e);
+            });
+            break;
+        }
+        }
+        complete_declarations(plan);
+        return true;
+    }
+
+    // A body without UNIVERSAL * declares every universal it uses, made
+    // before or not; declarations stand in the order of the link table,
+    // which is the order they make the new ones in.
+    void complete_declarations(SourcePlan& plan) const {
+        for (size_t di : bodies_) {
+            Definition& d = plan.defs[di];
+            if (!d.star)
+                for (const auto& [u, users] : users_)
+                    if (users.count(di) && !declares(d, u)) d.universals.push_back(u);
+            std::sort(d.universals.begin(), d.universals.end());
+            d.universals.erase(std::unique(d.universals.begin(), d.universals.end()), d.universals.end());
+        }
+    }
+};
+
+}  // namespace
+
+RecoveredSource search_order(const Module& module, const std::vector<Attribute>& attributes, SourcePlan plan,
+                             RecoveredSource first) {
+    return Search(module, attributes, std::move(plan)).run(std::move(first));
+}
+
+}  // namespace qxdump
