@@ -154,7 +154,8 @@ struct Move {
     // Declare: 1 with the universals after it that the same body declares,
     // -1 with those before it, 0 alone (a UNIVERSAL line makes its new
     // names in a row). Keyset: 1 when the keyset the header belonged to
-    // goes to the next header defined again.
+    // goes to the next header defined again, 2 when the keysets before it
+    // in the link table are made earlier to leave it room.
     int along = 0;
 };
 
@@ -315,8 +316,7 @@ private:
                         if (other != k && is_keyset(m_, other) && m_.links[other].value > d.start)
                             out.push_back({Move::Kind::Keyset, di, other, 0, 0});
                 } else if (m_.links[k].value > d.start) {
-                    out.push_back({Move::Kind::Keyset, di, k, 0, 0});
-                    out.push_back({Move::Kind::Keyset, di, k, 0, 1});
+                    for (int along : {0, 1, 2}) out.push_back({Move::Kind::Keyset, di, k, 0, along});
                 }
             }
         }
@@ -369,6 +369,10 @@ private:
         case Move::Kind::Keyset: {
             const uint16_t before = defs[move.def].link;
             defs[move.def].link = move.link;
+            if (move.along == 2) {
+                pull_keysets_before(defs, move.def, move.link);
+                break;
+            }
             if (!move.along) break;
             // The keyset it belonged to goes to the next header defined again.
             size_t next = move.def + 1;
@@ -429,6 +433,26 @@ private:
         }
         complete_declarations(plan);
         return true;
+    }
+
+    // Keysets are made in the order of the link table. When the header
+    // `di` is to make keyset k, the keysets before k that are made after
+    // it now are made by the headers defined again before it, one each,
+    // from the nearest back.
+    void pull_keysets_before(std::vector<Definition>& defs, size_t di, uint16_t k) const {
+        auto made_at = [&](uint16_t j) {
+            for (size_t i = 0; i < defs.size(); ++i)
+                if (defs[i].kind == Definition::Kind::Keyset && defs[i].link == j) return i;
+            return defs.size();
+        };
+        uint16_t j = k;
+        for (size_t i = di; i-- > 0;) {
+            if (!defs[i].orphan) continue;
+            do --j;
+            while (j > 0 && !is_keyset(m_, j));
+            if (j == 0 || made_at(j) < i || m_.links[j].value <= defs[i].start) return;
+            defs[i].link = j;
+        }
     }
 
     // A body without UNIVERSAL * declares every universal it uses, made
