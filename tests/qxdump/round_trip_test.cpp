@@ -123,7 +123,7 @@ struct RoundTrip : ::testing::Test {
 };
 
 TEST_F(RoundTrip, EveryModuleOfTheSuiteComesBackByteIdentical) {
-    int modules = 0, identical = 0;
+    int modules = 0, identical = 0, searched = 0;
     for (const Source& s : sources) {
         qxdump::CompiledSource first = compile(s);
         if (first.status != 0) continue;  // a source that does not compile is no test here
@@ -134,6 +134,7 @@ TEST_F(RoundTrip, EveryModuleOfTheSuiteComesBackByteIdentical) {
             qxdump::RecoveredSource recovered = qxdump::write_source(m, first.attributes);
             std::vector<std::string> differences =
                 qxdump::compare_modules(m, first.attributes, qxdump::compile_source_text(recovered.text));
+            if (recovered.compiles > 1) ++searched;
             if (differences.empty()) {
                 ++identical;
             } else {
@@ -144,7 +145,8 @@ TEST_F(RoundTrip, EveryModuleOfTheSuiteComesBackByteIdentical) {
         }
     }
     std::cout << "round trip: " << identical << " of " << modules << " modules byte-identical ("
-              << (modules ? 100.0 * identical / modules : 0.0) << " %)\n";
+              << (modules ? 100.0 * identical / modules : 0.0) << " %); " << searched
+              << " of them needed the search for their order\n";
     RecordProperty("modules", modules);
     RecordProperty("identical", identical);
     EXPECT_GT(modules, 300) << "the suite's sources were not all found";

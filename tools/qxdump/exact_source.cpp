@@ -21,6 +21,7 @@ RecoveredSource write_checked_source(const Module& m, const std::vector<Attribut
     // what is reported, not the bytes.
     if (first.line_records) return first;
     first.differences = compare_modules(m, attributes, compile_source_text(first.text));
+    first.compiles = 1;
     if (first.differences.empty()) return first;
     return search_order(m, attributes, std::move(plan), std::move(first));
 }

@@ -199,7 +199,9 @@ public:
             out.differences.clear();
         } else {
             out.differences = compare_modules(m_, attributes_, compile_source_text(out.text));
+            ++compiles_;
         }
+        out.compiles = 1 + compiles_;  // and the one that found the first source wrong
         return out;
     }
 

@@ -19,6 +19,9 @@ struct RecoveredSource {
     // records name the original files.
     std::vector<std::string> differences;
     bool line_records = false;  // the module was compiled with /T
+    // How often the source was compiled to check it: 1 when the first one
+    // written was right, more when the order had to be searched for.
+    int compiles = 0;
 };
 
 // Writes the source, compiles it again in this process and, where the
