@@ -22,9 +22,11 @@ using namespace qtav;
 
 namespace {
 
-// Sources compiled in one search at most: each takes about a millisecond
-// for a module of some kilobytes.
+// Sources compiled in one search at most, and bytes of source: each
+// compile takes about a millisecond for a module of some kilobytes, and
+// the bytes bound the time for large ones (a quarter of a second or so).
 constexpr int MOST_COMPILES = 600;
+constexpr size_t MOST_COMPILED_BYTES = size_t{16} << 20;
 // How many bodies before and after the one that makes a universal now are
 // tried as the place that declares it.
 constexpr size_t BODY_WINDOW = 8;
@@ -182,7 +184,7 @@ public:
         // needed together (a keyset made earlier, and the one that must
         // then be made before it): from the best few of those, one more
         // change is tried.
-        while (!best.agreement.exact && compiles_ < MOST_COMPILES) {
+        while (!best.agreement.exact && within_budget()) {
             std::vector<Step> detours;
             std::optional<Step> better = improve(best, best.agreement.score, &detours);
             for (size_t i = 0; !better && i < detours.size(); ++i)
@@ -225,7 +227,7 @@ private:
     std::optional<Step> improve(const Step& from, size_t score, std::vector<Step>* detours) {
         std::optional<Step> best;
         for (const Move& move : moves(from.plan, from.agreement)) {
-            if (compiles_ >= MOST_COMPILES) break;
+            if (!within_budget()) break;
             Step next{from.plan, {}, {}};
             if (!apply(move, next.plan)) continue;
             next.agreement = evaluate(next.plan, next.written);
@@ -252,6 +254,9 @@ private:
     std::vector<bool> locals_;    // of each of those: whether it has locals
     std::map<uint16_t, std::set<size_t>> users_;  // the definitions that use each universal
     int compiles_ = 0;
+    size_t compiled_bytes_ = 0;
+
+    bool within_budget() const { return compiles_ < MOST_COMPILES && compiled_bytes_ < MOST_COMPILED_BYTES; }
 
     Agreement evaluate(const SourcePlan& plan, RecoveredSource& written) {
         ++compiles_;
@@ -260,6 +265,7 @@ private:
         } catch (const ReadError&) {
             return {};
         }
+        compiled_bytes_ += written.text.size();
         return agreement(m_, attributes_, compile_source_text(written.text));
     }
 
@@ -352,12 +358,23 @@ private:
         if (differing < plan.defs.size()) star_bodies.insert(differing);
         for (size_t di : star_bodies)
             if (!has_locals_at(di)) out.push_back({Move::Kind::Star, di, 0, 0, 0});
-        // The operands of an operator: which was read first.
+        // The operands of an operator: which was read first. It bears on
+        // the entries its operands name (a universal made, a procedure
+        // called first), and on the locals of the body that differs.
+        auto names_concerned = [&](const Expr& e) {
+            bool found = false;
+            each_expr(e, [&](const Expr& x) {
+                const bool named = x.kind == Expr::Kind::Var || x.kind == Expr::Kind::Ref ||
+                                   x.kind == Expr::Kind::Field || x.kind == Expr::Kind::Call;
+                if (named && links.count(x.ref)) found = true;
+            });
+            return found;
+        };
         size_t node = 0;
         each_swappable(plan.defs, [&](size_t di, const Expr& e) {
             const uint16_t v = variable_of(e);
             const bool local = v >= FIRST_LOCAL_REF && v < FIRST_PARAMETER_REF;
-            if (links.count(v) || (di == differing && (local || is_universal(m_, v))))
+            if (names_concerned(e) || (di == differing && (local || is_universal(m_, v))))
                 out.push_back({Move::Kind::Swap, di, 0, node, 0});
             ++node;
         });
