@@ -19,6 +19,16 @@ namespace qxdump {
 
 using namespace qtav;
 
+// The texts a definition's command names and code name (pool offsets).
+std::vector<uint16_t> texts_of_names_and_code(const Definition& d) {
+    std::vector<uint16_t> out(d.names.begin(), d.names.end());
+    if (has_body(d))
+        for (const DecodedInstruction& in : d.body.code)
+            for (const InstructionOperand& op : in.operands)
+                if (op.shape == 's') out.push_back(static_cast<uint16_t>(op.value));
+    return out;
+}
+
 namespace {
 
 constexpr uint16_t PRELUDE_LINKS = 3;  // RC, ".", EDIT_KEYS
@@ -92,16 +102,6 @@ std::map<uint16_t, int> pool_ranks(const Module& m) {
     int r = 0;
     for (auto it = m.texts.rbegin(); it != m.texts.rend(); ++it) rank[it->first] = r++;
     return rank;
-}
-
-// The texts a definition's command names and code name (pool offsets).
-std::vector<uint16_t> texts_of_names_and_code(const Definition& d) {
-    std::vector<uint16_t> out(d.names.begin(), d.names.end());
-    if (has_body(d))
-        for (const DecodedInstruction& in : d.body.code)
-            for (const InstructionOperand& op : in.operands)
-                if (op.shape == 's') out.push_back(static_cast<uint16_t>(op.value));
-    return out;
 }
 
 // The texts a definition's entries and code name.

@@ -11,6 +11,10 @@
 
 namespace qxdump {
 
+// The texts a definition's command names and code name (pool offsets),
+// in the order they stand.
+std::vector<uint16_t> texts_of_names_and_code(const Definition& d);
+
 // The operator that reads the same as `token` with its operands swapped;
 // none for one whose code would change (not 0: TK_PLUS is 0).
 std::optional<int> swapped_operator(int token);

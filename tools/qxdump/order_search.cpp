@@ -149,7 +149,7 @@ void turn(Expr& e) {
 
 // One change to a plan.
 struct Move {
-    enum class Kind { Keyset, Declare, MadeAtFirstUse, Star, Swap } kind;
+    enum class Kind { Keyset, Orphans, Declare, MadeAtFirstUse, Star, Swap } kind;
     size_t def = 0;     // the definition changed
     uint16_t link = 0;  // Keyset: the keyset it now belongs to; Declare, MadeAtFirstUse: the universal
     size_t node = 0;    // Swap: the operator by its place in each_swappable's order
@@ -159,6 +159,9 @@ struct Move {
     // goes to the next header defined again, 2 when the keysets before it
     // in the link table are made earlier to leave it room.
     int along = 0;
+    // Then the headers defined again made over by orphans_in_order, whose
+    // choices depend on what the definitions between them make.
+    bool orphans_after = false;
 };
 
 // The plan as the search changes it, with what its moves need to know.
@@ -313,6 +316,11 @@ private:
     std::vector<Move> moves(const SourcePlan& plan, const Agreement& a) const {
         std::vector<Move> out;
         const std::set<uint16_t> links = concerned(a);
+        // The headers defined again: each makes the next keyset where the
+        // order allows.
+        const bool has_orphans =
+            std::any_of(plan.defs.begin(), plan.defs.end(), [](const Definition& d) { return d.orphan; });
+        if (has_orphans) out.push_back({Move::Kind::Orphans, 0, 0, 0, 0});
         // A keyset header defined again: which keyset it belonged to.
         for (uint16_t k : links) {
             if (!is_keyset(m_, k)) continue;
@@ -378,6 +386,13 @@ private:
                 out.push_back({Move::Kind::Swap, di, 0, node, 0});
             ++node;
         });
+        if (has_orphans)
+            for (size_t i = 0, n = out.size(); i < n; ++i)
+                if (out[i].kind != Move::Kind::Keyset && out[i].kind != Move::Kind::Orphans) {
+                    Move twin = out[i];
+                    twin.orphans_after = true;
+                    out.push_back(twin);
+                }
         return out;
     }
 
@@ -400,6 +415,7 @@ private:
             defs[next].link = before;
             break;
         }
+        case Move::Kind::Orphans: orphans_in_order(defs); break;
         case Move::Kind::Declare:
         case Move::Kind::MadeAtFirstUse: {
             std::vector<uint16_t> moved{move.link};
@@ -451,7 +467,75 @@ private:
         }
         }
         complete_declarations(plan);
+        if (move.orphans_after) {
+            std::vector<uint16_t> before;
+            for (const Definition& d : defs) before.push_back(d.link);
+            orphans_in_order(defs);
+            bool changed = false;
+            for (size_t i = 0; i < defs.size(); ++i) changed |= defs[i].link != before[i];
+            return changed;  // unchanged, it is the move without its twin
+        }
         return true;
+    }
+
+    // The headers defined again walked in module order with what the
+    // definitions between them make and pool: a header makes the next
+    // link entry when that is a keyset defined again later and its name
+    // was pooled before or is the next text to be pooled; otherwise it
+    // belongs to a keyset made before that is defined again later. Making
+    // a keyset as early as the order allows leaves every later header the
+    // most keysets to belong to.
+    void orphans_in_order(std::vector<Definition>& defs) const {
+        std::vector<const std::string*> pool_order;
+        for (auto t = m_.texts.rbegin(); t != m_.texts.rend(); ++t) pool_order.push_back(&t->second);
+        std::set<std::string> pooled = {"", "1"};
+        std::set<uint16_t> made;
+        auto name = [&](uint16_t i) { return text_or_empty(m_, m_.links[i].name); };
+        auto make = [&](uint16_t i) {
+            if (i == 0 || i >= m_.links.size()) return;
+            made.insert(i);
+            pooled.insert(name(i));
+        };
+        for (uint16_t i = 1; i <= 3 && i < m_.links.size(); ++i) make(i);  // RC, "." and EDIT_KEYS of the prelude
+        auto next_link = [&] {
+            uint16_t i = 1;
+            while (made.count(i)) ++i;
+            return i;
+        };
+        auto next_text = [&]() -> const std::string* {
+            for (const std::string* t : pool_order)
+                if (!pooled.count(*t)) return t;
+            return nullptr;
+        };
+        auto still_defined = [&](uint16_t j, const Definition& d) { return is_keyset(m_, j) && m_.links[j].value > d.start; };
+        for (size_t di = 0; di < defs.size(); ++di) {
+            Definition& d = defs[di];
+            if (d.prelude) continue;
+            if (d.orphan) {
+                const uint16_t next = next_link();
+                const std::string* text = next_text();
+                if (next < m_.links.size() && still_defined(next, d) &&
+                    (pooled.count(name(next)) || (text && *text == name(next)))) {
+                    d.link = next;
+                    make(next);
+                    continue;
+                }
+                if (made.count(d.link) && still_defined(d.link, d)) continue;
+                for (uint16_t j : made)
+                    if (still_defined(j, d)) d.link = j;
+                continue;
+            }
+            if (d.kind == Definition::Kind::Procedure || d.kind == Definition::Kind::Event ||
+                d.kind == Definition::Kind::Keyset)
+                make(d.link);
+            for (uint16_t t : d.names) pooled.insert(text_or_empty(m_, t));
+            if (!has_body(d)) continue;
+            for (uint16_t u : d.universals) make(u);
+            each_name(d.statements, [&](char kind, uint16_t ref) {
+                if (kind == 'c' || kind == 'k' || (kind == 'v' && d.star && is_universal(m_, ref))) make(ref);
+            });
+            for (uint16_t t : texts_of_names_and_code(d)) pooled.insert(text_or_empty(m_, t));
+        }
     }
 
     // Keysets are made in the order of the link table. When the header

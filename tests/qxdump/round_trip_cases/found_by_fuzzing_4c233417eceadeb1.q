@@ -1,0 +1,12 @@
+defkeys editdefkeys edit_keit_keys clearys clear
+defkeys eys ediQQQQQQQQQQQQQQbyQQQQQQqPQQQQQQQQQQQQQQs edfkeys ar
+defkeys eexiteit_keys clearys clear
+defkeys ediQQQQQQQQXQQQQQQQQQQQQQQQQQQQQQQQQQQs editdefkeys edit_keit_ ieslckyeys QQs edi_keit_keys clearys clear
+defkeys ediQQQQQQQQXQQQQQQQQQQQQQQQQQQQQQQQQQear
+defkeys ediQQQQQQQQQQQQQQQQQQQQqPQQQQQQQQQQQQQQs edfkeys elear
+defkeys ediQQQQQQQs edi_keit_keys cleapys clear
+defkeys ediQQQQQQQQXQQQQQQQQQQQQQQQQQQQQQQQQQear
+defkeys ediQQQQQQQQQQQQQQQQQQQQqPQQQQQQQQQQQQQQs edfkeys editdefkeys edit_keit_keys clearys clear
+defkeys eexiteit_keys clearys clear
+defkeys ediQQQQQQQQXQQQQQQQQQQQQQQQQQQQQQQQQi_keit_keys clearys clear
+defkeys ediQQQQQQQs edi_keit_keys clearys clearQQQQQQt_keys 

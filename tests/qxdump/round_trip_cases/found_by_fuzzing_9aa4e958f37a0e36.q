@@ -1,0 +1,94 @@
+defkeys firsts first_kys
+defkeys third_keys
+defkeys Qiithird_keys
+defkeys firstkeysfiyyyyyyyyyyyyyyyyyyyyyythcrd_keys
+defkeys firstkeysfiyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyrsseocnd_keys
+defkeys third_keys
+defkeys firsteksy
+defkeys thirupcased_keys
+defkeys fisrt_keys
+defkeys sec
+defkeys firstkeysfiyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyr_keys
+def c_q = 'quit'
+defkeys hird_keys
+defkeys firstkeys
+defkeys third_keys
+defkeys ktefir_sys
+defkeys ocnd_keys
+defkeys third_keys
+defkeys firstkeys
+defkeys third_keys
+defkeys firsseocnd_keys
+defkeys third_keysatoikeys fiyyyyyyyyyyyr_keys
+def c_q = 'quit'
+defkeys hird_keys
+defkeys firstkeys
+defkeys getmarkeys
+defkeys ktefir_sys
+defkeys ocnd_keys
+defkeys third_keys
+defkeys firstkeys
+defkeys third_kersseocnd_keys
+defkeys third_keys
+defkeys fithird_keyskeys third_keys
+defkeys fithird_keys
+defkeys firstkeysfiyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyr_keys
+def c_q = 'quit'
+defkeys hird_keys
+defkeys firstkeys
+defkeys third_keys
+defkeys ktefir_sys
+defkeys ocnd_keys
+defkeys third_keys
+defkeys firstkeys
+defkeys third_keys
+defkeys firsseocnd_keys
+defkeys third_keysatoikeys fiyyyyyyyyyyyr_keys
+def c_q = 'quit'
+defkeys hird_keys
+defkeys firstkeys
+defkeys third_keys
+defkeys ktefir_sys
+defkeys ocnd_keys
+defkeys third_keys
+defkeys firstkeys
+defkeys third_keys
+defkeys firsseocnd_keys
+defkeys third_keysatoikeys fithird_keys
+defkeys firstkeysfiyyyyyyyyyyyyyyyyyyyyyythird_keys
+defkeys firstkeysfiyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyrsseocnd_keys
+defkeys third_keys
+defkeys firsteksy
+defkeys thirupcased_keys
+defkeys fisrt_keys
+defkeys sec
+defkeys firstkeysfiyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyr_keys
+def c_q = 'quit'
+defkeys hird_keys
+defkeys firstkeys
+defkeys third_keys
+defkeys ktefir_sys
+defkeys ocnd_keys
+defkeys third_keys
+defkeys firstkeys
+defkeys third_keys
+defkeys firsseocnd_keys
+defkeys third_keysatoikeys fiyyyyyyyyyyyr_keys
+def c_q = 'quit'
+defkeys hird_keys
+defkeys firstkeys
+defkeys getmarkeys
+defkeys ktefir_sys
+defkeys ocnd_keys
+defkeys third_keys
+defkeys firstkeys
+defkeys third_keys
+defkeys firsseocnd_keys
+defkeys third_keysatoikeys fithird_keys
+defkeys firstkeysfiyyyyyyyyyyyyyyyyyyyyyythird_keys
+defkeys firstkeysfiyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyrsseocnd_keys
+defkeys third_keys
+defkeys firsteksy
+defkeys thirupcased_keys
+defkeys fisrt_keys
+defkeys second_keys
