@@ -63,6 +63,13 @@ const SpoiltPlan kCases[] = {
      [](const qxdump::Module& m, SourcePlan& plan) {
          nth(plan, Definition::Kind::Keyset, 0).link = link_named(m, "TWO");
      }},
+    // The first three headers make A, B and C, in the order of the link table.
+    {"three headers defined again given the keysets the other way round",
+     "defkeys a\ndefkeys b\ndefkeys c\ndefkeys a\ndef 'a' = 'x'\ndefkeys b\ndefkeys c\n",
+     [](const qxdump::Module& m, SourcePlan& plan) {
+         nth(plan, Definition::Kind::Keyset, 0).link = link_named(m, "C");
+         nth(plan, Definition::Kind::Keyset, 2).link = link_named(m, "A");
+     }},
     // 'abc' is pooled when the argument ends, before X is read and made.
     {"a new universal written before the call it was read after",
      "defmain\n  universal *\n  y = length('abc') + x\n",
