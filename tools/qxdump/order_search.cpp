@@ -157,7 +157,8 @@ struct Move {
     // -1 with those before it, 0 alone (a UNIVERSAL line makes its new
     // names in a row). Keyset: 1 when the keyset the header belonged to
     // goes to the next header defined again, 2 when the keysets before it
-    // in the link table are made earlier to leave it room.
+    // in the link table are made earlier to leave it room. Orphans: 1 when
+    // the UNIVERSAL lines are made over too.
     int along = 0;
     // Then the headers defined again made over by orphans_in_order, whose
     // choices depend on what the definitions between them make.
@@ -313,6 +314,36 @@ private:
         return out;
     }
 
+    // The text the module's pool took just before `text`, where `text` is
+    // the name of a link entry the module pooled first.
+    std::optional<std::string> text_pooled_before(const std::string& text) const {
+        std::optional<std::string> before;
+        for (auto t = m_.texts.rbegin(); t != m_.texts.rend(); ++t) {
+            if (t->second == text) return before;
+            before = t->second;
+        }
+        return std::nullopt;
+    }
+
+    // The first definition whose entries, names or code pool `text` in
+    // `plan` (as far as the plan tells: the names of the link entries it
+    // declares or names); defs.size() when none does.
+    size_t first_pooling(const SourcePlan& plan, const std::string& text) const {
+        for (size_t di = 0; di < plan.defs.size(); ++di) {
+            const Definition& d = plan.defs[di];
+            auto is_text = [&](uint16_t offset) { return text_or_empty(m_, offset) == text; };
+            auto is_name = [&](uint16_t i) { return i && i < m_.links.size() && is_text(m_.links[i].name); };
+            if (is_name(d.link) || std::any_of(d.names.begin(), d.names.end(), is_text) ||
+                std::any_of(d.universals.begin(), d.universals.end(), is_name))
+                return di;
+            bool found = false;
+            each_name(d.statements, [&](char, uint16_t ref) { found |= is_name(ref); });
+            for (uint16_t t : texts_of_names_and_code(d)) found |= is_text(t);
+            if (found) return di;
+        }
+        return plan.defs.size();
+    }
+
     std::vector<Move> moves(const SourcePlan& plan, const Agreement& a) const {
         std::vector<Move> out;
         const std::set<uint16_t> links = concerned(a);
@@ -321,6 +352,7 @@ private:
         const bool has_orphans =
             std::any_of(plan.defs.begin(), plan.defs.end(), [](const Definition& d) { return d.orphan; });
         if (has_orphans) out.push_back({Move::Kind::Orphans, 0, 0, 0, 0});
+        out.push_back({Move::Kind::Orphans, 0, 0, 0, 1});
         // A keyset header defined again: which keyset it belonged to.
         for (uint16_t k : links) {
             if (!is_keyset(m_, k)) continue;
@@ -348,9 +380,22 @@ private:
                                       : static_cast<size_t>(std::find(bodies_.begin(), bodies_.end(),
                                                                       *users->second.begin()) -
                                                             bodies_.begin());
+            // The bodies near the one that makes it now, and the body where
+            // the text pooled just before its name is pooled first, or the
+            // next body after that definition.
+            std::set<size_t> places;
             const size_t from = now > BODY_WINDOW ? now - BODY_WINDOW : 0;
-            const size_t to = std::min({now + BODY_WINDOW, first_use, bodies_.size() - 1});
-            for (size_t k = from; k <= to && k < bodies_.size(); ++k) {
+            for (size_t k = from; k <= now + BODY_WINDOW && k < bodies_.size(); ++k) places.insert(k);
+            if (const auto before = text_pooled_before(text_or_empty(m_, m_.links[u].name))) {
+                const size_t di = first_pooling(plan, *before);
+                const auto body = std::lower_bound(bodies_.begin(), bodies_.end(), di);
+                if (body != bodies_.end()) {
+                    places.insert(static_cast<size_t>(body - bodies_.begin()));
+                    if (*body == di && body + 1 != bodies_.end()) places.insert(static_cast<size_t>(body + 1 - bodies_.begin()));
+                }
+            }
+            for (size_t k : places) {
+                if (k > first_use) break;
                 if (k != now || !declares(plan.defs[bodies_[k]], u))
                     out.push_back({Move::Kind::Declare, bodies_[k], u, 0, 0});
                 if (k != now && now < bodies_.size())
@@ -415,7 +460,7 @@ private:
             defs[next].link = before;
             break;
         }
-        case Move::Kind::Orphans: orphans_in_order(defs); break;
+        case Move::Kind::Orphans: orphans_in_order(defs, move.along == 1); break;
         case Move::Kind::Declare:
         case Move::Kind::MadeAtFirstUse: {
             std::vector<uint16_t> moved{move.link};
@@ -485,7 +530,14 @@ private:
     // belongs to a keyset made before that is defined again later. Making
     // a keyset as early as the order allows leaves every later header the
     // most keysets to belong to.
-    void orphans_in_order(std::vector<Definition>& defs) const {
+    //
+    // With `universals`, the UNIVERSAL lines are made over the same way:
+    // a body declares the next link entries while they are universals
+    // whose names were pooled before or are the next texts (and then the
+    // universals it uses that are made by no one before it); a universal
+    // made at its first use under UNIVERSAL * stays so where no body
+    // before may declare it.
+    void orphans_in_order(std::vector<Definition>& defs, bool universals = false) const {
         std::vector<const std::string*> pool_order;
         for (auto t = m_.texts.rbegin(); t != m_.texts.rend(); ++t) pool_order.push_back(&t->second);
         std::set<std::string> pooled = {"", "1"};
@@ -530,12 +582,39 @@ private:
                 make(d.link);
             for (uint16_t t : d.names) pooled.insert(text_or_empty(m_, t));
             if (!has_body(d)) continue;
+            if (universals) {
+                std::vector<uint16_t> declared;
+                for (;;) {
+                    const uint16_t next = next_link();
+                    const std::string* text = next_text();
+                    if (next >= m_.links.size() || !is_universal(m_, next) ||
+                        !(pooled.count(name(next)) || (text && *text == name(next))))
+                        break;
+                    declared.push_back(next);
+                    make(next);
+                }
+                for (uint16_t u : d.universals)
+                    if (made.count(u) || (!d.star && uses(di, u))) declared.push_back(u);
+                if (!d.star)
+                    for (const auto& [u, users] : users_)
+                        if (users.count(di)) declared.push_back(u);
+                d.universals = std::move(declared);
+                std::sort(d.universals.begin(), d.universals.end());
+                d.universals.erase(std::unique(d.universals.begin(), d.universals.end()), d.universals.end());
+            }
             for (uint16_t u : d.universals) make(u);
             each_name(d.statements, [&](char kind, uint16_t ref) {
                 if (kind == 'c' || kind == 'k' || (kind == 'v' && d.star && is_universal(m_, ref))) make(ref);
             });
             for (uint16_t t : texts_of_names_and_code(d)) pooled.insert(text_or_empty(m_, t));
         }
+        if (!universals || bodies_.empty()) return;
+        // What no body came to declare, the last one declares.
+        Definition& last = defs[bodies_.back()];
+        for (uint16_t u = 1; u < m_.links.size(); ++u)
+            if (is_universal(m_, u) && !made.count(u)) last.universals.push_back(u);
+        std::sort(last.universals.begin(), last.universals.end());
+        last.universals.erase(std::unique(last.universals.begin(), last.universals.end()), last.universals.end());
     }
 
     // Keysets are made in the order of the link table. When the header
