@@ -29,6 +29,18 @@ std::vector<uint16_t> texts_of_names_and_code(const Definition& d) {
     return out;
 }
 
+bool is_universal_ref(const Module& m, uint16_t ref) {
+    return ref > PLACEHOLDER_REF && ref <= LAST_UNIVERSAL_REF && ref < m.links.size() &&
+           m.links[ref].kind == static_cast<uint8_t>(LinkKind::Universal);
+}
+
+void turn_operands(Expr& e) {
+    if (const std::optional<int> swapped = swapped_operator(e.token)) {
+        std::swap(e.args[0], e.args[1]);
+        e.token = *swapped;
+    }
+}
+
 namespace {
 
 constexpr uint16_t PRELUDE_LINKS = 3;  // RC, ".", EDIT_KEYS
@@ -88,11 +100,6 @@ bool made_by_this_header(const Module& m, const std::vector<Definition>& defs, s
         return keysets >= headers;
     }
     return false;
-}
-
-bool is_universal_ref(const Module& m, uint16_t ref) {
-    return ref > PLACEHOLDER_REF && ref <= LAST_UNIVERSAL_REF && ref < m.links.size() &&
-           m.links[ref].kind == static_cast<uint8_t>(LinkKind::Universal);
 }
 
 // The rank of each text in the order the compile pooled it: the pool
@@ -302,17 +309,10 @@ bool may_read_first(const Expr& first, const Expr& rest, const FirstReads& met) 
     return first.ref < FIRST_LOCAL_REF && !reads_older_new_name(rest, first.ref, met);
 }
 
-void turn(Expr& e) {
-    if (const std::optional<int> swapped = swapped_operator(e.token)) {
-        std::swap(e.args[0], e.args[1]);
-        e.token = *swapped;
-    }
-}
-
 // Walks an expression in source order, writing new names first where they
 // were read first.
 void new_names_first(Expr& e, FirstReads& met, bool statement_start = false) {
-    if (new_name_read_first(e, met) && !(statement_start && e.token == TK_EQUAL)) turn(e);
+    if (new_name_read_first(e, met) && !(statement_start && e.token == TK_EQUAL)) turn_operands(e);
     if ((e.kind == Expr::Kind::Var || e.kind == Expr::Kind::Ref || e.kind == Expr::Kind::Field ||
          e.kind == Expr::Kind::Call) && e.ref)
         met.names.insert(e.ref);

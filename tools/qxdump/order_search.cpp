@@ -12,7 +12,6 @@
 #include "tools/qxdump/link_order.h"
 #include "tools/qxdump/round_trip.h"
 #include "tools/qxdump/statement_walk.h"
-#include "translator/run/expr_state.h"
 #include "translator/run/link_state.h"
 #include "translator/run/symbol_state.h"
 
@@ -24,7 +23,7 @@ namespace {
 
 // Sources compiled in one search at most, and bytes of source: each
 // compile takes about a millisecond for a module of some kilobytes, and
-// the bytes bound the time for large ones (a quarter of a second or so).
+// the bytes bound the time for large ones.
 constexpr int MOST_COMPILES = 600;
 constexpr size_t MOST_COMPILED_BYTES = size_t{16} << 20;
 // How many bodies before and after the one that makes a universal now are
@@ -42,13 +41,6 @@ struct Agreement {
     std::optional<std::string> again_link_name;             // and the name the source gave it
     uint32_t body_at = UINT32_MAX;                          // the first body that differs
 };
-
-bool same_attributes(const std::vector<Attribute>& a, const std::vector<Attribute>& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i].name != b[i].name || a[i].value != b[i].value) return false;
-    return true;
-}
 
 std::string text_or_empty(const Module& m, uint16_t offset) {
     const auto t = m.texts.find(offset);
@@ -96,11 +88,6 @@ Agreement agreement(const Module& original, const std::vector<Attribute>& attrib
     return r;
 }
 
-bool is_universal(const Module& m, uint16_t ref) {
-    return ref > PLACEHOLDER_REF && ref <= LAST_UNIVERSAL_REF && ref < m.links.size() &&
-           m.links[ref].kind == static_cast<uint8_t>(LinkKind::Universal);
-}
-
 bool is_keyset(const Module& m, uint16_t index) {
     return index < m.links.size() && m.links[index].kind == static_cast<uint8_t>(LinkKind::Keyset);
 }
@@ -142,11 +129,6 @@ void each_swappable(Defs& defs, const F& f) {
     for (size_t di = 0; di < defs.size(); ++di) each_swappable_in_list(di, defs[di].statements, f);
 }
 
-void turn(Expr& e) {
-    std::swap(e.args[0], e.args[1]);
-    e.token = *swapped_operator(e.token);
-}
-
 // One change to a plan.
 struct Move {
     enum class Kind { Keyset, Orphans, Declare, MadeAtFirstUse, Star, Swap } kind;
@@ -174,7 +156,7 @@ public:
             if (!has_body(plan_.defs[di])) continue;
             bodies_.push_back(di);
             each_name(plan_.defs[di].statements, [&](char kind, uint16_t ref) {
-                if (kind == 'v' && is_universal(m_, ref)) users_[ref].insert(di);
+                if (kind == 'v' && is_universal_ref(m_, ref)) users_[ref].insert(di);
             });
             locals_.push_back(has_locals(plan_.defs[di].statements));
         }
@@ -372,7 +354,7 @@ private:
         // line or at its first use under UNIVERSAL *.
         std::set<size_t> star_bodies;
         for (uint16_t u : links) {
-            if (!is_universal(m_, u)) continue;
+            if (!is_universal_ref(m_, u)) continue;
             const size_t now = maker(plan, u);
             const auto users = users_.find(u);
             const size_t first_use =
@@ -427,7 +409,7 @@ private:
         each_swappable(plan.defs, [&](size_t di, const Expr& e) {
             const uint16_t v = variable_of(e);
             const bool local = v >= FIRST_LOCAL_REF && v < FIRST_PARAMETER_REF;
-            if (names_concerned(e) || (di == differing && (local || is_universal(m_, v))))
+            if (names_concerned(e) || (di == differing && (local || is_universal_ref(m_, v))))
                 out.push_back({Move::Kind::Swap, di, 0, node, 0});
             ++node;
         });
@@ -506,7 +488,7 @@ private:
         case Move::Kind::Swap: {
             size_t node = 0;
             each_swappable(defs, [&](size_t, Expr& e) {
-                if (node++ == move.node) turn(e);
+                if (node++ == move.node) turn_operands(e);
             });
             break;
         }
@@ -587,7 +569,7 @@ private:
                 for (;;) {
                     const uint16_t next = next_link();
                     const std::string* text = next_text();
-                    if (next >= m_.links.size() || !is_universal(m_, next) ||
+                    if (next >= m_.links.size() || !is_universal_ref(m_, next) ||
                         !(pooled.count(name(next)) || (text && *text == name(next))))
                         break;
                     declared.push_back(next);
@@ -604,7 +586,7 @@ private:
             }
             for (uint16_t u : d.universals) make(u);
             each_name(d.statements, [&](char kind, uint16_t ref) {
-                if (kind == 'c' || kind == 'k' || (kind == 'v' && d.star && is_universal(m_, ref))) make(ref);
+                if (kind == 'c' || kind == 'k' || (kind == 'v' && d.star && is_universal_ref(m_, ref))) make(ref);
             });
             for (uint16_t t : texts_of_names_and_code(d)) pooled.insert(text_or_empty(m_, t));
         }
@@ -612,7 +594,7 @@ private:
         // What no body came to declare, the last one declares.
         Definition& last = defs[bodies_.back()];
         for (uint16_t u = 1; u < m_.links.size(); ++u)
-            if (is_universal(m_, u) && !made.count(u)) last.universals.push_back(u);
+            if (is_universal_ref(m_, u) && !made.count(u)) last.universals.push_back(u);
         std::sort(last.universals.begin(), last.universals.end());
         last.universals.erase(std::unique(last.universals.begin(), last.universals.end()), last.universals.end());
     }

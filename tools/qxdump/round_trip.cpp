@@ -124,6 +124,13 @@ CompiledSource compile_source_text(const std::string& source, const std::vector<
     return result;
 }
 
+bool same_attributes(const std::vector<Attribute>& a, const std::vector<Attribute>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].name != b[i].name || a[i].value != b[i].value) return false;
+    return true;
+}
+
 std::vector<std::string> compare_modules(const Module& original, const std::vector<Attribute>& original_attributes,
                                          const CompiledSource& again) {
     std::vector<std::string> out;
@@ -131,15 +138,7 @@ std::vector<std::string> compare_modules(const Module& original, const std::vect
         out.push_back("the recovered source does not compile (message " + std::to_string(again.status) + ")");
         return out;
     }
-    auto same_attributes = [&] {
-        if (again.attributes.size() != original_attributes.size()) return false;
-        for (size_t i = 0; i < again.attributes.size(); ++i)
-            if (again.attributes[i].name != original_attributes[i].name ||
-                again.attributes[i].value != original_attributes[i].value)
-                return false;
-        return true;
-    };
-    if (!same_attributes()) out.push_back("the extended attributes differ");
+    if (!same_attributes(again.attributes, original_attributes)) out.push_back("the extended attributes differ");
     if (again.module == original.bytes) return out;
     Module m;
     try {

@@ -21,6 +21,10 @@ struct CompiledSource {
 CompiledSource compile_source_text(const std::string& source, const std::vector<std::string>& options = {},
                                    const std::string& name = "recovered.q");
 
+// Whether two lists of extended attributes hold the same names and values
+// in the same order.
+bool same_attributes(const std::vector<Attribute>& a, const std::vector<Attribute>& b);
+
 // One line for each part of `again` that differs from `original`: the
 // definitions by their place, the string area, the link table, the
 // header, the attributes. Empty when the two are the same.
