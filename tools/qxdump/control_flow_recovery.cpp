@@ -67,8 +67,8 @@ private:
     const BodyFrame& frame_;
     const std::map<uint16_t, std::string>& texts_;
     const int64_t body_start_;
-    std::vector<uint32_t> offsets_;  // of each instruction, and the end
-    size_t furthest_ = 0;            // the furthest statement start tried, for the message
+    std::vector<uint32_t> offsets_;                      // of each instruction, and the end
+    size_t furthest_ = 0;                                // the furthest statement start tried, for the message
     std::map<int64_t, std::vector<size_t>> back_jumps_;  // target -> jumps back to it, in order
     // Lists already tried that no shape explains.
     std::map<std::tuple<size_t, size_t, int64_t, int64_t, int, int64_t>, bool> failed_;
@@ -81,7 +81,10 @@ private:
         size_t lo = from, hi = to + 1;
         while (lo < hi) {
             size_t mid = (lo + hi) / 2;
-            if (offsets_[mid] < at) lo = mid + 1; else hi = mid;
+            if (offsets_[mid] < at)
+                lo = mid + 1;
+            else
+                hi = mid;
         }
         if (lo <= to && offsets_[lo] == at) return lo;
         return std::nullopt;
@@ -123,8 +126,8 @@ private:
     // statement_list over the instructions [i, end). `else_limit` is set
     // for a THEN branch: a forward jump as its last instruction, reaching no
     // further than else_limit, is then the jump over the ELSE part.
-    bool parse_list(size_t& i, size_t end, const LoopContext& loop, int64_t else_limit,
-                    std::vector<Statement>& out, ListEnd& how, int depth) {
+    bool parse_list(size_t& i, size_t end, const LoopContext& loop, int64_t else_limit, std::vector<Statement>& out,
+                    ListEnd& how, int depth) {
         auto key = std::make_tuple(i, end, loop.start, loop.exit, loop.counted, else_limit);
         if (failed_.count(key)) return false;
         if (depth > MAX_NESTING) fail_at(offset(i), "statements nested too deeply to recover");
@@ -200,60 +203,58 @@ private:
             return true;
         };
         switch (in.code) {
-        case OP_EXECUTE: return simple(Statement::Kind::Expression, 1);
-        case OP_ASSIGN:
-            s.ref = static_cast<uint16_t>(in.operands[0].value);
-            return simple(Statement::Kind::Assign, 1);
-        case OP_ASSIGN_FIELD:
-            s.ref = static_cast<uint16_t>(in.operands[0].value);
-            s.field = static_cast<uint8_t>(in.operands[1].value);
-            return simple(Statement::Kind::FieldAssign, 1);
-        case OP_QUIET_SHELL: return simple(Statement::Kind::QuietShell, 1);
-        case OP_ACTIVATE_KEYSET:
-            s.ref = static_cast<uint16_t>(in.operands[0].value);
-            return simple(Statement::Kind::Keys, 0);
-        case OP_CALL:
-            s.token = TK_CALL;
-            if (values.size() != 1) return false;
-            s.arguments.push_back(BuiltinArgument{true, false, std::move(values[0]), 0});
-            s.kind = Statement::Kind::Builtin;
-            i = k + 1;
-            return true;
-        case OP_PARSE_BEGIN:
-            if (values.size() != 1) return false;
-            return parse_template(i, k, end, std::move(values[0]), s);
-        case OP_JUMP_IF_FALSE:
-            if (values.size() != 1) return false;
-            return parse_if(i, k, end, loop, std::move(values[0]), s, depth);
-        case OP_FOR_INIT:
-            if (values.size() != 3) return false;
-            return parse_for(i, k, end, loop, std::move(values), s, depth);
-        case OP_JUMP:
-            if (!values.empty()) return false;
-            if (jump_target(k) == loop.start && loop.start != NONE) {
-                s.kind = Statement::Kind::Iterate;
-            } else if (jump_target(k) == loop.exit && loop.exit != NONE) {
-                s.kind = Statement::Kind::Leave;
-            } else {
-                return false;
-            }
-            i = k + 1;
-            return true;
-        case OP_FOR_END:
-        case OP_RETURN:
-        case OP_RETURN_VALUE_PROC:
-        case OP_RETURN_VALUE_COMMAND:
-            if (!values.empty() && in.code == OP_FOR_END) return false;
-            return parse_return(i, end, loop, s);
-        default:
-            break;
+            case OP_EXECUTE: return simple(Statement::Kind::Expression, 1);
+            case OP_ASSIGN:
+                s.ref = static_cast<uint16_t>(in.operands[0].value);
+                return simple(Statement::Kind::Assign, 1);
+            case OP_ASSIGN_FIELD:
+                s.ref = static_cast<uint16_t>(in.operands[0].value);
+                s.field = static_cast<uint8_t>(in.operands[1].value);
+                return simple(Statement::Kind::FieldAssign, 1);
+            case OP_QUIET_SHELL: return simple(Statement::Kind::QuietShell, 1);
+            case OP_ACTIVATE_KEYSET:
+                s.ref = static_cast<uint16_t>(in.operands[0].value);
+                return simple(Statement::Kind::Keys, 0);
+            case OP_CALL:
+                s.token = TK_CALL;
+                if (values.size() != 1) return false;
+                s.arguments.push_back(BuiltinArgument{true, false, std::move(values[0]), 0});
+                s.kind = Statement::Kind::Builtin;
+                i = k + 1;
+                return true;
+            case OP_PARSE_BEGIN:
+                if (values.size() != 1) return false;
+                return parse_template(i, k, end, std::move(values[0]), s);
+            case OP_JUMP_IF_FALSE:
+                if (values.size() != 1) return false;
+                return parse_if(i, k, end, loop, std::move(values[0]), s, depth);
+            case OP_FOR_INIT:
+                if (values.size() != 3) return false;
+                return parse_for(i, k, end, loop, std::move(values), s, depth);
+            case OP_JUMP:
+                if (!values.empty()) return false;
+                if (jump_target(k) == loop.start && loop.start != NONE) {
+                    s.kind = Statement::Kind::Iterate;
+                } else if (jump_target(k) == loop.exit && loop.exit != NONE) {
+                    s.kind = Statement::Kind::Leave;
+                } else {
+                    return false;
+                }
+                i = k + 1;
+                return true;
+            case OP_FOR_END:
+            case OP_RETURN:
+            case OP_RETURN_VALUE_PROC:
+            case OP_RETURN_VALUE_COMMAND:
+                if (!values.empty() && in.code == OP_FOR_END) return false;
+                return parse_return(i, end, loop, s);
+            default: break;
         }
         if (int token = setting_token_for_assign(in.code)) {
             s.token = token;
             return simple(Statement::Kind::SettingAssign, 1);
         }
-        if (in.shape && in.shape->builtin && in.shape->statement)
-            return parse_builtin(i, k, std::move(values), s);
+        if (in.shape && in.shape->builtin && in.shape->statement) return parse_builtin(i, k, std::move(values), s);
         return false;
     }
 
@@ -455,51 +456,50 @@ private:
             ParseItem target{ParseItem::Kind::Target, 0, {}, 0};
             ParseItem item;
             switch (in.code) {
-            case OP_CALL: break;
-            case OP_PARSE_FIND_STRING:
-                item.kind = ParseItem::Kind::Literal;
-                if (!text(w(0), item.text)) return false;
-                s.items.push_back(item);
-                continue;
-            case OP_PARSE_FIND_VAR:
-                s.items.push_back({ParseItem::Kind::PatternVar, static_cast<uint16_t>(w(0)), {}, 0});
-                continue;
-            case OP_PARSE_COLUMN:
-                s.items.push_back({ParseItem::Kind::Column, 0, {}, static_cast<int32_t>(w(0))});
-                continue;
-            case OP_PARSE_RELATIVE:
-                s.items.push_back({ParseItem::Kind::Relative, 0, {}, static_cast<int16_t>(w(0))});
-                continue;
-            case OP_PARSE_VAR_WORD:
-                target.ref = static_cast<uint16_t>(w(0));
-                s.items.push_back(target);
-                continue;
-            case OP_PARSE_VAR_FIND_STRING:
-                target.ref = static_cast<uint16_t>(w(1));
-                item.kind = ParseItem::Kind::Literal;
-                if (!text(w(0), item.text)) return false;
-                s.items.push_back(target);
-                s.items.push_back(item);
-                continue;
-            case OP_PARSE_VAR_FIND_VAR:
-                target.ref = static_cast<uint16_t>(w(1));
-                s.items.push_back(target);
-                s.items.push_back({ParseItem::Kind::PatternVar, static_cast<uint16_t>(w(0)), {}, 0});
-                continue;
-            case OP_PARSE_VAR_COLUMN:
-                target.ref = static_cast<uint16_t>(w(0));
-                s.items.push_back(target);
-                // The rest of the string is what a target at the end takes.
-                if (!(w(1) == REST_COLUMN && k + 1 < end && code_[k + 1].code == OP_CALL))
-                    s.items.push_back({ParseItem::Kind::Column, 0, {}, static_cast<int32_t>(w(1))});
-                continue;
-            case OP_PARSE_VAR_RELATIVE:
-                target.ref = static_cast<uint16_t>(w(0));
-                s.items.push_back(target);
-                s.items.push_back({ParseItem::Kind::Relative, 0, {}, static_cast<int16_t>(w(1))});
-                continue;
-            default:
-                return false;
+                case OP_CALL: break;
+                case OP_PARSE_FIND_STRING:
+                    item.kind = ParseItem::Kind::Literal;
+                    if (!text(w(0), item.text)) return false;
+                    s.items.push_back(item);
+                    continue;
+                case OP_PARSE_FIND_VAR:
+                    s.items.push_back({ParseItem::Kind::PatternVar, static_cast<uint16_t>(w(0)), {}, 0});
+                    continue;
+                case OP_PARSE_COLUMN:
+                    s.items.push_back({ParseItem::Kind::Column, 0, {}, static_cast<int32_t>(w(0))});
+                    continue;
+                case OP_PARSE_RELATIVE:
+                    s.items.push_back({ParseItem::Kind::Relative, 0, {}, static_cast<int16_t>(w(0))});
+                    continue;
+                case OP_PARSE_VAR_WORD:
+                    target.ref = static_cast<uint16_t>(w(0));
+                    s.items.push_back(target);
+                    continue;
+                case OP_PARSE_VAR_FIND_STRING:
+                    target.ref = static_cast<uint16_t>(w(1));
+                    item.kind = ParseItem::Kind::Literal;
+                    if (!text(w(0), item.text)) return false;
+                    s.items.push_back(target);
+                    s.items.push_back(item);
+                    continue;
+                case OP_PARSE_VAR_FIND_VAR:
+                    target.ref = static_cast<uint16_t>(w(1));
+                    s.items.push_back(target);
+                    s.items.push_back({ParseItem::Kind::PatternVar, static_cast<uint16_t>(w(0)), {}, 0});
+                    continue;
+                case OP_PARSE_VAR_COLUMN:
+                    target.ref = static_cast<uint16_t>(w(0));
+                    s.items.push_back(target);
+                    // The rest of the string is what a target at the end takes.
+                    if (!(w(1) == REST_COLUMN && k + 1 < end && code_[k + 1].code == OP_CALL))
+                        s.items.push_back({ParseItem::Kind::Column, 0, {}, static_cast<int32_t>(w(1))});
+                    continue;
+                case OP_PARSE_VAR_RELATIVE:
+                    target.ref = static_cast<uint16_t>(w(0));
+                    s.items.push_back(target);
+                    s.items.push_back({ParseItem::Kind::Relative, 0, {}, static_cast<int16_t>(w(1))});
+                    continue;
+                default: return false;
             }
             break;
         }
@@ -511,30 +511,40 @@ private:
     // Runs the parser's template rule over the items and compares the
     // instructions it would emit with those in the module.
     bool template_compiles_back(size_t from, size_t to, const std::vector<ParseItem>& items) const {
-        struct Emitted { uint16_t code; uint32_t a, b; };
+        struct Emitted {
+            uint16_t code;
+            uint32_t a, b;
+        };
         std::vector<Emitted> out;
         bool pending = false;
         uint32_t t = 0;
         for (const ParseItem& item : items) {
             const uint32_t n = static_cast<uint16_t>(item.number);
-            if (item.kind == ParseItem::Kind::Column && (item.number < 0 || item.number > REST_COLUMN)) return false;
+            if (item.kind == ParseItem::Kind::Column && (item.number < 0 || item.number > REST_COLUMN))
+                return false;
             if (item.kind == ParseItem::Kind::Relative && (item.number < -REST_COLUMN || item.number > REST_COLUMN))
                 return false;
             if (!pending) {
                 switch (item.kind) {
-                case ParseItem::Kind::Target: t = item.ref; pending = true; continue;
-                case ParseItem::Kind::Literal: out.push_back({OP_PARSE_FIND_STRING, 0, 0}); continue;
-                case ParseItem::Kind::PatternVar: out.push_back({OP_PARSE_FIND_VAR, item.ref, 0}); continue;
-                case ParseItem::Kind::Column: out.push_back({OP_PARSE_COLUMN, n == 0 ? 1u : n, 0}); continue;
-                case ParseItem::Kind::Relative: out.push_back({OP_PARSE_RELATIVE, n, 0}); continue;
+                    case ParseItem::Kind::Target:
+                        t = item.ref;
+                        pending = true;
+                        continue;
+                    case ParseItem::Kind::Literal: out.push_back({OP_PARSE_FIND_STRING, 0, 0}); continue;
+                    case ParseItem::Kind::PatternVar: out.push_back({OP_PARSE_FIND_VAR, item.ref, 0}); continue;
+                    case ParseItem::Kind::Column: out.push_back({OP_PARSE_COLUMN, n == 0 ? 1u : n, 0}); continue;
+                    case ParseItem::Kind::Relative: out.push_back({OP_PARSE_RELATIVE, n, 0}); continue;
                 }
             }
             switch (item.kind) {
-            case ParseItem::Kind::Target: out.push_back({OP_PARSE_VAR_WORD, t, 0}); t = item.ref; continue;
-            case ParseItem::Kind::Literal: out.push_back({OP_PARSE_VAR_FIND_STRING, 0, t}); break;
-            case ParseItem::Kind::PatternVar: out.push_back({OP_PARSE_VAR_FIND_VAR, item.ref, t}); break;
-            case ParseItem::Kind::Column: out.push_back({OP_PARSE_VAR_COLUMN, t, n}); break;
-            case ParseItem::Kind::Relative: out.push_back({OP_PARSE_VAR_RELATIVE, t, n}); break;
+                case ParseItem::Kind::Target:
+                    out.push_back({OP_PARSE_VAR_WORD, t, 0});
+                    t = item.ref;
+                    continue;
+                case ParseItem::Kind::Literal: out.push_back({OP_PARSE_VAR_FIND_STRING, 0, t}); break;
+                case ParseItem::Kind::PatternVar: out.push_back({OP_PARSE_VAR_FIND_VAR, item.ref, t}); break;
+                case ParseItem::Kind::Column: out.push_back({OP_PARSE_VAR_COLUMN, t, n}); break;
+                case ParseItem::Kind::Relative: out.push_back({OP_PARSE_VAR_RELATIVE, t, n}); break;
             }
             pending = false;
         }

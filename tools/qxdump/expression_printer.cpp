@@ -52,33 +52,34 @@ std::string operand(const Expr& e, const Expr& parent, bool right, const SourceN
 
 std::string print(const Expr& e, const SourceNames& names, Place place) {
     switch (e.kind) {
-    case Expr::Kind::Const: return constant(e.text, place);
-    case Expr::Kind::Var: return names.variable(e.ref);
-    case Expr::Kind::Ref: return e.ref == PLACEHOLDER_REF ? std::string() : names.variable(e.ref);
-    case Expr::Kind::Omitted: return std::string();
-    case Expr::Kind::Field:
-        return (e.ref ? names.variable(e.ref) : std::string()) + "." + SourceNames::field_name(e.field);
-    case Expr::Kind::Call:
-        // The name called is whatever symbol the body sees under it: a
-        // procedure's link entry mostly, a variable's number at times.
-        return names.variable(e.ref) + arguments(e.args, names);
-    case Expr::Kind::Function: return function_name(e) + arguments(e.args, names);
-    case Expr::Kind::Setting: return SourceNames::lower(reserved_names[e.token].name());
-    case Expr::Kind::Unary: {
-        // The operand of a unary operator is a primary; another unary one
-        // is parenthesised too, so that no "--" starts a comment.
-        const Expr& a = e.args[0];
-        std::string s = print(a, names);
-        if (a.kind == Expr::Kind::Binary || a.kind == Expr::Kind::Unary) s = "(" + s + ")";
-        return (e.token == TK_MINUS ? "-" : e.token == TK_NOT ? "not " : "bitcomp ") + s;
-    }
-    case Expr::Kind::Binary: {
-        const int p = precedence(e.token);
-        Place left = p <= precedence(TK_BAR_BAR) ? Place::Alone
-                     : place == Place::Elsewhere ? Place::Elsewhere : Place::Leftmost;
-        return operand(e.args[0], e, false, names, left) + " " + operator_text(e.token) + BREAK_MARK + " " +
-               operand(e.args[1], e, true, names, Place::Elsewhere);
-    }
+        case Expr::Kind::Const: return constant(e.text, place);
+        case Expr::Kind::Var: return names.variable(e.ref);
+        case Expr::Kind::Ref: return e.ref == PLACEHOLDER_REF ? std::string() : names.variable(e.ref);
+        case Expr::Kind::Omitted: return std::string();
+        case Expr::Kind::Field:
+            return (e.ref ? names.variable(e.ref) : std::string()) + "." + SourceNames::field_name(e.field);
+        case Expr::Kind::Call:
+            // The name called is whatever symbol the body sees under it: a
+            // procedure's link entry mostly, a variable's number at times.
+            return names.variable(e.ref) + arguments(e.args, names);
+        case Expr::Kind::Function: return function_name(e) + arguments(e.args, names);
+        case Expr::Kind::Setting: return SourceNames::lower(reserved_names[e.token].name());
+        case Expr::Kind::Unary: {
+            // The operand of a unary operator is a primary; another unary one
+            // is parenthesised too, so that no "--" starts a comment.
+            const Expr& a = e.args[0];
+            std::string s = print(a, names);
+            if (a.kind == Expr::Kind::Binary || a.kind == Expr::Kind::Unary) s = "(" + s + ")";
+            return (e.token == TK_MINUS ? "-" : e.token == TK_NOT ? "not " : "bitcomp ") + s;
+        }
+        case Expr::Kind::Binary: {
+            const int p = precedence(e.token);
+            Place left = p <= precedence(TK_BAR_BAR) ? Place::Alone
+                         : place == Place::Elsewhere ? Place::Elsewhere
+                                                     : Place::Leftmost;
+            return operand(e.args[0], e, false, names, left) + " " + operator_text(e.token) + BREAK_MARK + " " +
+                   operand(e.args[1], e, true, names, Place::Elsewhere);
+        }
     }
     return std::string();
 }
@@ -92,27 +93,27 @@ bool written_in_parentheses(const Expr& operand, const Expr& parent, bool right)
 
 std::string operator_text(int token) {
     switch (token) {
-    case TK_STAR_STAR: return "**";
-    case TK_STAR: return "*";
-    case TK_SLASH: return "/";
-    case TK_PERCENT: return "%";
-    case TK_SLASH_SLASH: return "//";
-    case TK_PLUS: return "+";
-    case TK_MINUS: return "-";
-    case TK_BAR_BAR: return "||";
-    case TK_EQUAL: return "=";
-    case TK_LESS_GREATER: return "<>";
-    case TK_LESS: return "<";
-    case TK_LESS_EQUAL: return "<=";
-    case TK_GREATER: return ">";
-    case TK_GREATER_EQUAL: return ">=";
-    case TK_EQUAL_EQUAL: return "==";
-    case TK_SLASH_EQUAL_EQUAL: return "/==";
-    case TK_LESS_LESS: return "<<";
-    case TK_LESS_LESS_EQUAL: return "<<=";
-    case TK_GREATER_GREATER: return ">>";
-    case TK_GREATER_GREATER_EQUAL: return ">>=";
-    default: return SourceNames::lower(reserved_names[token].name());  // AND, OR, BITAND ...
+        case TK_STAR_STAR: return "**";
+        case TK_STAR: return "*";
+        case TK_SLASH: return "/";
+        case TK_PERCENT: return "%";
+        case TK_SLASH_SLASH: return "//";
+        case TK_PLUS: return "+";
+        case TK_MINUS: return "-";
+        case TK_BAR_BAR: return "||";
+        case TK_EQUAL: return "=";
+        case TK_LESS_GREATER: return "<>";
+        case TK_LESS: return "<";
+        case TK_LESS_EQUAL: return "<=";
+        case TK_GREATER: return ">";
+        case TK_GREATER_EQUAL: return ">=";
+        case TK_EQUAL_EQUAL: return "==";
+        case TK_SLASH_EQUAL_EQUAL: return "/==";
+        case TK_LESS_LESS: return "<<";
+        case TK_LESS_LESS_EQUAL: return "<<=";
+        case TK_GREATER_GREATER: return ">>";
+        case TK_GREATER_GREATER_EQUAL: return ">>=";
+        default: return SourceNames::lower(reserved_names[token].name());  // AND, OR, BITAND ...
     }
 }
 

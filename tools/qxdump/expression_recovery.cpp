@@ -27,23 +27,40 @@ struct OperatorCode {
 // Every code an operator compiles to. The comparisons have no reversed
 // form of their own: their mirror comparison stands in, and reads the same.
 constexpr OperatorCode operator_codes[] = {
-    {OP_OP_STAR_STAR, TK_STAR_STAR, false},       {OP_OP_STAR_STAR_REV, TK_STAR_STAR, true},
-    {OP_MULTIPLY, TK_STAR, false},                {OP_DIVIDE, TK_SLASH, false},
-    {OP_DIVIDE_REV, TK_SLASH, true},              {OP_OP_PERCENT, TK_PERCENT, false},
-    {OP_OP_PERCENT_REV, TK_PERCENT, true},        {OP_OP_SLASH_SLASH, TK_SLASH_SLASH, false},
-    {OP_OP_SLASH_SLASH_REV, TK_SLASH_SLASH, true}, {OP_ADD, TK_PLUS, false},
-    {OP_SUBTRACT, TK_MINUS, false},               {OP_SUBTRACT_REV, TK_MINUS, true},
-    {OP_CONCAT, TK_BAR_BAR, false},               {OP_CONCAT_REV, TK_BAR_BAR, true},
-    {OP_EQ, TK_EQUAL, false},                     {OP_NE, TK_LESS_GREATER, false},
-    {OP_LT, TK_LESS, false},                      {OP_LE, TK_LESS_EQUAL, false},
-    {OP_GT, TK_GREATER, false},                   {OP_GE, TK_GREATER_EQUAL, false},
-    {OP_EQ_EXACT, TK_EQUAL_EQUAL, false},         {OP_NE_EXACT, TK_SLASH_EQUAL_EQUAL, false},
-    {OP_LT_EXACT, TK_LESS_LESS, false},           {OP_LE_EXACT, TK_LESS_LESS_EQUAL, false},
-    {OP_GT_EXACT, TK_GREATER_GREATER, false},     {OP_GE_EXACT, TK_GREATER_GREATER_EQUAL, false},
-    {OP_AND, TK_AND, false},                      {OP_OR, TK_OR, false},
-    {OP_BITAND, TK_BITAND, false},                {OP_BITOR, TK_BITOR, false},
-    {OP_BITXOR, TK_BITXOR, false},                {OP_SHL, TK_SHL, false},
-    {OP_SHL_REV, TK_SHL, true},                   {OP_SHR, TK_SHR, false},
+    {OP_OP_STAR_STAR, TK_STAR_STAR, false},
+    {OP_OP_STAR_STAR_REV, TK_STAR_STAR, true},
+    {OP_MULTIPLY, TK_STAR, false},
+    {OP_DIVIDE, TK_SLASH, false},
+    {OP_DIVIDE_REV, TK_SLASH, true},
+    {OP_OP_PERCENT, TK_PERCENT, false},
+    {OP_OP_PERCENT_REV, TK_PERCENT, true},
+    {OP_OP_SLASH_SLASH, TK_SLASH_SLASH, false},
+    {OP_OP_SLASH_SLASH_REV, TK_SLASH_SLASH, true},
+    {OP_ADD, TK_PLUS, false},
+    {OP_SUBTRACT, TK_MINUS, false},
+    {OP_SUBTRACT_REV, TK_MINUS, true},
+    {OP_CONCAT, TK_BAR_BAR, false},
+    {OP_CONCAT_REV, TK_BAR_BAR, true},
+    {OP_EQ, TK_EQUAL, false},
+    {OP_NE, TK_LESS_GREATER, false},
+    {OP_LT, TK_LESS, false},
+    {OP_LE, TK_LESS_EQUAL, false},
+    {OP_GT, TK_GREATER, false},
+    {OP_GE, TK_GREATER_EQUAL, false},
+    {OP_EQ_EXACT, TK_EQUAL_EQUAL, false},
+    {OP_NE_EXACT, TK_SLASH_EQUAL_EQUAL, false},
+    {OP_LT_EXACT, TK_LESS_LESS, false},
+    {OP_LE_EXACT, TK_LESS_LESS_EQUAL, false},
+    {OP_GT_EXACT, TK_GREATER_GREATER, false},
+    {OP_GE_EXACT, TK_GREATER_GREATER_EQUAL, false},
+    {OP_AND, TK_AND, false},
+    {OP_OR, TK_OR, false},
+    {OP_BITAND, TK_BITAND, false},
+    {OP_BITOR, TK_BITOR, false},
+    {OP_BITXOR, TK_BITXOR, false},
+    {OP_SHL, TK_SHL, false},
+    {OP_SHL_REV, TK_SHL, true},
+    {OP_SHR, TK_SHR, false},
     {OP_SHR_REV, TK_SHR, true},
 };
 
@@ -129,82 +146,82 @@ bool ExpressionStack::take(const DecodedInstruction& in) {
     const uint32_t at = in.offset;
     Expr e;
     switch (in.code) {
-    case OP_PUSH_STRING: {
-        auto it = texts_.find(static_cast<uint16_t>(operand(0)));
-        if (it == texts_.end()) fail_at(at, "push_string names no text");
-        e.kind = Expr::Kind::Const;
-        e.text = it->second;
-        stack_.push_back(std::move(e));
-        return true;
-    }
-    case OP_PUSH_VAR:
-    case OP_PUSH_VAR_REF:
-        e.kind = in.code == OP_PUSH_VAR ? Expr::Kind::Var : Expr::Kind::Ref;
-        e.ref = static_cast<uint16_t>(operand(0));
-        stack_.push_back(std::move(e));
-        return true;
-    case OP_PUSH_OMITTED:
-        e.kind = Expr::Kind::Omitted;
-        stack_.push_back(std::move(e));
-        return true;
-    case OP_PUSH_FIELD:
-        e.kind = Expr::Kind::Field;
-        e.ref = static_cast<uint16_t>(operand(0));
-        e.field = static_cast<uint8_t>(operand(1));
-        stack_.push_back(std::move(e));
-        return true;
-    case OP_CALL_LINK:
-        e.kind = Expr::Kind::Call;
-        e.ref = static_cast<uint16_t>(operand(1));
-        e.args = pop(operand(0), at);
-        for (size_t i = 0; i < e.args.size(); ++i) {
-            const Expr& a = e.args[i];
-            if (a.kind == Expr::Kind::Var || a.kind == Expr::Kind::Omitted)
-                fail_at(at, "a procedure argument loaded by value");
-            if (a.kind == Expr::Kind::Ref && a.ref == PLACEHOLDER_REF && i + 1 == e.args.size())
-                fail_at(at, "a procedure call whose last argument is left out");
-        }
-        stack_.push_back(std::move(e));
-        return true;
-    case OP_ARG:
-        e.kind = Expr::Kind::Function;
-        e.token = TK_ARG;
-        e.args = pop(operand(0), at);
-        break;
-    case OP_NEGATE:
-    case OP_NOT:
-    case OP_BITCOMP:
-        e.kind = Expr::Kind::Unary;
-        e.token = in.code == OP_NEGATE ? TK_MINUS : in.code == OP_NOT ? TK_NOT : TK_BITCOMP;
-        e.args = pop(1, at);
-        if (!e.args[0].computed() && e.args[0].kind != Expr::Kind::Var)
-            fail_at(at, "a unary operator on a constant, which the translator folds");
-        if (e.args[0].kind == Expr::Kind::Ref || e.args[0].kind == Expr::Kind::Omitted)
-            fail_at(at, "an argument placeholder as an operand");
-        stack_.push_back(std::move(e));
-        return true;
-    default: {
-        bool reversed = false;
-        int token = 0;
-        if (operator_token(in.code, token, reversed)) {
-            binary(token, reversed, at);
-            return true;
-        }
-        if (int token = setting_token_for_read(in.code)) {
-            e.kind = Expr::Kind::Setting;
-            e.token = token;
+        case OP_PUSH_STRING: {
+            auto it = texts_.find(static_cast<uint16_t>(operand(0)));
+            if (it == texts_.end()) fail_at(at, "push_string names no text");
+            e.kind = Expr::Kind::Const;
+            e.text = it->second;
             stack_.push_back(std::move(e));
             return true;
         }
-        const InstructionShape* shape = in.shape;
-        if (!shape || !shape->builtin || shape->statement) return false;
-        e.kind = Expr::Kind::Function;
-        e.token = 0;  // chosen by the printer from the code and the count
-        e.ref = in.code;
-        size_t count = shape->count_byte ? operand(0) : shape->max_args;
-        e.args = pop(count, at);
-        break;
-    }
+        case OP_PUSH_VAR:
+        case OP_PUSH_VAR_REF:
+            e.kind = in.code == OP_PUSH_VAR ? Expr::Kind::Var : Expr::Kind::Ref;
+            e.ref = static_cast<uint16_t>(operand(0));
+            stack_.push_back(std::move(e));
+            return true;
+        case OP_PUSH_OMITTED:
+            e.kind = Expr::Kind::Omitted;
+            stack_.push_back(std::move(e));
+            return true;
+        case OP_PUSH_FIELD:
+            e.kind = Expr::Kind::Field;
+            e.ref = static_cast<uint16_t>(operand(0));
+            e.field = static_cast<uint8_t>(operand(1));
+            stack_.push_back(std::move(e));
+            return true;
+        case OP_CALL_LINK:
+            e.kind = Expr::Kind::Call;
+            e.ref = static_cast<uint16_t>(operand(1));
+            e.args = pop(operand(0), at);
+            for (size_t i = 0; i < e.args.size(); ++i) {
+                const Expr& a = e.args[i];
+                if (a.kind == Expr::Kind::Var || a.kind == Expr::Kind::Omitted)
+                    fail_at(at, "a procedure argument loaded by value");
+                if (a.kind == Expr::Kind::Ref && a.ref == PLACEHOLDER_REF && i + 1 == e.args.size())
+                    fail_at(at, "a procedure call whose last argument is left out");
+            }
+            stack_.push_back(std::move(e));
+            return true;
+        case OP_ARG:
+            e.kind = Expr::Kind::Function;
+            e.token = TK_ARG;
+            e.args = pop(operand(0), at);
+            break;
+        case OP_NEGATE:
+        case OP_NOT:
+        case OP_BITCOMP:
+            e.kind = Expr::Kind::Unary;
+            e.token = in.code == OP_NEGATE ? TK_MINUS : in.code == OP_NOT ? TK_NOT : TK_BITCOMP;
+            e.args = pop(1, at);
+            if (!e.args[0].computed() && e.args[0].kind != Expr::Kind::Var)
+                fail_at(at, "a unary operator on a constant, which the translator folds");
+            if (e.args[0].kind == Expr::Kind::Ref || e.args[0].kind == Expr::Kind::Omitted)
+                fail_at(at, "an argument placeholder as an operand");
+            stack_.push_back(std::move(e));
+            return true;
+        default: {
+            bool reversed = false;
+            int token = 0;
+            if (operator_token(in.code, token, reversed)) {
+                binary(token, reversed, at);
+                return true;
+            }
+            if (int token = setting_token_for_read(in.code)) {
+                e.kind = Expr::Kind::Setting;
+                e.token = token;
+                stack_.push_back(std::move(e));
+                return true;
+            }
+            const InstructionShape* shape = in.shape;
+            if (!shape || !shape->builtin || shape->statement) return false;
+            e.kind = Expr::Kind::Function;
+            e.token = 0;  // chosen by the printer from the code and the count
+            e.ref = in.code;
+            size_t count = shape->count_byte ? operand(0) : shape->max_args;
+            e.args = pop(count, at);
+            break;
+        }
     }
     // A built-in function's arguments: values, or left out (not the last).
     for (size_t i = 0; i < e.args.size(); ++i) {

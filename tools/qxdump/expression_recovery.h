@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "translator/codegen/instructions.h"
 #include "tools/qxdump/recovered_code.h"
+#include "translator/codegen/instructions.h"
 
 namespace qxdump {
 

@@ -143,7 +143,8 @@ PoolTimeline pool_timeline(const Module& m, const std::vector<Definition>& defs)
     // seen: the highest rank named by everything before a body's statements.
     int seen = -1;
     for (const Link& link : m.links)
-        if (link.index && link.index <= PRELUDE_LINKS && rank.count(link.name)) seen = std::max(seen, rank.at(link.name));
+        if (link.index && link.index <= PRELUDE_LINKS && rank.count(link.name))
+            seen = std::max(seen, rank.at(link.name));
     std::vector<int>& start_rank = t.start_rank;
     start_rank.assign(defs.size(), -1);
     for (size_t i = 0; i < defs.size(); ++i) {
@@ -182,11 +183,11 @@ PoolTimeline pool_timeline(const Module& m, const std::vector<Definition>& defs)
 
 // What the walk in source order has met so far.
 struct FirstReads {
-    std::set<uint16_t> names;                 // variables and procedures
-    std::set<std::string>& texts;             // constants, this body and those before
-    const std::map<std::string, int>& rank;   // of each pooled text, in pooling order
-    const std::map<uint16_t, int>& name_rank; // of each link entry's name, by index
-    bool universal_star;                      // whether the body can read UNIVERSAL *
+    std::set<uint16_t> names;                  // variables and procedures
+    std::set<std::string>& texts;              // constants, this body and those before
+    const std::map<std::string, int>& rank;    // of each pooled text, in pooling order
+    const std::map<uint16_t, int>& name_rank;  // of each link entry's name, by index
+    bool universal_star;                       // whether the body can read UNIVERSAL *
 };
 
 // A variable that a body may make where it first names it: a local, or a
@@ -222,33 +223,33 @@ int pooled_before(const FirstReads& met) {
 // procedure argument (sets it for a built-in's), every name read sets it,
 // and the end of the list restores it.
 struct ExistCheck {
-    uint16_t local;                // the local looked for
+    uint16_t local;  // the local looked for
     bool must_exist = true;
-    std::optional<bool> made_here; // at its first read: whether it could be made there
+    std::optional<bool> made_here;  // at its first read: whether it could be made there
 };
 
 void read_names(const Expr& e, ExistCheck& check) {
     if (check.made_here) return;
     switch (e.kind) {
-    case Expr::Kind::Var:
-    case Expr::Kind::Ref:
-    case Expr::Kind::Field:
-        if (e.ref && e.ref == check.local) check.made_here = !check.must_exist;
-        if (e.ref) check.must_exist = true;
-        return;
-    case Expr::Kind::Call:
-    case Expr::Kind::Function: {
-        const bool before = check.must_exist;
-        for (const Expr& a : e.args) {
-            check.must_exist = e.kind == Expr::Kind::Function;
-            read_names(a, check);
-            if (check.made_here) return;
+        case Expr::Kind::Var:
+        case Expr::Kind::Ref:
+        case Expr::Kind::Field:
+            if (e.ref && e.ref == check.local) check.made_here = !check.must_exist;
+            if (e.ref) check.must_exist = true;
+            return;
+        case Expr::Kind::Call:
+        case Expr::Kind::Function: {
+            const bool before = check.must_exist;
+            for (const Expr& a : e.args) {
+                check.must_exist = e.kind == Expr::Kind::Function;
+                read_names(a, check);
+                if (check.made_here) return;
+            }
+            check.must_exist = before;
+            return;
         }
-        check.must_exist = before;
-        return;
-    }
-    default:
-        for (const Expr& a : e.args) read_names(a, check);
+        default:
+            for (const Expr& a : e.args) read_names(a, check);
     }
 }
 
@@ -283,8 +284,8 @@ bool reads_older_new_name(const Expr& e, uint16_t ref, const FirstReads& met) {
             if (text->second > *pooled) older = true;
             return;
         }
-        const bool named = x.kind == Expr::Kind::Var || x.kind == Expr::Kind::Ref ||
-                           x.kind == Expr::Kind::Field || x.kind == Expr::Kind::Call;
+        const bool named = x.kind == Expr::Kind::Var || x.kind == Expr::Kind::Ref || x.kind == Expr::Kind::Field ||
+                           x.kind == Expr::Kind::Call;
         if (!named || !x.ref || met.names.count(x.ref) || (x.ref >= FIRST_LOCAL_REF) != local) return;
         if (x.ref < ref && x.ref > made_before) older = true;
     });
@@ -314,7 +315,8 @@ bool may_read_first(const Expr& first, const Expr& rest, const FirstReads& met) 
 void new_names_first(Expr& e, FirstReads& met, bool statement_start = false) {
     if (new_name_read_first(e, met) && !(statement_start && e.token == TK_EQUAL)) turn_operands(e);
     if ((e.kind == Expr::Kind::Var || e.kind == Expr::Kind::Ref || e.kind == Expr::Kind::Field ||
-         e.kind == Expr::Kind::Call) && e.ref)
+         e.kind == Expr::Kind::Call) &&
+        e.ref)
         met.names.insert(e.ref);
     if (e.kind == Expr::Kind::Const) met.texts.insert(e.text);
     for (size_t i = 0; i < e.args.size(); ++i)
@@ -324,7 +326,8 @@ void new_names_first(Expr& e, FirstReads& met, bool statement_start = false) {
 void new_names_first(std::vector<Statement>& list, FirstReads& met) {
     for (Statement& s : list) {
         if ((s.kind == Statement::Kind::Assign || s.kind == Statement::Kind::FieldAssign ||
-             s.kind == Statement::Kind::For) && s.ref)
+             s.kind == Statement::Kind::For) &&
+            s.ref)
             met.names.insert(s.ref);
         for (Expr& e : s.values) {
             const bool statement_start = s.kind == Statement::Kind::Expression;
@@ -335,8 +338,10 @@ void new_names_first(std::vector<Statement>& list, FirstReads& met) {
             new_names_first(e, met, statement_start);
         }
         for (BuiltinArgument& a : s.arguments) {
-            if (a.by_value) new_names_first(a.value, met);
-            else met.names.insert(a.ref);
+            if (a.by_value)
+                new_names_first(a.value, met);
+            else
+                met.names.insert(a.ref);
         }
         for (const ParseItem& item : s.items)
             if (item.kind == ParseItem::Kind::Target || item.kind == ParseItem::Kind::PatternVar)
@@ -351,18 +356,26 @@ void new_names_first(std::vector<Statement>& list, FirstReads& met) {
 // one whose operands cannot be swapped without changing its code.
 std::optional<int> swapped_operator(int token) {
     switch (token) {
-    case TK_PLUS: case TK_STAR: case TK_EQUAL: case TK_LESS_GREATER: case TK_EQUAL_EQUAL:
-    case TK_SLASH_EQUAL_EQUAL: case TK_AND: case TK_OR: case TK_BITAND: case TK_BITOR: case TK_BITXOR:
-        return token;
-    case TK_LESS: return TK_GREATER;
-    case TK_LESS_EQUAL: return TK_GREATER_EQUAL;
-    case TK_GREATER: return TK_LESS;
-    case TK_GREATER_EQUAL: return TK_LESS_EQUAL;
-    case TK_LESS_LESS: return TK_GREATER_GREATER;
-    case TK_LESS_LESS_EQUAL: return TK_GREATER_GREATER_EQUAL;
-    case TK_GREATER_GREATER: return TK_LESS_LESS;
-    case TK_GREATER_GREATER_EQUAL: return TK_LESS_LESS_EQUAL;
-    default: return std::nullopt;
+        case TK_PLUS:
+        case TK_STAR:
+        case TK_EQUAL:
+        case TK_LESS_GREATER:
+        case TK_EQUAL_EQUAL:
+        case TK_SLASH_EQUAL_EQUAL:
+        case TK_AND:
+        case TK_OR:
+        case TK_BITAND:
+        case TK_BITOR:
+        case TK_BITXOR: return token;
+        case TK_LESS: return TK_GREATER;
+        case TK_LESS_EQUAL: return TK_GREATER_EQUAL;
+        case TK_GREATER: return TK_LESS;
+        case TK_GREATER_EQUAL: return TK_LESS_EQUAL;
+        case TK_LESS_LESS: return TK_GREATER_GREATER;
+        case TK_LESS_LESS_EQUAL: return TK_GREATER_GREATER_EQUAL;
+        case TK_GREATER_GREATER: return TK_LESS_LESS;
+        case TK_GREATER_GREATER_EQUAL: return TK_LESS_LESS_EQUAL;
+        default: return std::nullopt;
     }
 }
 
@@ -402,7 +415,8 @@ void place_universals(const Module& m, std::vector<Definition>& defs, std::vecto
     uint16_t next = PRELUDE_LINKS + 1;
     auto make = [&](uint16_t index, const Definition& d) {
         if (index >= made.size() || made[index]) return;
-        if (index != next) notes.push_back(label(d, m) + ": link entry " + std::to_string(index) + " made out of order");
+        if (index != next)
+            notes.push_back(label(d, m) + ": link entry " + std::to_string(index) + " made out of order");
         made[index] = true;
         while (next < made.size() && made[next]) ++next;
     };
@@ -432,8 +446,8 @@ void place_universals(const Module& m, std::vector<Definition>& defs, std::vecto
             while (candidate < made.size() && !made[candidate] && is_universal_ref(m, candidate) &&
                    made_before(candidate))
                 ++candidate;
-            name_orphan_keyset(m, d, candidate, made, timeline.rank, timeline.start_rank[di], timeline.next_rank[di],
-                               made_by_this_header(m, defs, di, candidate, made));
+            name_orphan_keyset(m, d, candidate, made, timeline.rank, timeline.start_rank[di],
+                               timeline.next_rank[di], made_by_this_header(m, defs, di, candidate, made));
         }
         if (d.kind == Definition::Kind::Event || d.kind == Definition::Kind::Procedure ||
             (d.kind == Definition::Kind::Keyset && !d.prelude)) {

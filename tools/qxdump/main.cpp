@@ -36,7 +36,7 @@ struct CommandLine {
     enum class Action { List, Source, Help, Version, Wrong } action = Action::List;
     std::string file;
     std::string output;  // --source: the file to write, empty for standard output
-    std::string wrong;  // why the command line is wrong; empty: nothing named
+    std::string wrong;   // why the command line is wrong; empty: nothing named
 };
 
 // Words beginning with "--" are options until a word "--"; exactly one
@@ -84,25 +84,23 @@ int write_or_report(std::string_view text) {
 int main(int argc, char** argv) {
     CommandLine line = read_command_line(argc, argv);
     switch (line.action) {
-    case CommandLine::Action::Help:
-        return write_or_report(std::string(kUsage) + std::string(kHelp));
-    case CommandLine::Action::Version:
-        return write_or_report("qxdump (qtav) " + std::string(qtav::VERSION_TEXT) + "\n");
-    case CommandLine::Action::Wrong:
-        if (!line.wrong.empty()) std::cerr << "qxdump: " << line.wrong << "\n";
-        std::cerr << kUsage;
-        return kWrongCommandLine;
-    case CommandLine::Action::Source: {
-        qxdump::RecoveredFile recovered = qxdump::recover_source_file(line.file);
-        int status = recovered.status;
-        if (status == kListed)
-            status = line.output.empty() ? write_or_report(recovered.text)
-                                         : qxdump::write_source_file(line.output, recovered.text);
-        for (const std::string& message : recovered.messages) std::cerr << message << "\n";
-        return status;
-    }
-    case CommandLine::Action::List:
-        break;
+        case CommandLine::Action::Help: return write_or_report(std::string(kUsage) + std::string(kHelp));
+        case CommandLine::Action::Version:
+            return write_or_report("qxdump (qtav) " + std::string(qtav::VERSION_TEXT) + "\n");
+        case CommandLine::Action::Wrong:
+            if (!line.wrong.empty()) std::cerr << "qxdump: " << line.wrong << "\n";
+            std::cerr << kUsage;
+            return kWrongCommandLine;
+        case CommandLine::Action::Source: {
+            qxdump::RecoveredFile recovered = qxdump::recover_source_file(line.file);
+            int status = recovered.status;
+            if (status == kListed)
+                status = line.output.empty() ? write_or_report(recovered.text)
+                                             : qxdump::write_source_file(line.output, recovered.text);
+            for (const std::string& message : recovered.messages) std::cerr << message << "\n";
+            return status;
+        }
+        case CommandLine::Action::List: break;
     }
     const std::string& path = line.file;
     try {

@@ -137,7 +137,8 @@ uint32_t add_orphan_keysets(const Module& m, const Ranges& ranges, std::vector<D
                 const uint32_t first = u32_at(m, q + 2);
                 return first == NO_KEY || (first >= q + KEYSET_HEADER_SIZE && first < m.string_area_offset);
             };
-            Body b = orphan_body(m, at, body_end, [&](uint32_t q) { return pending.count(q) || plausible_header(q); });
+            Body b =
+                orphan_body(m, at, body_end, [&](uint32_t q) { return pending.count(q) || plausible_header(q); });
             at = b.end;
             add_key_definitions(out, keys, [&](uint32_t) { return b; });
             if (next != NO_KEY) {
@@ -194,8 +195,10 @@ void merge_ranges(Ranges& ranges) {
     std::sort(ranges.begin(), ranges.end());
     Ranges merged;  // a part split off a body goes on in the unreferenced part behind it
     for (const auto& r : ranges) {
-        if (!merged.empty() && merged.back().second == r.first) merged.back().second = r.second;
-        else merged.push_back(r);
+        if (!merged.empty() && merged.back().second == r.first)
+            merged.back().second = r.second;
+        else
+            merged.push_back(r);
     }
     ranges = merged;
 }
@@ -274,19 +277,20 @@ std::vector<Definition> collect_definitions(const Module& m) {
         add_key_definitions(out, k.keys, body_at);
     }
     out.insert(out.end(), orphans.begin(), orphans.end());
-    std::stable_sort(out.begin(), out.end(), [](const Definition& a, const Definition& b) { return a.start < b.start; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Definition& a, const Definition& b) { return a.start < b.start; });
     return out;
 }
 
 std::string label(const Definition& d, const Module& m) {
     auto text = [&](uint16_t at) { return m.texts.count(at) ? SourceNames::lower(m.texts.at(at)) : "?"; };
     switch (d.kind) {
-    case Definition::Kind::Main: return "defmain";
-    case Definition::Kind::Event: return d.keyword + " at " + offset_text(d.start);
-    case Definition::Kind::Procedure: return "defproc " + text(m.links[d.link].name);
-    case Definition::Kind::Command: return "defc " + text(d.names.at(0));
-    case Definition::Kind::Keyset: return "defkeys at " + offset_text(d.start);
-    case Definition::Kind::Key: return "def at " + offset_text(d.start);
+        case Definition::Kind::Main: return "defmain";
+        case Definition::Kind::Event: return d.keyword + " at " + offset_text(d.start);
+        case Definition::Kind::Procedure: return "defproc " + text(m.links[d.link].name);
+        case Definition::Kind::Command: return "defc " + text(d.names.at(0));
+        case Definition::Kind::Keyset: return "defkeys at " + offset_text(d.start);
+        case Definition::Kind::Key: return "def at " + offset_text(d.start);
     }
     return "";
 }
@@ -295,12 +299,12 @@ BodyFrame frame_of(const Definition& d, uint16_t empty_text) {
     BodyFrame f;
     f.empty_text = empty_text;
     switch (d.kind) {
-    case Definition::Kind::Procedure: f.return_opcode = OP_RETURN_VALUE_PROC; break;
-    case Definition::Kind::Command: f.return_opcode = OP_RETURN_VALUE_COMMAND; break;
-    case Definition::Kind::Event:
-        f.return_opcode = d.keyword == "defload" ? OP_RETURN_VALUE_PROC : OP_RETURN;
-        break;
-    default: f.return_opcode = OP_RETURN; break;
+        case Definition::Kind::Procedure: f.return_opcode = OP_RETURN_VALUE_PROC; break;
+        case Definition::Kind::Command: f.return_opcode = OP_RETURN_VALUE_COMMAND; break;
+        case Definition::Kind::Event:
+            f.return_opcode = d.keyword == "defload" ? OP_RETURN_VALUE_PROC : OP_RETURN;
+            break;
+        default: f.return_opcode = OP_RETURN; break;
     }
     return f;
 }

@@ -19,14 +19,14 @@ struct Definition {
     Kind kind = Kind::Main;
     uint32_t start = 0;
     Body body;
-    std::string keyword;            // of an event entry
-    uint16_t link = 0;              // event entry, procedure, keyset
-    std::vector<uint16_t> names;    // command names (pool offsets), in entry order
-    std::vector<int> buckets;       // and the hash chain each entry is in
+    std::string keyword;          // of an event entry
+    uint16_t link = 0;            // event entry, procedure, keyset
+    std::vector<uint16_t> names;  // command names (pool offsets), in entry order
+    std::vector<int> buckets;     // and the hash chain each entry is in
     std::vector<KeyEntry> keys;
-    uint16_t flags = 1;             // keyset
-    bool prelude = false;           // the keyset the prelude opens
-    bool orphan = false;            // a keyset header defined again: `link` is a guess
+    uint16_t flags = 1;    // keyset
+    bool prelude = false;  // the keyset the prelude opens
+    bool orphan = false;   // a keyset header defined again: `link` is a guess
     std::vector<Statement> statements;
     std::vector<uint16_t> universals;  // declared at the body's start
     bool star = false;                 // and then UNIVERSAL *: new names are universal

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <string>
 
+#include "tools/qxdump/module_reader.h"
 #include "translator/run/link_state.h"
 #include "translator/run/module_layout.h"
 #include "translator/run/module_records.h"
 #include "translator/run/reserved_names.h"
 #include "translator/run/symbol_state.h"
-#include "tools/qxdump/module_reader.h"
 
 namespace qxdump {
 
@@ -84,7 +84,8 @@ private:
     std::string variable(uint32_t v) const {
         if (v == 0) return "0 (current file)";
         if (v <= LAST_UNIVERSAL_REF) return std::to_string(v) + " (universal " + link_name(v) + ")";
-        if (v <= LAST_LOCAL_REF) return std::to_string(v) + " (local " + std::to_string(v - LAST_UNIVERSAL_REF) + ")";
+        if (v <= LAST_LOCAL_REF)
+            return std::to_string(v) + " (local " + std::to_string(v - LAST_UNIVERSAL_REF) + ")";
         int p = static_cast<int>(v) - (FIRST_PARAMETER_REF - 2);  // 2n or 2n + 1 for parameter n
         if (v >= FIRST_PARAMETER_REF && p / 2 <= MAX_PARAMETERS)
             return std::to_string(v) + (p % 2 ? " (VAR parameter " : " (parameter ") + std::to_string(p / 2) + ")";
@@ -93,22 +94,23 @@ private:
 
     static std::string field(uint32_t number) {
         for (const FieldName& f : field_names)
-            if (static_cast<uint32_t>(f.number) == number) return std::to_string(number) + " (" + std::string(f.name) + ")";
+            if (static_cast<uint32_t>(f.number) == number)
+                return std::to_string(number) + " (" + std::string(f.name) + ")";
         return std::to_string(number);
     }
 
     static std::string_view link_kind(uint8_t kind) {
         switch (static_cast<LinkKind>(kind)) {
-        case LinkKind::ProcRef: return "proc_ref";
-        case LinkKind::Keyset: return "keyset";
-        case LinkKind::KeysetRef: return "keyset_ref";
-        case LinkKind::Proc: return "proc";
-        case LinkKind::Universal: return "universal";
-        case LinkKind::Init: return "init";
-        case LinkKind::Exit: return "exit";
-        case LinkKind::Load: return "load";
-        case LinkKind::Select: return "select";
-        case LinkKind::Modify: return "modify";
+            case LinkKind::ProcRef: return "proc_ref";
+            case LinkKind::Keyset: return "keyset";
+            case LinkKind::KeysetRef: return "keyset_ref";
+            case LinkKind::Proc: return "proc";
+            case LinkKind::Universal: return "universal";
+            case LinkKind::Init: return "init";
+            case LinkKind::Exit: return "exit";
+            case LinkKind::Load: return "load";
+            case LinkKind::Select: return "select";
+            case LinkKind::Modify: return "modify";
         }
         return "?";
     }
@@ -156,7 +158,8 @@ private:
             if (it != m_.texts.end()) {
                 uint16_t hash = 0;
                 for (unsigned char c : it->second) hash = static_cast<uint16_t>(hash + c);
-                if (hash % COMMAND_BUCKET_COUNT != e.bucket) out_ << "  (its name hashes to bucket " << hash % COMMAND_BUCKET_COUNT << ")";
+                if (hash % COMMAND_BUCKET_COUNT != e.bucket)
+                    out_ << "  (its name hashes to bucket " << hash % COMMAND_BUCKET_COUNT << ")";
             }
             out_ << "\n";
         }
@@ -195,33 +198,35 @@ private:
         for (const Keyset& k : m_.keysets) {
             out_ << "  " << hex(k.offset) << "  keyset";
             for (const std::string& n : k.names) out_ << " " << (n == "default" ? "(default)" : quoted(n));
-            out_ << format("  flags %u", k.flags) << ((k.flags & 1) ? " overlay" : "") << ((k.flags & 2) ? " clear" : "")
-                 << "  first " << (k.first == qtav::KeyEntry::END_OF_LIST ? std::string("none") : hex(k.first)) << "\n";
+            out_ << format("  flags %u", k.flags) << ((k.flags & 1) ? " overlay" : "")
+                 << ((k.flags & 2) ? " clear" : "") << "  first "
+                 << (k.first == qtav::KeyEntry::END_OF_LIST ? std::string("none") : hex(k.first)) << "\n";
             for (const KeyEntry& e : k.keys) {
                 out_ << "    " << hex(e.offset) << "  key " << key(e);
                 if (e.body) out_ << "  body " << hex(e.body);
-                out_ << "  next " << (e.next == qtav::KeyEntry::END_OF_LIST ? std::string("none") : hex(e.next)) << "\n";
+                out_ << "  next " << (e.next == qtav::KeyEntry::END_OF_LIST ? std::string("none") : hex(e.next))
+                     << "\n";
             }
         }
     }
 
     std::string operand(const InstructionOperand& op, const DecodedInstruction& in, size_t index) const {
         switch (op.shape) {
-        case 'j': {
-            // The displacement counts from its own first byte.
-            uint32_t at = in.offset + (in.code >= WIDE_CODE_START ? 2 : 1);
-            for (size_t i = 0; i < index; ++i) at += operand_width(in.operands[i].shape);
-            int16_t d = static_cast<int16_t>(op.value);
-            return format("%+d -> ", d) + hex(at + static_cast<uint32_t>(static_cast<int32_t>(d)));
-        }
-        case 's': return std::to_string(op.value) + " " + text(static_cast<uint16_t>(op.value));
-        case 'v': return variable(op.value);
-        case 'l': return std::to_string(op.value) + " " + link_name(op.value);
-        case 'f': return field(op.value);
-        case 'd': return hex(op.value);
-        case COUNT_OPERAND: return "count " + std::to_string(op.value);
-        case 'w': return std::to_string(static_cast<int16_t>(op.value));
-        default: return std::to_string(op.value);
+            case 'j': {
+                // The displacement counts from its own first byte.
+                uint32_t at = in.offset + (in.code >= WIDE_CODE_START ? 2 : 1);
+                for (size_t i = 0; i < index; ++i) at += operand_width(in.operands[i].shape);
+                int16_t d = static_cast<int16_t>(op.value);
+                return format("%+d -> ", d) + hex(at + static_cast<uint32_t>(static_cast<int32_t>(d)));
+            }
+            case 's': return std::to_string(op.value) + " " + text(static_cast<uint16_t>(op.value));
+            case 'v': return variable(op.value);
+            case 'l': return std::to_string(op.value) + " " + link_name(op.value);
+            case 'f': return field(op.value);
+            case 'd': return hex(op.value);
+            case COUNT_OPERAND: return "count " + std::to_string(op.value);
+            case 'w': return std::to_string(static_cast<int16_t>(op.value));
+            default: return std::to_string(op.value);
         }
     }
 
@@ -230,7 +235,8 @@ private:
         for (const auto& [offset, body] : m_.bodies) {
             out_ << "  " << hex(offset) << "  body of";
             for (size_t i = 0; i < body.owners.size(); ++i) out_ << (i ? ", " : " ") << body.owners[i];
-            out_ << format("  locals %u  args %u  mask 0x%04x", body.header.locals, body.header.args, body.header.mask)
+            out_ << format("  locals %u  args %u  mask 0x%04x", body.header.locals, body.header.args,
+                           body.header.mask)
                  << "\n";
             for (const DecodedInstruction& in : body.code) {
                 out_ << "    " << hex(in.offset) << "  " << in.shape->mnemonic;
@@ -264,8 +270,8 @@ private:
     void print_strings() {
         out_ << "\nstring area (" << m_.link_table_offset - m_.string_area_offset << " bytes)\n";
         for (const auto& [offset, t] : m_.texts)
-            out_ << "  " << format("%5u", offset) << "  " << hex(m_.string_area_offset + (offset - m_.string_base)) << "  "
-                 << quoted(t) << "\n";
+            out_ << "  " << format("%5u", offset) << "  " << hex(m_.string_area_offset + (offset - m_.string_base))
+                 << "  " << quoted(t) << "\n";
     }
 
     void print_links() {

@@ -60,9 +60,7 @@ private:
     uint32_t size() const { return static_cast<uint32_t>(m_.bytes.size()); }
     uint8_t u8(uint32_t at) const { return m_.bytes[at]; }
     uint16_t u16(uint32_t at) const { return load_le16(m_.bytes.data() + at); }
-    uint32_t u32(uint32_t at) const {
-        return load_le32(m_.bytes.data() + at);
-    }
+    uint32_t u32(uint32_t at) const { return load_le32(m_.bytes.data() + at); }
 
     // A record of n bytes at `at` must lie inside the code area.
     void need_code(uint32_t at, uint32_t n, const std::string& what) const {
@@ -106,8 +104,7 @@ private:
         if (end > size())
             fail("file ends inside the link table (" + std::to_string(size()) + " bytes, the header asks for " +
                  std::to_string(end) + ")");
-        if (end < size())
-            fail(std::to_string(size() - end) + " bytes follow the link table");
+        if (end < size()) fail(std::to_string(size() - end) + " bytes follow the link table");
     }
 
     // The texts lie back to back from string_base up to the top of the
@@ -133,21 +130,26 @@ private:
     void read_link_table() {
         for (uint16_t i = 0; i < m_.link_count; ++i) {
             uint32_t at = m_.link_table_offset + LinkEntry::SIZE * i;
-            Link link{i, u32(at + LinkEntry::VALUE), u16(at + LinkEntry::NAME), u8(at + LinkEntry::KIND), u8(at + LinkEntry::MARK)};
+            Link link{i, u32(at + LinkEntry::VALUE), u16(at + LinkEntry::NAME), u8(at + LinkEntry::KIND),
+                      u8(at + LinkEntry::MARK)};
             m_.links.push_back(link);
             if (i == 0) continue;
             if (!m_.texts.count(link.name))
                 fail("link entry " + std::to_string(i) + " names no text (pool offset " +
                      std::to_string(link.name) + ")");
             switch (static_cast<LinkKind>(link.kind)) {
-            case LinkKind::Proc: case LinkKind::Keyset: case LinkKind::Init: case LinkKind::Exit:
-            case LinkKind::Load: case LinkKind::Select: case LinkKind::Modify:
-                need_code(link.value, 1, "code of link entry " + std::to_string(i));
-                break;
-            case LinkKind::ProcRef: case LinkKind::KeysetRef: case LinkKind::Universal:
-                break;
-            default:
-                fail("link entry " + std::to_string(i) + " has the unknown kind " + std::to_string(link.kind));
+                case LinkKind::Proc:
+                case LinkKind::Keyset:
+                case LinkKind::Init:
+                case LinkKind::Exit:
+                case LinkKind::Load:
+                case LinkKind::Select:
+                case LinkKind::Modify: need_code(link.value, 1, "code of link entry " + std::to_string(i)); break;
+                case LinkKind::ProcRef:
+                case LinkKind::KeysetRef:
+                case LinkKind::Universal: break;
+                default:
+                    fail("link entry " + std::to_string(i) + " has the unknown kind " + std::to_string(link.kind));
             }
         }
     }
@@ -168,7 +170,8 @@ private:
                 e.distance = u16(at + qtav::CommandEntry::DISTANCE);
                 e.body = at + qtav::CommandEntry::DISTANCE + e.distance;
                 if (!m_.texts.count(e.name))
-                    fail("command entry at " + hex(at) + " names no text (pool offset " + std::to_string(e.name) + ")");
+                    fail("command entry at " + hex(at) + " names no text (pool offset " + std::to_string(e.name) +
+                         ")");
                 need_code(e.body, 1, "command entry at " + hex(at) + ": body");
                 m_.commands.push_back(e);
                 add_piece(at, at + qtav::CommandEntry::SIZE);
@@ -178,7 +181,11 @@ private:
     }
 
     void read_event_chains() {
-        struct Row { std::string_view name; uint32_t field; LinkKind kind; };
+        struct Row {
+            std::string_view name;
+            uint32_t field;
+            LinkKind kind;
+        };
         static constexpr Row rows[] = {
             {"init", HDR_INIT_CHAIN, LinkKind::Init},       {"exit", HDR_EXIT_CHAIN, LinkKind::Exit},
             {"load", HDR_LOAD_CHAIN, LinkKind::Load},       {"select", HDR_SELECT_CHAIN, LinkKind::Select},
@@ -189,7 +196,8 @@ private:
             EventChain chain{row.name, row.field, static_cast<uint8_t>(row.kind), {}};
             uint32_t at = u32(row.field);
             for (bool first = true; at != 0; first = false) {
-                if (!seen.insert(at).second) fail(std::string(row.name) + " chain reaches the stub at " + hex(at) + " again");
+                if (!seen.insert(at).second)
+                    fail(std::string(row.name) + " chain reaches the stub at " + hex(at) + " again");
                 EntryStub stub = read_stub(at, first, row.kind);
                 chain.stubs.push_back(stub);
                 at = stub.chains ? stub.next : 0;
@@ -246,7 +254,8 @@ private:
             k.names = names;
             for (uint32_t at = k.first; at != qtav::KeyEntry::END_OF_LIST;) {
                 need_code(at, 6, "key entry");
-                if (!seen.insert(at).second) fail("key list of the keyset at " + hex(offset) + " reaches " + hex(at) + " again");
+                if (!seen.insert(at).second)
+                    fail("key list of the keyset at " + hex(offset) + " reaches " + hex(at) + " again");
                 KeyEntry e;
                 e.offset = at;
                 e.word = u16(at);
@@ -264,7 +273,8 @@ private:
                     e.body = end;
                     need_code(end, 1, "key entry at " + hex(at) + ": body");
                 }
-                if (e.next != qtav::KeyEntry::END_OF_LIST) need_code(e.next, 1, "key entry at " + hex(at) + ": next entry");
+                if (e.next != qtav::KeyEntry::END_OF_LIST)
+                    need_code(e.next, 1, "key entry at " + hex(at) + ": next entry");
                 add_piece(at, end);
                 k.keys.push_back(e);
                 at = e.next;
@@ -273,9 +283,7 @@ private:
         }
     }
 
-    void add_body(uint32_t offset, std::string owner) {
-        m_.bodies[offset].owners.push_back(std::move(owner));
-    }
+    void add_body(uint32_t offset, std::string owner) { m_.bodies[offset].owners.push_back(std::move(owner)); }
 
     void collect_bodies() {
         if (m_.main_entry) {
@@ -289,15 +297,15 @@ private:
         for (const Link& link : m_.links) {
             if (!link.index) continue;
             switch (static_cast<LinkKind>(link.kind)) {
-            case LinkKind::Proc:
-                add_body(link.value, "procedure " + text_name(link.name));
-                break;
-            case LinkKind::Init: case LinkKind::Exit: case LinkKind::Load: case LinkKind::Select:
-            case LinkKind::Modify:
-                add_body(link.value, "link entry " + std::to_string(link.index) + " " + text_name(link.name));
-                break;
-            default:
-                break;
+                case LinkKind::Proc: add_body(link.value, "procedure " + text_name(link.name)); break;
+                case LinkKind::Init:
+                case LinkKind::Exit:
+                case LinkKind::Load:
+                case LinkKind::Select:
+                case LinkKind::Modify:
+                    add_body(link.value, "link entry " + std::to_string(link.index) + " " + text_name(link.name));
+                    break;
+                default: break;
             }
         }
         for (auto& [offset, body] : m_.bodies) add_piece(offset, offset);
@@ -310,7 +318,8 @@ private:
         for (auto& [offset, body] : m_.bodies) {
             body.offset = offset;
             body.end = starts_.upper_bound(offset)->first;
-            if (body.end - offset < BodyHeader::SIZE) fail("body at " + hex(offset) + " is shorter than its header");
+            if (body.end - offset < BodyHeader::SIZE)
+                fail("body at " + hex(offset) + " is shorter than its header");
             body.header = {u8(offset), u8(offset + 1), u16(offset + 2)};
             uint32_t pos = offset + BodyHeader::SIZE;
             DecodedInstruction instruction;
@@ -388,8 +397,7 @@ std::vector<Attribute> read_attributes(const std::string& path) {
 }
 
 std::vector<uint8_t> encode_body(const Body& body) {
-    std::vector<uint8_t> out = {body.header.locals, body.header.args,
-                                static_cast<uint8_t>(body.header.mask),
+    std::vector<uint8_t> out = {body.header.locals, body.header.args, static_cast<uint8_t>(body.header.mask),
                                 static_cast<uint8_t>(body.header.mask >> 8)};
     for (const DecodedInstruction& instruction : body.code) encode_instruction(instruction, out);
     return out;

@@ -27,11 +27,11 @@ using BodyHeader = qtav::BodyHeader;
 
 struct Body {
     uint32_t offset = 0;
-    uint32_t end = 0;                  // behind its last return, at most the next piece
-    std::vector<std::string> owners;   // what refers to the body
+    uint32_t end = 0;                 // behind its last return, at most the next piece
+    std::vector<std::string> owners;  // what refers to the body
     BodyHeader header;
     std::vector<qtav::DecodedInstruction> code;  // offsets are module offsets
-    uint32_t undecoded = 0;            // first byte not decoded; == end when all were
+    uint32_t undecoded = 0;                      // first byte not decoded; == end when all were
 };
 
 struct CommandEntry {
@@ -126,7 +126,6 @@ std::vector<Attribute> read_attributes(const std::string& path);
 // decoded instructions as the emitter writes them.
 std::vector<uint8_t> encode_body(const Body& body);
 
-void print_module(const Module& module, const std::vector<Attribute>& attributes,
-                  std::ostream& out);
+void print_module(const Module& module, const std::vector<Attribute>& attributes, std::ostream& out);
 
 }  // namespace qxdump

@@ -37,9 +37,9 @@ struct Agreement {
     bool exact = false;
     size_t score = 0;  // texts, link entries and bodies that agree before the first that does not
     std::optional<std::string> original_text, again_text;  // the first texts that differ
-    uint16_t link_at = 0;                                   // the first link entry that differs
-    std::optional<std::string> again_link_name;             // and the name the source gave it
-    uint32_t body_at = UINT32_MAX;                          // the first body that differs
+    uint16_t link_at = 0;                                  // the first link entry that differs
+    std::optional<std::string> again_link_name;            // and the name the source gave it
+    uint32_t body_at = UINT32_MAX;                         // the first body that differs
 };
 
 std::string text_or_empty(const Module& m, uint16_t offset) {
@@ -106,8 +106,7 @@ uint16_t variable_of(const Expr& e) { return e.args[0].kind == Expr::Kind::Var ?
 
 // Calls f(definition, node) for every swappable operator, in one fixed
 // order: a swap moves only a variable, which holds no operator, so the
-// order stays the same whichever way round the operands stand. `Defs` is
-// the definitions, const or not.
+// order stays the same whichever way round the operands stand.
 template <typename E, typename F>
 void each_swappable_in(size_t di, E& e, const F& f) {
     if (swappable(e)) f(di, e);
@@ -124,6 +123,7 @@ void each_swappable_in_list(size_t di, L& statements, const F& f) {
     }
 }
 
+// `Defs` is the definitions, const or not.
 template <typename Defs, typename F>
 void each_swappable(Defs& defs, const F& f) {
     for (size_t di = 0; di < defs.size(); ++di) each_swappable_in_list(di, defs[di].statements, f);
@@ -224,9 +224,8 @@ private:
                 continue;
             }
             if (!detours || same_place(next.agreement, from.agreement)) continue;
-            const auto at = std::find_if(detours->begin(), detours->end(), [&](const Step& d) {
-                return d.agreement.score < next.agreement.score;
-            });
+            const auto at = std::find_if(detours->begin(), detours->end(),
+                                         [&](const Step& d) { return d.agreement.score < next.agreement.score; });
             if (static_cast<size_t>(at - detours->begin()) < MOST_DETOURS) detours->insert(at, std::move(next));
             if (detours->size() > MOST_DETOURS) detours->pop_back();
         }
@@ -236,8 +235,8 @@ private:
     const Module& m_;
     const std::vector<Attribute>& attributes_;
     SourcePlan plan_;
-    std::vector<size_t> bodies_;  // the definitions with a body, in module order
-    std::vector<bool> locals_;    // of each of those: whether it has locals
+    std::vector<size_t> bodies_;                  // the definitions with a body, in module order
+    std::vector<bool> locals_;                    // of each of those: whether it has locals
     std::map<uint16_t, std::set<size_t>> users_;  // the definitions that use each universal
     int compiles_ = 0;
     size_t compiled_bytes_ = 0;
@@ -358,10 +357,10 @@ private:
             const size_t now = maker(plan, u);
             const auto users = users_.find(u);
             const size_t first_use =
-                users == users_.end() ? bodies_.size()
-                                      : static_cast<size_t>(std::find(bodies_.begin(), bodies_.end(),
-                                                                      *users->second.begin()) -
-                                                            bodies_.begin());
+                users == users_.end()
+                    ? bodies_.size()
+                    : static_cast<size_t>(std::find(bodies_.begin(), bodies_.end(), *users->second.begin()) -
+                                          bodies_.begin());
             // The bodies near the one that makes it now, and the body where
             // the text pooled just before its name is pooled first, or the
             // next body after that definition.
@@ -373,7 +372,8 @@ private:
                 const auto body = std::lower_bound(bodies_.begin(), bodies_.end(), di);
                 if (body != bodies_.end()) {
                     places.insert(static_cast<size_t>(body - bodies_.begin()));
-                    if (*body == di && body + 1 != bodies_.end()) places.insert(static_cast<size_t>(body + 1 - bodies_.begin()));
+                    if (*body == di && body + 1 != bodies_.end())
+                        places.insert(static_cast<size_t>(body + 1 - bodies_.begin()));
                 }
             }
             for (size_t k : places) {
@@ -427,71 +427,72 @@ private:
     bool apply(const Move& move, SourcePlan& plan) const {
         std::vector<Definition>& defs = plan.defs;
         switch (move.kind) {
-        case Move::Kind::Keyset: {
-            const uint16_t before = defs[move.def].link;
-            defs[move.def].link = move.link;
-            if (move.along == 2) {
-                pull_keysets_before(defs, move.def, move.link);
+            case Move::Kind::Keyset: {
+                const uint16_t before = defs[move.def].link;
+                defs[move.def].link = move.link;
+                if (move.along == 2) {
+                    pull_keysets_before(defs, move.def, move.link);
+                    break;
+                }
+                if (!move.along) break;
+                // The keyset it belonged to goes to the next header defined again.
+                size_t next = move.def + 1;
+                while (next < defs.size() && !defs[next].orphan) ++next;
+                if (next == defs.size() || m_.links[before].value <= defs[next].start) return false;
+                defs[next].link = before;
                 break;
             }
-            if (!move.along) break;
-            // The keyset it belonged to goes to the next header defined again.
-            size_t next = move.def + 1;
-            while (next < defs.size() && !defs[next].orphan) ++next;
-            if (next == defs.size() || m_.links[before].value <= defs[next].start) return false;
-            defs[next].link = before;
-            break;
-        }
-        case Move::Kind::Orphans: orphans_in_order(defs, move.along == 1); break;
-        case Move::Kind::Declare:
-        case Move::Kind::MadeAtFirstUse: {
-            std::vector<uint16_t> moved{move.link};
-            if (move.along) {
-                const size_t now = maker(plan, move.link);
-                if (now == bodies_.size()) return false;
-                const Definition& d = defs[bodies_[now]];
-                for (uint16_t v : d.universals)
-                    if (v != move.link && (move.along > 0 ? v > move.link : v < move.link) && maker(plan, v) == now)
-                        moved.push_back(v);
-            }
-            for (uint16_t u : moved) {
-                for (size_t di : bodies_) {
-                    if (di > move.def || (di == move.def && move.kind == Move::Kind::Declare)) break;
-                    if (uses(di, u)) return false;  // an earlier body that uses it makes it
-                    std::erase(defs[di].universals, u);
+            case Move::Kind::Orphans: orphans_in_order(defs, move.along == 1); break;
+            case Move::Kind::Declare:
+            case Move::Kind::MadeAtFirstUse: {
+                std::vector<uint16_t> moved{move.link};
+                if (move.along) {
+                    const size_t now = maker(plan, move.link);
+                    if (now == bodies_.size()) return false;
+                    const Definition& d = defs[bodies_[now]];
+                    for (uint16_t v : d.universals)
+                        if (v != move.link && (move.along > 0 ? v > move.link : v < move.link) &&
+                            maker(plan, v) == now)
+                            moved.push_back(v);
                 }
-                if (move.kind == Move::Kind::Declare) {
-                    defs[move.def].universals.push_back(u);
-                } else {
-                    std::erase(defs[move.def].universals, u);
-                    defs[move.def].star = true;
-                }
-            }
-            break;
-        }
-        case Move::Kind::Star: {
-            Definition& d = defs[move.def];
-            d.star = !d.star;
-            if (d.star) {
-                // Its universals not made before are made where it first reads them.
-                std::erase_if(d.universals, [&](uint16_t u) {
-                    if (!uses(move.def, u)) return false;
+                for (uint16_t u : moved) {
                     for (size_t di : bodies_) {
-                        if (di >= move.def) break;
-                        if (declares(defs[di], u) || (defs[di].star && uses(di, u))) return false;
+                        if (di > move.def || (di == move.def && move.kind == Move::Kind::Declare)) break;
+                        if (uses(di, u)) return false;  // an earlier body that uses it makes it
+                        std::erase(defs[di].universals, u);
                     }
-                    return true;
-                });
+                    if (move.kind == Move::Kind::Declare) {
+                        defs[move.def].universals.push_back(u);
+                    } else {
+                        std::erase(defs[move.def].universals, u);
+                        defs[move.def].star = true;
+                    }
+                }
+                break;
             }
-            break;
-        }
-        case Move::Kind::Swap: {
-            size_t node = 0;
-            each_swappable(defs, [&](size_t, Expr& e) {
-                if (node++ == move.node) turn_operands(e);
-            });
-            break;
-        }
+            case Move::Kind::Star: {
+                Definition& d = defs[move.def];
+                d.star = !d.star;
+                if (d.star) {
+                    // Its universals not made before are made where it first reads them.
+                    std::erase_if(d.universals, [&](uint16_t u) {
+                        if (!uses(move.def, u)) return false;
+                        for (size_t di : bodies_) {
+                            if (di >= move.def) break;
+                            if (declares(defs[di], u) || (defs[di].star && uses(di, u))) return false;
+                        }
+                        return true;
+                    });
+                }
+                break;
+            }
+            case Move::Kind::Swap: {
+                size_t node = 0;
+                each_swappable(defs, [&](size_t, Expr& e) {
+                    if (node++ == move.node) turn_operands(e);
+                });
+                break;
+            }
         }
         complete_declarations(plan);
         if (move.orphans_after) {
@@ -541,7 +542,9 @@ private:
                 if (!pooled.count(*t)) return t;
             return nullptr;
         };
-        auto still_defined = [&](uint16_t j, const Definition& d) { return is_keyset(m_, j) && m_.links[j].value > d.start; };
+        auto still_defined = [&](uint16_t j, const Definition& d) {
+            return is_keyset(m_, j) && m_.links[j].value > d.start;
+        };
         for (size_t di = 0; di < defs.size(); ++di) {
             Definition& d = defs[di];
             if (d.prelude) continue;

@@ -46,9 +46,9 @@ struct BuiltinArgument {
 struct ParseItem {
     enum class Kind : uint8_t { Target, Literal, PatternVar, Column, Relative };
     Kind kind = Kind::Target;
-    uint16_t ref = 0;   // Target (2: the placeholder '.'), PatternVar
-    std::string text;   // Literal
-    int32_t number = 0; // Column, Relative
+    uint16_t ref = 0;    // Target (2: the placeholder '.'), PatternVar
+    std::string text;    // Literal
+    int32_t number = 0;  // Column, Relative
 };
 
 struct Statement {
@@ -67,8 +67,8 @@ struct Statement {
         For,            // ref: control variable; values: start, limit, step; blocks[0]
         Leave,
         Iterate,
-        Return,         // values: the value, if any; for_ends: counted loops left
-        LineMark,       // a line record with no statement after it
+        Return,    // values: the value, if any; for_ends: counted loops left
+        LineMark,  // a line record with no statement after it
     };
     Kind kind = Kind::Expression;
     uint16_t line = 0;       // the line record before the statement (/T), 0 none
@@ -76,10 +76,10 @@ struct Statement {
     uint16_t ref = 0;
     uint8_t field = 0;
     int token = 0;
-    bool parse_arg = false;  // Parse: PARSE ARG
-    bool has_else = false;   // If: the last block is an ELSE branch
-    bool else_is_if = false; // If: each ELSE branch that is one IF is written ELSEIF
-    int for_ends = 0;        // Return
+    bool parse_arg = false;   // Parse: PARSE ARG
+    bool has_else = false;    // If: the last block is an ELSE branch
+    bool else_is_if = false;  // If: each ELSE branch that is one IF is written ELSEIF
+    int for_ends = 0;         // Return
     std::vector<Expr> values;
     std::vector<BuiltinArgument> arguments;
     std::vector<ParseItem> items;

@@ -7,8 +7,8 @@
 namespace qxdump {
 
 struct RecoveredFile {
-    int status = 0;     // 0, or 1 for a module that cannot be read
-    std::string text;   // the source
+    int status = 0;                     // 0, or 1 for a module that cannot be read
+    std::string text;                   // the source
     std::vector<std::string> messages;  // for standard error, "qxdump: FILE: ..."
 };
 

@@ -22,6 +22,7 @@ struct SourcePlan {
 SourcePlan plan_source(const Module& module);
 
 // The plan as Q source, with the notes of the plan and of the writing.
-RecoveredSource print_source(const Module& module, const std::vector<Attribute>& attributes, const SourcePlan& plan);
+RecoveredSource print_source(const Module& module, const std::vector<Attribute>& attributes,
+                             const SourcePlan& plan);
 
 }  // namespace qxdump

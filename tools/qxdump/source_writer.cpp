@@ -22,9 +22,9 @@
 #include <utility>
 
 #include "tools/qxdump/control_flow_recovery.h"
+#include "tools/qxdump/expression_printer.h"
 #include "tools/qxdump/link_order.h"
 #include "tools/qxdump/module_definitions.h"
-#include "tools/qxdump/expression_printer.h"
 #include "tools/qxdump/source_names.h"
 #include "tools/qxdump/text_quoting.h"
 #include "translator/codegen/instructions.h"
@@ -41,7 +41,7 @@ using namespace qtav;
 
 namespace {
 
-constexpr size_t LINE_WIDTH = 100;     // lines are broken at marks beyond this
+constexpr size_t LINE_WIDTH = 100;  // lines are broken at marks beyond this
 // Under /T statements without a record of their own join the line before,
 // up to this width: a line much longer than the lexer's window allows
 // across a refill (256 bytes) might not compile.
@@ -111,58 +111,61 @@ public:
     void statement(const Statement& s, int indent) {
         const uint16_t at = s.line;
         switch (s.kind) {
-        case Statement::Kind::Expression: line(indent, expression(s.values[0]), at); break;
-        case Statement::Kind::Assign:
-            line(indent, names_.variable(s.ref) + " = " + expression(s.values[0]), at);
-            break;
-        case Statement::Kind::FieldAssign:
-            line(indent, (s.ref ? names_.variable(s.ref) : std::string()) + "." + SourceNames::field_name(s.field) +
-                             " = " + expression(s.values[0]), at);
-            break;
-        case Statement::Kind::SettingAssign:
-            line(indent, SourceNames::lower(reserved_names[s.token].name()) + " = " + expression(s.values[0]), at);
-            break;
-        case Statement::Kind::QuietShell: line(indent, "quiet_shell " + expression(s.values[0]), at); break;
-        case Statement::Kind::Builtin: line(indent, builtin(s), at); break;
-        case Statement::Kind::Parse: line(indent, parse(s), at); break;
-        case Statement::Kind::Keys: line(indent, "keys " + names_.link_name(s.ref), at); break;
-        case Statement::Kind::If: if_statement(s, indent); break;
-        case Statement::Kind::While:
-            line(indent, "while " + expression(s.values[0]) + " do", at);
-            block(s.blocks[0], indent + 1);
-            line(indent, "endwhile");
-            break;
-        case Statement::Kind::Loop:
-            line(indent, "loop", at);
-            block(s.blocks[0], indent + 1);
-            line(indent, "endloop");
-            break;
-        case Statement::Kind::For: {
-            std::string head = "for " + names_.variable(s.ref) + " = " + expression(s.values[0]) + " to " +
-                               expression(s.values[1]);
-            const Expr& step = s.values[2];
-            if (!(step.kind == Expr::Kind::Const && step.text == "1")) head += " by " + expression(step);
-            line(indent, head, at);
-            block(s.blocks[0], indent + 1);
-            line(indent, "endfor");
-            break;
-        }
-        case Statement::Kind::Leave: line(indent, "leave", at); break;
-        case Statement::Kind::Iterate: line(indent, "iterate", at); break;
-        case Statement::Kind::Return:
-            line(indent, s.values.empty() ? "return" : "return " + expression(s.values[0]), at);
-            break;
-        case Statement::Kind::LineMark:
-            // A record before something that compiled to nothing, the end
-            // of the file mostly, which the lexer meets two lines after
-            // the last line: the lines up to it are kept, so that the end
-            // falls on that line again.
-            if (layout_) {
-                ++records;
-                while (lines_.size() + 2 < at) lines_.emplace_back();
-                if (lines_.size() + 2 == at) ++placed;
+            case Statement::Kind::Expression: line(indent, expression(s.values[0]), at); break;
+            case Statement::Kind::Assign:
+                line(indent, names_.variable(s.ref) + " = " + expression(s.values[0]), at);
+                break;
+            case Statement::Kind::FieldAssign:
+                line(indent,
+                     (s.ref ? names_.variable(s.ref) : std::string()) + "." + SourceNames::field_name(s.field) +
+                         " = " + expression(s.values[0]),
+                     at);
+                break;
+            case Statement::Kind::SettingAssign:
+                line(indent, SourceNames::lower(reserved_names[s.token].name()) + " = " + expression(s.values[0]),
+                     at);
+                break;
+            case Statement::Kind::QuietShell: line(indent, "quiet_shell " + expression(s.values[0]), at); break;
+            case Statement::Kind::Builtin: line(indent, builtin(s), at); break;
+            case Statement::Kind::Parse: line(indent, parse(s), at); break;
+            case Statement::Kind::Keys: line(indent, "keys " + names_.link_name(s.ref), at); break;
+            case Statement::Kind::If: if_statement(s, indent); break;
+            case Statement::Kind::While:
+                line(indent, "while " + expression(s.values[0]) + " do", at);
+                block(s.blocks[0], indent + 1);
+                line(indent, "endwhile");
+                break;
+            case Statement::Kind::Loop:
+                line(indent, "loop", at);
+                block(s.blocks[0], indent + 1);
+                line(indent, "endloop");
+                break;
+            case Statement::Kind::For: {
+                std::string head = "for " + names_.variable(s.ref) + " = " + expression(s.values[0]) + " to " +
+                                   expression(s.values[1]);
+                const Expr& step = s.values[2];
+                if (!(step.kind == Expr::Kind::Const && step.text == "1")) head += " by " + expression(step);
+                line(indent, head, at);
+                block(s.blocks[0], indent + 1);
+                line(indent, "endfor");
+                break;
             }
-            break;
+            case Statement::Kind::Leave: line(indent, "leave", at); break;
+            case Statement::Kind::Iterate: line(indent, "iterate", at); break;
+            case Statement::Kind::Return:
+                line(indent, s.values.empty() ? "return" : "return " + expression(s.values[0]), at);
+                break;
+            case Statement::Kind::LineMark:
+                // A record before something that compiled to nothing, the end
+                // of the file mostly, which the lexer meets two lines after
+                // the last line: the lines up to it are kept, so that the end
+                // falls on that line again.
+                if (layout_) {
+                    ++records;
+                    while (lines_.size() + 2 < at) lines_.emplace_back();
+                    if (lines_.size() + 2 == at) ++placed;
+                }
+                break;
         }
     }
 
@@ -213,18 +216,20 @@ private:
         for (const ParseItem& item : s.items) {
             out += " ";
             switch (item.kind) {
-            case ParseItem::Kind::Target: out += item.ref == PLACEHOLDER_REF ? "." : names_.variable(item.ref); break;
-            case ParseItem::Kind::Literal: out += quote_text(item.text); break;
-            case ParseItem::Kind::PatternVar:
-                out += '(';
-                out += names_.variable(item.ref);
-                out += ')';
-                break;
-            case ParseItem::Kind::Column: out += std::to_string(item.number); break;
-            case ParseItem::Kind::Relative:
-                out += item.number < 0 ? '-' : '+';
-                out += std::to_string(item.number < 0 ? -item.number : item.number);
-                break;
+                case ParseItem::Kind::Target:
+                    out += item.ref == PLACEHOLDER_REF ? "." : names_.variable(item.ref);
+                    break;
+                case ParseItem::Kind::Literal: out += quote_text(item.text); break;
+                case ParseItem::Kind::PatternVar:
+                    out += '(';
+                    out += names_.variable(item.ref);
+                    out += ')';
+                    break;
+                case ParseItem::Kind::Column: out += std::to_string(item.number); break;
+                case ParseItem::Kind::Relative:
+                    out += item.number < 0 ? '-' : '+';
+                    out += std::to_string(item.number < 0 ? -item.number : item.number);
+                    break;
             }
         }
         return out;
@@ -366,8 +371,10 @@ SourcePlan plan_source(const Module& m) {
         for (Statement& s : list) {
             if (s.line) {
                 plan.line_records = true;
-                if (!keep_one) ++records_per_file[s.line_file];
-                else if (s.line_file != records_per_file.begin()->first) s.line = 0;
+                if (!keep_one)
+                    ++records_per_file[s.line_file];
+                else if (s.line_file != records_per_file.begin()->first)
+                    s.line = 0;
             }
             for (auto& b : s.blocks) records(b, keep_one);
         }
@@ -409,28 +416,28 @@ RecoveredSource print_source(const Module& m, const std::vector<Attribute>& attr
 
     for (const Definition& d : defs) {
         switch (d.kind) {
-        case Definition::Kind::Main: w.line(0, "defmain"); break;
-        case Definition::Kind::Event: w.line(0, d.keyword); break;
-        case Definition::Kind::Procedure:
-            w.line(0, "defproc " + names.link_name(d.link) + parameters(d.body, names));
-            break;
-        case Definition::Kind::Command: {
-            std::string head = "defc ";
-            for (size_t i = 0; i < d.names.size(); ++i)
-                head += (i ? ", " : "") + commands.spell(m.texts.at(d.names[i]), d.buckets[i], result.notes);
-            w.line(0, head);
-            break;
-        }
-        case Definition::Kind::Keyset: {
-            if (d.prelude) continue;
-            std::string head = "defkeys " + names.link_name(d.link);
-            if (!(d.flags & 1)) head += " new";
-            if (d.flags & 2) head += " clear";
-            w.line(0, head);
-            w.blank();
-            continue;
-        }
-        case Definition::Kind::Key: w.line(0, "def " + key_list(d) + " ="); break;
+            case Definition::Kind::Main: w.line(0, "defmain"); break;
+            case Definition::Kind::Event: w.line(0, d.keyword); break;
+            case Definition::Kind::Procedure:
+                w.line(0, "defproc " + names.link_name(d.link) + parameters(d.body, names));
+                break;
+            case Definition::Kind::Command: {
+                std::string head = "defc ";
+                for (size_t i = 0; i < d.names.size(); ++i)
+                    head += (i ? ", " : "") + commands.spell(m.texts.at(d.names[i]), d.buckets[i], result.notes);
+                w.line(0, head);
+                break;
+            }
+            case Definition::Kind::Keyset: {
+                if (d.prelude) continue;
+                std::string head = "defkeys " + names.link_name(d.link);
+                if (!(d.flags & 1)) head += " new";
+                if (d.flags & 2) head += " clear";
+                w.line(0, head);
+                w.blank();
+                continue;
+            }
+            case Definition::Kind::Key: w.line(0, "def " + key_list(d) + " ="); break;
         }
         if (!d.universals.empty() || d.star) {
             std::string decl = "universal ";
@@ -444,8 +451,8 @@ RecoveredSource print_source(const Module& m, const std::vector<Attribute>& attr
     }
     if (result.line_records) {
         module_settings();
-        result.notes.push_back("compiled with /T: " + std::to_string(w.placed) + " of " + std::to_string(w.records) +
-                               " line records on their lines");
+        result.notes.push_back("compiled with /T: " + std::to_string(w.placed) + " of " +
+                               std::to_string(w.records) + " line records on their lines");
     }
     result.text = w.text();
     return result;

@@ -30,11 +30,11 @@ bool begins_an_expression_statement(const Expr& e) {
         first = &first->args[0];
     }
     switch (first->kind) {
-    case Expr::Kind::Unary:
-    case Expr::Kind::Setting: return false;
-    case Expr::Kind::Var:
-    case Expr::Kind::Field: return !before_equal;
-    default: return true;
+        case Expr::Kind::Unary:
+        case Expr::Kind::Setting: return false;
+        case Expr::Kind::Var:
+        case Expr::Kind::Field: return !before_equal;
+        default: return true;
     }
 }
 

@@ -29,18 +29,20 @@ void each_name(const std::vector<Statement>& list, const F& f) {
     };
     for (const Statement& s : list) {
         switch (s.kind) {
-        case Statement::Kind::Assign:
-        case Statement::Kind::FieldAssign:
-            if (s.ref) f('v', s.ref);
-            break;
-        case Statement::Kind::For: f('v', s.ref); break;
-        case Statement::Kind::Keys: f('k', s.ref); break;
-        default: break;
+            case Statement::Kind::Assign:
+            case Statement::Kind::FieldAssign:
+                if (s.ref) f('v', s.ref);
+                break;
+            case Statement::Kind::For: f('v', s.ref); break;
+            case Statement::Kind::Keys: f('k', s.ref); break;
+            default: break;
         }
         for (const Expr& e : s.values) expr(e);
         for (const BuiltinArgument& a : s.arguments) {
-            if (a.by_value) expr(a.value);
-            else f('v', a.ref);
+            if (a.by_value)
+                expr(a.value);
+            else
+                f('v', a.ref);
         }
         for (const ParseItem& item : s.items)
             if (item.kind == ParseItem::Kind::Target || item.kind == ParseItem::Kind::PatternVar) f('v', item.ref);
