@@ -185,5 +185,36 @@ TEST_F(RoundTrip, UnderLineRecordsTheStatementsStayOnTheirLines) {
     EXPECT_GE(same_lines * 10, modules * 9);
 }
 
+// The end of the file records a line of its own when the last body runs
+// up to it: two lines after the last line end, or one where the file ends
+// without one or with a Ctrl-Z line. A body ended by something that
+// compiles to nothing records no end. The recovered source must end the
+// same way.
+TEST(RoundTripLines, TheEndOfTheFileKeepsItsLine) {
+    const struct {
+        const char* what;
+        const char* source;
+    } cases[] = {
+        {"a last line end", "defmain\n  sayerror 'x'\n"},
+        {"no last line end", "defmain\n  sayerror 'x'"},
+        {"a Ctrl-Z line", "defmain\r\n  sayerror 'x'\r\n\x1a rest is not read\r\n"},
+        {"settings and a comment", "ea_comment 'made here'\nset insert_state = 0\n\ndefc a\n  sayerror 'x'\n"},
+        {"settings and no last line end", "set eof = 1\ndefc a = sayerror 'x'"},
+        {"settings after the last body", "defc a\n  sayerror 'x'\nset insert_state = 0\n"},
+        {"a Ctrl-Z line right after the last body", "defc a\n  sayerror 'x'\n\x1a\n"},
+        {"a keyset header last", "defc a\n  sayerror 'x'\ndefkeys k\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        qxdump::CompiledSource first = qxdump::compile_source_text(c.source, {"/T"}, "in.q");
+        ASSERT_EQ(first.status, 0);
+        const qxdump::Module m = qxdump::read_module(first.module);
+        qxdump::RecoveredSource recovered = qxdump::write_source(m, first.attributes);
+        qxdump::CompiledSource again = qxdump::compile_source_text(recovered.text, {"/T"}, "in.q");
+        ASSERT_EQ(again.status, 0) << recovered.text;
+        EXPECT_EQ(recorded_lines(qxdump::read_module(again.module)), recorded_lines(m)) << recovered.text;
+    }
+}
+
 }  // namespace
 }  // namespace qtav

@@ -59,6 +59,7 @@ public:
     std::string text() const {
         std::string out;
         for (const std::string& l : lines_) out += l + "\n";
+        if (open_end_) out.pop_back();
         return out;
     }
 
@@ -68,6 +69,7 @@ public:
     void line(int indent, const std::string& text, uint16_t recorded = 0) {
         std::string pad(static_cast<size_t>(std::min(indent, MAX_INDENT)) * 2, ' ');
         if (layout_) {
+            close_end();
             std::string plain;
             for (char c : text)
                 if (c != BREAK_MARK) plain += c;
@@ -158,12 +160,20 @@ public:
             case Statement::Kind::LineMark:
                 // A record before something that compiled to nothing, the end
                 // of the file mostly, which the lexer meets two lines after
-                // the last line: the lines up to it are kept, so that the end
-                // falls on that line again.
+                // the last line end, or one after it when the file ends
+                // without one (or with a Ctrl-Z line): the lines up to it are
+                // kept, and the last line end left off where that puts the
+                // end on its line.
                 if (layout_) {
+                    close_end();
                     ++records;
                     while (lines_.size() + 2 < at) lines_.emplace_back();
-                    if (lines_.size() + 2 == at) ++placed;
+                    if (lines_.size() + 2 == at) {
+                        ++placed;
+                    } else if (!lines_.empty() && lines_.size() + 1 == at) {
+                        open_end_ = true;
+                        ++placed;
+                    }
                 }
                 break;
         }
@@ -173,6 +183,15 @@ private:
     const SourceNames& names_;
     const bool layout_;
     std::vector<std::string> lines_;
+    bool open_end_ = false;  // the text ends without its last line end
+
+    // More follows an end mark that left the last line end off: it was not
+    // the end, and the line end comes back.
+    void close_end() {
+        if (!open_end_) return;
+        open_end_ = false;
+        --placed;
+    }
 
     std::string expression(const Expr& e) const { return print_expression(e, names_); }
 
@@ -391,6 +410,30 @@ SourcePlan plan_source(const Module& m) {
     return plan;
 }
 
+namespace {
+
+// The last definition written, if any: the prelude's keyset is not.
+const Definition* last_written(const std::vector<Definition>& defs) {
+    for (auto d = defs.rbegin(); d != defs.rend(); ++d)
+        if (!d->prelude) return &*d;
+    return nullptr;
+}
+
+bool ends_in_a_body(const std::vector<Definition>& defs) {
+    const Definition* last = last_written(defs);
+    return last && has_body(*last);
+}
+
+// Whether the last body ran into the end of the file: its last record is
+// the one the end makes, before nothing.
+bool ends_in_a_body_to_the_end(const std::vector<Definition>& defs) {
+    const Definition* last = last_written(defs);
+    return last && has_body(*last) && !last->statements.empty() &&
+           last->statements.back().kind == Statement::Kind::LineMark;
+}
+
+}  // namespace
+
 RecoveredSource print_source(const Module& m, const std::vector<Attribute>& attributes, const SourcePlan& plan) {
     RecoveredSource result;
     result.line_records = plan.line_records;
@@ -399,20 +442,28 @@ RecoveredSource print_source(const Module& m, const std::vector<Attribute>& attr
     SourceNames names(m);
     Writer w(names, result.line_records);
     CommandNames commands;
-    // The settings and the comment compile to no code; with line records
-    // they go last, out of the way of the recorded lines.
-    auto module_settings = [&] {
+    // The settings and the comment compile to no code. They go first, where
+    // with line records they share the first line with what follows. With
+    // line records, a last body that did not run into the end of the file
+    // (the end records a line of its own) was ended by something that
+    // compiles to nothing, and they go after it instead; `set eof` with the
+    // module's value ends it where nothing else is to be written.
+    const bool body_to_the_end = ends_in_a_body_to_the_end(defs);
+    auto module_settings = [&](bool to_end_a_body) {
         bool has_comment = false;
         std::string comment = comment_of(attributes, has_comment);
         if (has_comment) {
             w.line(0, "ea_comment " + print_expression(Expr{Expr::Kind::Const, comment, 0, 0, 0, {}}, names));
             w.blank();
         }
-        if ((m.set_options & 0xFF) != DEFAULT_EOF) w.line(0, "set eof = " + std::to_string(m.set_options & 0xFF));
-        if ((m.set_options >> 8) != DEFAULT_INSERT_STATE)
-            w.line(0, "set insert_state = " + std::to_string(m.set_options >> 8));
+        const bool eof = (m.set_options & 0xFF) != DEFAULT_EOF;
+        const bool insert_state = (m.set_options >> 8) != DEFAULT_INSERT_STATE;
+        if (eof || (to_end_a_body && !has_comment && !insert_state))
+            w.line(0, "set eof = " + std::to_string(m.set_options & 0xFF));
+        if (insert_state) w.line(0, "set insert_state = " + std::to_string(m.set_options >> 8));
     };
-    if (!result.line_records) module_settings();
+    const bool settings_last = result.line_records && ends_in_a_body(defs) && !body_to_the_end;
+    if (!settings_last) module_settings(false);
 
     for (const Definition& d : defs) {
         switch (d.kind) {
@@ -449,8 +500,8 @@ RecoveredSource print_source(const Module& m, const std::vector<Attribute>& attr
         w.block(d.statements, 1);
         w.blank();
     }
+    if (settings_last) module_settings(true);
     if (result.line_records) {
-        module_settings();
         result.notes.push_back("compiled with /T: " + std::to_string(w.placed) + " of " +
                                std::to_string(w.records) + " line records on their lines");
     }
