@@ -5,6 +5,9 @@
 // operands; each case also compiles back to the same bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "tests/support/programs.h"
 #include "tests/support/temp_files.h"
 #include "tools/qxdump/module_reader.h"
@@ -246,6 +249,28 @@ TEST(SourceWriter, DamagedOrForeignModulesGetOneLineAndExitStatus1) {
         EXPECT_EQ(r.err.rfind("qxdump: " + path + ": ", 0), 0u) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }
+}
+
+// Modules fuzzing damaged: each gives a source and exit status 0, or its
+// one line and 1; none crashes or trips the sanitizers.
+TEST(SourceWriter, ModulesFuzzingDamagedGiveASourceOrOneLine) {
+    const std::filesystem::path dir = std::filesystem::path(QTAV_SOURCE_DIR) / "tests/qxdump/damaged_modules";
+    int modules = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        const std::string path = e.path().string();
+        SCOPED_TRACE(path);
+        ++modules;
+        testing::ProgramResult r = testing::run_program({QXDUMP_BINARY, "--source", path});
+        if (r.status == 0) {
+            EXPECT_NE(r.out, "");
+            continue;
+        }
+        EXPECT_EQ(r.status, 1) << r.err;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind("qxdump: " + path + ": ", 0), 0u) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    EXPECT_GT(modules, 0);
 }
 
 }  // namespace

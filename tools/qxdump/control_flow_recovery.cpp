@@ -383,6 +383,10 @@ private:
         return true;
     }
 
+    // The argument-mode byte as the translator holds it at argument a: one
+    // bit further to the left for each comma, all gone after eight.
+    static uint8_t argument_mode(uint8_t aux, int a) { return a < 8 ? static_cast<uint8_t>(aux << a) : 0; }
+
     // A built-in statement: the loads of its value arguments, its code, the
     // count when the count varies, the variables of reference arguments.
     bool parse_builtin(size_t& i, size_t k, std::vector<Expr> values, Statement& s) {
@@ -405,7 +409,7 @@ private:
             bool fits = true;
             size_t value_count = 0;
             for (int a = 0; a < count; ++a) {
-                uint8_t mode = static_cast<uint8_t>(r.aux << a);
+                const uint8_t mode = argument_mode(r.aux, a);
                 if (a > 0 && mode == 0x80) fits = false;  // a comma here is refused
                 if (mode & 0x80) ++value_count;
             }
@@ -415,7 +419,7 @@ private:
             size_t v = 0, rf = 0;
             for (int a = 0; a < count; ++a) {
                 BuiltinArgument arg;
-                arg.by_value = static_cast<uint8_t>(r.aux << a) & 0x80;
+                arg.by_value = argument_mode(r.aux, a) & 0x80;
                 if (arg.by_value) {
                     arg.value = std::move(values[v++]);
                     arg.omitted = arg.value.kind == Expr::Kind::Omitted;
