@@ -9,6 +9,7 @@
 #include "translator/codegen/instructions.h"
 #include "translator/run/expr_state.h"
 #include "translator/run/reserved_names.h"
+#include "translator/run/symbol_state.h"
 
 namespace qxdump {
 
@@ -570,6 +571,7 @@ private:
 std::vector<Statement> recover_statements(const Body& body, const BodyFrame& frame,
                                           const std::map<uint16_t, std::string>& texts) {
     if (body.undecoded != body.end) fail_at(body.undecoded, "bytes that are no instruction");
+    if (body.header.args > MAX_PARAMETERS) fail_at(body.offset, "more parameters than a procedure can have");
     return Recovery(body, frame, texts).run();
 }
 
