@@ -220,6 +220,11 @@ private:
             if (!next.agreement.compiles) continue;
             if (next.agreement.exact) return next;
             if (next.agreement.score > (best ? best->agreement.score : score)) {
+                // A rebuild of the whole plan in module order that brings
+                // more in order is taken at once: it comes first, and the
+                // many local moves after it would spend the budget on the
+                // differences it mends.
+                if (move.kind == Move::Kind::Orphans) return next;
                 best = std::move(next);
                 continue;
             }
@@ -457,7 +462,7 @@ private:
                 }
                 for (uint16_t u : moved) {
                     for (size_t di : bodies_) {
-                        if (di > move.def || (di == move.def && move.kind == Move::Kind::Declare)) break;
+                        if (di >= move.def) break;
                         if (uses(di, u)) return false;  // an earlier body that uses it makes it
                         std::erase(defs[di].universals, u);
                     }

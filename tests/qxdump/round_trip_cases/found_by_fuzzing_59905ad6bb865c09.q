@@ -1,0 +1,72 @@
+defc abcUSEYAD
+defc abcdefghijklmnopqrstuvwxyzabay
+defkeys third_keys
+defkeys firstkeys
+defkeys first_keys
+defkeys second_keeocnd_keys
+defkeys third_keys
+defkeys first_keys
+defkeys seco_keys
+defkeys firstjkeys
+defkeys seocnd_eys
+defkeys first_keys
+defkeys hird_keys
+defkeys firstkeys
+defkeys third_keys
+defkeys first_keys
+defkeys seco_keys
+defkeys firstjkeys
+defkeys seocnd_eys
+defkeys first_keys
+defkeys seocnd_keys
+defkeys third_keys
+defkeys firstkeys
+defkeys third_keys
+defkeys firsseocnd_keys
+defkeys third_keys
+defkeys firstke
+defkeys seco_keys
+defkeys firstjkeys
+defkeys seocnd_eys
+defkeys first_keys
+defkeys seocnd_keys
+defkeys firstjkeys
+defkeys seocnd_eys
+defkeys first_keys
+defkeys hird_keys
+defkeys firstkeys
+defkeys third_keys
+defkeys fa_wi
+defkeys seco_keys
+defkeys firstjkeys
+defkeys se
+defkeys first_keys
+defkeys seocnd_keys
+defkeys ys
+defkeys firstkeys
+defkeys third_keys
+defkeys firsseocnd_keys
+defkeys ys
+defkeys firstke
+defkeys second_keeocnd_keys
+defkeys teys
+defkeys third_keys
+defkeys fs
+defkeys seco_keys
+defkeys firstjkeys
+def c_q = 'quit'
+defkeys seocndWe_keys
+def c_q = 'quit'
+defkeys h
+defkeys firstkeys
+defkeys third_keys
+defkeys fijkeys
+def c_q = defkeys seocnd_eys
+defkeys first_keys
+def c_q = 'quit'
+defkeys seoefkeyseys
+defkeys firsirstke
+defproc p()
+  universal *S
+ c1 jhl *S
+defc abcdef  universal gv4a, abcdefghijklmnopqrstuvwxyzaboo
