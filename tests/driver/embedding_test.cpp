@@ -29,7 +29,7 @@ protected:
         char cwd[4096];
         previous = getcwd(cwd, sizeof cwd) ? cwd : "/";
         ASSERT_EQ(chdir(dir.path.c_str()), 0);
-        run.embedding.check_only = true;
+        run.embedding.in_memory = true;
         run.driver.message_handle = EMBEDDED_MESSAGE_HANDLE;
         run.embedding.source_text = [this](std::string_view name) -> std::optional<std::string_view> {
             auto it = held.find(std::string(name));
@@ -61,7 +61,7 @@ TEST_F(Embedded, HeldTextIsReadInsteadOfTheFileAndNothingIsWritten) {
     testing::write_file(dir.file("a.q"), "defmain\r\n  x = )\r\n");
     held["a.q"] = "defmain\r\n  x = 1\r\n";
     // Neither an error file nor a dependency file, whatever asks for them.
-    setenv("QTAV_DEPFILE", "a.d", 1);
+    run.embedding.variables.emplace_back("QTAV_DEPFILE", "a.d");
     const char* argv[] = {"qtav", "/E", "err.txt", "--", "a.q"};
     int status = -1;
     try {
@@ -69,11 +69,12 @@ TEST_F(Embedded, HeldTextIsReadInsteadOfTheFileAndNothingIsWritten) {
     } catch (const CompileError& e) {
         status = e.number;
     }
-    unsetenv("QTAV_DEPFILE");
     EXPECT_EQ(status, 0);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"a.q"});  // no a.qx, a.d or err.txt
     EXPECT_EQ(written(STDOUT_HANDLE), "");
-    EXPECT_NE(written(EMBEDDED_MESSAGE_HANDLE).find(" compiling ...\r\n"), std::string::npos);
+    // The messages went to the /E file, whose bytes are kept.
+    EXPECT_EQ(written(EMBEDDED_MESSAGE_HANDLE), "");
+    EXPECT_NE(written(EMBEDDED_ERROR_FILE_HANDLE).find(" compiling ...\r\n"), std::string::npos);
 }
 
 TEST_F(Embedded, HeldIncludeAndItsErrorPlace) {

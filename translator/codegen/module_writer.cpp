@@ -149,7 +149,8 @@ void finish_module(CompileRun& run) {
     set_image_word(run, HDR_LINK_COUNT, static_cast<uint16_t>(run.links.count + 1));
     set_image_word(run, HDR_RESERVED_350, 0);
 
-    if (!run.embedding.check_only) write_module(run, sizes.total);
+    image.total_size = sizes.total;
+    if (!run.embedding.in_memory) write_module(run, sizes.total);
 }
 
 }  // namespace qtav
