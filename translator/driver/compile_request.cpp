@@ -118,8 +118,8 @@ void read_error(CompileRun& run, CompileResult& result) {
         const SourceState& st = in.include_stack[k];
         IncludeStep step;
         step.statement.path = run.embedding.host_path(st.file_name);
-        step.statement.line = st.line;
-        if (st.cursor && st.line_start) step.statement.column = static_cast<int>(st.cursor - st.line_start);
+        step.statement.line = st.include_line;
+        step.statement.column = st.include_column;
         // The saved cursor points into the window as it lay when the
         // directive was read; the window may have slid since.
         step.directive_end = file_offset(st, in.include_windows[k] ? in.include_windows[k] : in.window);
@@ -187,7 +187,7 @@ std::optional<std::string> find_include(const CompileRequest& request, std::stri
     std::deque<std::string> held;
     prepare_run(*run, request, unused, held);
     char found[FILE_NAME_SIZE];
-    if (!find_source(*run, found, std::string(name).c_str())) return std::nullopt;
+    if (!search_source(*run, found, std::string(name).c_str())) return std::nullopt;
     return run->embedding.host_path(found);
 }
 

@@ -201,7 +201,9 @@ void parse_command_line(CompileRun& run, int argc, const char* const* argv) {
             // A device or FIFO (/dev/null) is the output as it is named; the
             // host is asked only when the default extension would change it.
             d.output_name = with_extension(word, OUTPUT_EXTENSION);
-            if (d.output_name.size() != word.size() && platform::names_device_or_fifo(word)) d.output_name = word;
+            if (d.output_name.size() != word.size() &&
+                platform::names_device_or_fifo(run.embedding.host_path(word)))
+                d.output_name = word;
         }
         ++names;
     }

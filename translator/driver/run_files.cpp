@@ -40,7 +40,7 @@ void open_error_output(CompileRun& run, const char* name) {
         return;
     }
     platform::ErrorFile file;
-    if (!name || !platform::open_error_file(file, name)) {
+    if (!name || !platform::open_error_file(file, run.embedding.host_path(name))) {
         run.driver.message_handle = STDOUT_HANDLE;
         compile_error(run, Msg::ErrorFileNotOpened);
     }
@@ -72,16 +72,18 @@ void write_depfile(CompileRun& run) {
     };
     // Nor may the rule replace a source, the error file or the module (a
     // device such as /dev/null may take both).
-    auto depfile_id = platform::file_identity(depfile);
-    if (depfile_id && !platform::names_device_or_fifo(depfile) &&
-        (is_protected_file(run, *depfile_id) || depfile_id == platform::file_identity(module)))
+    const std::string target = run.embedding.host_path(depfile);
+    auto depfile_id = platform::file_identity(target);
+    if (depfile_id && !platform::names_device_or_fifo(target) &&
+        (is_protected_file(run, *depfile_id) ||
+         depfile_id == platform::file_identity(run.embedding.host_path(module))))
         fail(Msg::OutputNotCreated);
     bool expressible = fits_rule(module);
     for (const SourceRead& s : run.files.sources) expressible = expressible && fits_rule(s.name);
     if (!expressible) fail(Msg::OutputNotWritten);
     std::string rule = dependency_rule(run, module);
     ModuleFile file;
-    if (!create_module_file(file, depfile)) fail(Msg::OutputNotCreated);
+    if (!create_module_file(file, target)) fail(Msg::OutputNotCreated);
     if (!write_module_file(file, rule.data(), rule.size()) || !close_module_file(file)) fail(Msg::OutputNotWritten);
     if (!rename_module_file(file)) fail(Msg::OutputNotCreated);
 }

@@ -34,7 +34,10 @@ bool try_candidate(const CompileRun& run, char* result, std::string_view candida
     if (!fits_file_name(candidate)) return false;
     const std::string& dir = run.embedding.working_directory;
     const bool joined = !dir.empty() && !candidate.empty() && !platform::is_separator(candidate[0]);
-    auto found = platform::find_regular_file(joined ? run.embedding.host_path(candidate) : std::string(candidate));
+    // Joined as given: an exact match keeps the name's own separators.
+    std::string path =
+        joined ? dir + (dir.back() == '/' ? "" : "/") + std::string(candidate) : std::string(candidate);
+    auto found = platform::find_regular_file(path);
     if (!found) return false;
     std::string_view name = *found;
     if (joined) name.remove_prefix(std::min(name.size(), dir.size() + (dir.back() == '/' ? 0 : 1)));
@@ -141,6 +144,18 @@ bool find_source(CompileRun& run, char* result, const char* name) {
     return false;
 }
 
+bool search_source(CompileRun& run, char* result, const char* name) {
+    if (find_source(run, result, name)) return true;
+    // Last, the directory the translator itself was started from.
+    DriverState& d = run.driver;
+    if (d.program_path.empty()) d.program_path = platform::program_path(d.program_word);
+    const std::string& program = d.program_path;
+    size_t cut = program.find_last_of("\\/");
+    if (cut == std::string::npos) return false;
+    std::string joined = program.substr(0, cut + 1) + name;
+    return fits_file_name(joined) && find_source(run, result, joined.c_str());
+}
+
 bool open_source(CompileRun& run) {
     SourceInput& in = run.source;
     SourceState& s = in.current;
@@ -151,16 +166,7 @@ bool open_source(CompileRun& run) {
     int handle = open_source_file(run, s.file_name, id);
     if (handle < 0) {
         char found[FILE_NAME_SIZE];
-        if (!find_source(run, found, s.file_name)) {
-            // Last, the directory the translator itself was started from.
-            DriverState& d = run.driver;
-            if (d.program_path.empty()) d.program_path = platform::program_path(d.program_word);
-            const std::string& program = d.program_path;
-            size_t cut = program.find_last_of("\\/");
-            if (cut == std::string::npos) return false;
-            std::string joined = program.substr(0, cut + 1) + s.file_name;
-            if (!fits_file_name(joined) || !find_source(run, found, joined.c_str())) return false;
-        }
+        if (!search_source(run, found, s.file_name)) return false;
         handle = open_source_file(run, found, id);
         if (handle < 0) return false;
         std::strcpy(s.file_name, found);
