@@ -70,6 +70,10 @@ struct CompileRequest {
     // parser too.
     bool want_events = false;
     bool want_tokens = false;
+
+    // A check of the translator itself: false COMPILE IF branches read token
+    // by token rather than passed line by line (the result is the same).
+    bool skip_branches_by_tokens = false;
 };
 
 // A place in a source: the file as a host path, its line (1-based) and

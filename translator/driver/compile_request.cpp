@@ -51,6 +51,7 @@ void prepare_run(CompileRun& run, const CompileRequest& request, CompileResult& 
                  std::deque<std::string>& held) {
     RunEmbedding& e = run.embedding;
     e.in_memory = !request.write_files;
+    run.lex.line_skipping = !request.skip_branches_by_tokens;
     e.working_directory = request.working_directory;
     e.variables = run_variables(request);
     if (!request.program_directory.empty()) run.driver.program_path = request.program_directory + "/qtav";
