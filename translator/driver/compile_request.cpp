@@ -8,8 +8,8 @@
 #include "platform/files.h"
 #include "translator/api.h"
 #include "translator/codegen/module_image.h"
+#include "translator/diagnostics/message_writer.h"
 #include "translator/driver/compile_run.h"
-#include "translator/driver/diagnostics.h"
 #include "translator/driver/version.h"
 #include "translator/source/source_input.h"
 

@@ -6,9 +6,9 @@
 
 #include "platform/files.h"
 #include "platform/host.h"
+#include "translator/diagnostics/diagnostics.h"
 #include "translator/driver/compile_run.h"
 #include "translator/driver/version.h"
-#include "translator/run/diagnostics.h"
 
 namespace qtav {
 

@@ -2,11 +2,11 @@
 // constants, folded into every expression that names them.
 #include <string>
 
+#include "translator/diagnostics/diagnostics.h"
 #include "translator/parser/definitions.h"
 #include "translator/parser/expect.h"
 #include "translator/parser/expressions.h"
-#include "translator/run/compile_run.h"
-#include "translator/run/diagnostics.h"
+#include "translator/run/run_state.h"
 #include "translator/source/lexer.h"
 #include "translator/symbols/symbol_table.h"
 

@@ -8,8 +8,8 @@
 #include "translator/codegen/instructions.h"
 #include "translator/codegen/module_image.h"
 #include "translator/parser/definitions.h"
-#include "translator/run/compile_run.h"
 #include "translator/run/module_records.h"
+#include "translator/run/run_state.h"
 #include "translator/source/lexer.h"
 #include "translator/symbols/link_table.h"
 

@@ -2,9 +2,9 @@
 // bucket, and these pass the current token's.
 #include "translator/parser/names.h"
 
+#include "translator/diagnostics/diagnostics.h"
 #include "translator/parser/expressions.h"
-#include "translator/run/compile_run.h"
-#include "translator/run/diagnostics.h"
+#include "translator/run/run_state.h"
 #include "translator/source/lexer.h"
 #include "translator/symbols/symbol_table.h"
 

@@ -16,6 +16,9 @@ namespace qtav {
 
 struct Event;
 
+// The handles a run writes to.
+constexpr int STDOUT_HANDLE = 1;
+constexpr int STDERR_HANDLE = 2;
 // The message output of an embedded run: neither standard output nor a file.
 constexpr int EMBEDDED_MESSAGE_HANDLE = -2;
 // The /E file of a run that writes no file: its bytes are kept.

@@ -9,12 +9,12 @@
 #include <array>
 #include <cstring>
 
-#include "translator/run/compile_run.h"
-#include "translator/run/diagnostics.h"
+#include "translator/diagnostics/diagnostics.h"
+#include "translator/diagnostics/number_text.h"
+#include "translator/run/run_state.h"
 #include "translator/source/byte_classes.h"
 #include "translator/source/conditionals.h"
 #include "translator/source/line_feeds.h"
-#include "translator/source/number_text.h"
 #include "translator/source/reserved_lookup.h"
 #include "translator/source/source_input.h"
 

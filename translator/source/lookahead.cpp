@@ -2,7 +2,7 @@
 // what they are from the token after their first.
 #include "translator/source/lookahead.h"
 
-#include "translator/run/compile_run.h"
+#include "translator/run/run_state.h"
 
 namespace qtav {
 

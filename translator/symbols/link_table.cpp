@@ -4,8 +4,8 @@
 
 #include <new>
 
-#include "translator/run/compile_run.h"
-#include "translator/run/diagnostics.h"
+#include "translator/diagnostics/diagnostics.h"
+#include "translator/run/run_state.h"
 #include "translator/symbols/string_pool.h"
 
 namespace qtav {

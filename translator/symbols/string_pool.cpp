@@ -5,8 +5,8 @@
 #include <cstring>
 #include <new>
 
-#include "translator/run/compile_run.h"
-#include "translator/run/diagnostics.h"
+#include "translator/diagnostics/diagnostics.h"
+#include "translator/run/run_state.h"
 #include "translator/symbols/same_bytes.h"
 
 namespace qtav {

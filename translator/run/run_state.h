@@ -8,7 +8,6 @@
 
 #include "translator/run/code_state.h"
 #include "translator/run/conditional_state.h"
-#include "translator/run/diagnostics.h"
 #include "translator/run/embedding.h"
 #include "translator/run/expr_state.h"
 #include "translator/run/file_state.h"
