@@ -65,9 +65,9 @@ void prepare_run(CompileRun& run, const CompileRequest& request, CompileResult& 
         };
     }
     if (request.want_events) {
-        e.events = &result.events;
-        e.event_files = &result.event_files;
-        e.want_tokens = request.want_tokens;
+        run.events.events = &result.events;
+        run.events.files = &result.event_files;
+        run.events.tokens = request.want_tokens;
     }
     if (request.write_files && request.standard_output_handle == STDOUT_HANDLE) return;  // the host's handles
     run.driver.message_handle = EMBEDDED_MESSAGE_HANDLE;

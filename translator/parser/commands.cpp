@@ -14,6 +14,7 @@
 #include "translator/run/reserved_names.h"
 #include "translator/run/run_state.h"
 #include "translator/source/lexer.h"
+#include "translator/source/run_events.h"
 #include "translator/symbols/string_pool.h"
 #include "translator/symbols/symbol_table.h"
 
@@ -61,6 +62,7 @@ void compile_command(CompileRun& run) {
         // rule: bucket over the whole typed name, the first 28 characters
         // compared.
         const std::string_view name = run.lex.token.view();
+        if (recording(run)) name_definition(run, "DEFC");
         register_command_name(run, name, run.lex.token.bucket);
         const uint16_t bucket = static_cast<uint16_t>(run.lex.token.hash % COMMAND_BUCKET_COUNT);
         emit_dword(run, bucket);

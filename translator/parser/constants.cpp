@@ -8,6 +8,7 @@
 #include "translator/parser/expressions.h"
 #include "translator/run/run_state.h"
 #include "translator/source/lexer.h"
+#include "translator/source/run_events.h"
 #include "translator/symbols/symbol_table.h"
 
 namespace qtav {
@@ -30,6 +31,8 @@ bool constant_already_defined(CompileRun& run, const Token& name_token, std::str
 // the name token current. Returns with the token after the value current.
 void define_constant(CompileRun& run, ConstantForm form) {
     const Token name = run.lex.token;
+    const SourceSpan name_span = run.events.token;
+    const std::string written = recording(run) ? token_as_written(run) : std::string();
     if (form != ConstantForm::Cdefine && next_token(run) != TK_EQUAL) compile_error(run, Msg::ExpectingEqual);
     next_token(run);
     std::string value;
@@ -44,6 +47,7 @@ void define_constant(CompileRun& run, ConstantForm form) {
     if (form != ConstantForm::Const || !constant_already_defined(run, name, value))
         create_symbol(run, SymbolKind::Constant, false, name.view(), name.bucket, value)->ref = 1;
     if (has_value) drop_operand(run);
+    if (recording(run)) record_event_at(run, EventType::ConstantDefined, {}, written, value, 0, name_span);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The definition loop, bodies, DEFMAIN, DEFPROC, SET and EA_COMMENT.
 #include "translator/parser/definitions.h"
+#include "translator/source/run_events.h"
 
 #include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
@@ -23,6 +24,7 @@ namespace qtav {
 void compile_definitions(CompileRun& run) {
     for (;;) {
         skip_statement_ends(run);
+        if (recording(run)) begin_definition_events(run);
         switch (token_code(run)) {
             case TK_END_OF_FILE: set_image_word(run, HDR_UNIVERSAL_COUNT, run.symbols.universal_count); return;
             case TK_CDEFINE: compile_constant_definition(run, ConstantForm::Cdefine); break;
@@ -49,6 +51,7 @@ void compile_definitions(CompileRun& run) {
                 break;
             default: compile_error(run, Msg::ExpectingDefinition);
         }
+        if (recording(run)) end_definition_events(run);
     }
 }
 
@@ -93,6 +96,7 @@ void emit_body_end(CompileRun& run) {
 // main_entry := DEFMAIN body
 void compile_main_entry(CompileRun& run) {
     if (run.parser.main_defined) compile_error(run, Msg::MainAlreadyDefined);
+    if (recording(run)) name_definition(run, "DEFMAIN");
     run.parser.main_defined = true;
     run.parser.return_opcode = OP_RETURN;
     next_token(run);
@@ -106,6 +110,7 @@ namespace {
 
 // The procedure's name: completes a forward ProcRef or makes a new ProcDef.
 void register_procedure(CompileRun& run) {
+    if (recording(run)) name_definition(run, "DEFPROC");
     if (Symbol* found = find_token_symbol(run); found && found->level == 0) {
         if (found->kind != SymbolKind::ProcRef) compile_error(run, Msg::AlreadyDefined);
         found->kind = SymbolKind::ProcDef;

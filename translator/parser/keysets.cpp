@@ -13,6 +13,7 @@
 #include "translator/run/reserved_names.h"
 #include "translator/run/run_state.h"
 #include "translator/source/lexer.h"
+#include "translator/source/run_events.h"
 #include "translator/symbols/link_table.h"
 
 namespace qtav {
@@ -31,6 +32,7 @@ void store_key_link(CompileRun& run, uint32_t value) {
 // The keyset's name: a new KeysetDef, or an earlier KeysetDef/KeysetRef of
 // the name that now names this keyset.
 void register_keyset(CompileRun& run) {
+    if (recording(run)) name_definition(run, "DEFKEYS");
     if (Symbol* found = find_token_symbol(run); found && found->level == 0) {
         if (found->kind != SymbolKind::KeysetDef && found->kind != SymbolKind::KeysetRef)
             compile_error(run, Msg::AlreadyDefined);
@@ -62,6 +64,7 @@ bool is_single_character(const Token& token) {
 // key := KEY_NAME | STRING ['-' STRING]
 void read_key(CompileRun& run) {
     const Token& token = run.lex.token;
+    if (recording(run)) name_definition(run, "DEF");
     if (token_kind(token.code) & KEY) {
         emit_key_entry(run, reserved_names[token.code].word);
         emit_key_entry_end(run);

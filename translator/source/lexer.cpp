@@ -5,6 +5,7 @@
 // loop instead of a recursive call keeps long runs of comments from
 // deepening the stack.
 #include "translator/source/lexer.h"
+#include "translator/source/run_events.h"
 
 #include <array>
 #include <cstring>
@@ -586,7 +587,9 @@ constexpr std::array<Handler, 256> dispatch = make_dispatch();
 
 }  // namespace
 
-int next_token(CompileRun& run) {
+namespace {
+
+int read_token(CompileRun& run) {
     LexState& lx = run.lex;
     if (lx.after_end_of_file && src(run).cursor == lx.end_of_file_cursor) return set_token(run, TK_END_OF_FILE);
     if (lx.file_end_pending) {
@@ -602,6 +605,14 @@ int next_token(CompileRun& run) {
         int code = dispatch[c](run);
         if (code != CONTINUE) return code;
     }
+}
+
+}  // namespace
+
+int next_token(CompileRun& run) {
+    const int code = read_token(run);
+    if (recording(run)) note_token(run, code);
+    return code;
 }
 
 void skip_statement_ends(CompileRun& run) {

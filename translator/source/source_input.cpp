@@ -3,6 +3,7 @@
 // read is replaced by a NUL, so the lexer calls refill_source exactly where
 // a line ends.
 #include "translator/source/source_input.h"
+#include "translator/source/run_events.h"
 
 #include <algorithm>
 #include <cstring>
@@ -146,6 +147,7 @@ bool open_source(CompileRun& run) {
     }
     s.handle = handle;
     note_source_opened(run, handle, s.file_name, id);
+    if (recording(run)) note_file_opened(run);
     if (run.driver.verbose) {
         int h = run.driver.message_handle;
         write_text(run, h, "compiling ");
@@ -219,6 +221,7 @@ bool end_current_file(CompileRun& run) {
     s.handle = -1;
     in.file_complete = false;
     if (in.include_depth == 0) return false;
+    if (recording(run)) note_file_closed(run);
     --in.include_depth;
     s = in.include_stack[in.include_depth];
     in.window = in.include_windows[in.include_depth];
