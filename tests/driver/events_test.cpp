@@ -144,20 +144,22 @@ TEST_F(Events, PooledTextsAndLinkEntriesInTheirOrder) {
 }
 
 TEST_F(Events, IncludesAndTokens) {
-    held["/src/a.q"] = "include 'b.q'\r\ndefmain\r\n  x = 1\r\n";
+    held["/src/a.q"] = "include 'b.q'\r\ndefmain\r\n  x = 1\r\n  include 'c.q'\r\n";
     held["/src/b.q"] = "const B = 2\r\n";
+    held["/src/c.q"] = "  y = 2\r\n";
     compile_held(true);
     ASSERT_EQ(result.status, 0) << result.standard_output;
-    EXPECT_EQ(result.event_files, (std::vector<std::string>{"/src/a.q", "/src/b.q"}));
+    EXPECT_EQ(result.event_files, (std::vector<std::string>{"/src/a.q", "/src/b.q", "/src/c.q"}));
     std::vector<std::string> order;
     for (const Event& e : result.events) {
         if (e.span.file < 0 && e.type != EventType::IncludeClosed) continue;  // the prelude's
-        if (e.type == EventType::IncludeOpened) order.push_back("open " + e.name);
+        if (e.type == EventType::IncludeOpened) order.push_back("open " + e.name + " at " + text_of(e.span));
         if (e.type == EventType::IncludeClosed) order.push_back("close " + e.name);
         if (e.type == EventType::ConstantDefined) order.push_back("const " + e.name);
         if (e.type == EventType::DefinitionBegun) order.push_back("def " + e.name);
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"open /src/b.q", "const B", "close /src/b.q", "def defmain"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"open /src/b.q at include", "const B", "close /src/b.q",
+                                               "def defmain", "open /src/c.q at include", "close /src/c.q"}));
     // Every token of the files, once and in order, with its bytes.
     std::vector<std::string> a_tokens;
     long long last_end = -1;
@@ -171,7 +173,8 @@ TEST_F(Events, IncludesAndTokens) {
         last_end = e.span.end;
         if (e.span.file == 0 && e.number != TK_END_OF_STATEMENT) a_tokens.push_back(text_of(e.span));
     }
-    EXPECT_EQ(a_tokens, (std::vector<std::string>{"include", "'b.q'", "defmain", "x", "=", "1"}));
+    EXPECT_EQ(a_tokens,
+              (std::vector<std::string>{"include", "'b.q'", "defmain", "x", "=", "1", "include", "'c.q'"}));
 }
 
 TEST_F(Events, NoneUnlessAskedFor) {

@@ -23,6 +23,7 @@ void include_directive(CompileRun& run, bool required) {
     s.include_line = s.line;
     const char* keyword = run.lex.token_start;
     s.include_column = keyword && s.line_start && keyword >= s.line_start ? keyword - s.line_start + 1 : 0;
+    run.events.include_keyword = run.events.token;
     next_token(run);
     run.symbols.must_exist = true;
     parse_expression(run);

@@ -50,6 +50,7 @@ struct EventLog {
     // The definition being compiled: the start of its keyword and its first
     // DefinitionBegun event (-1: none yet).
     SourceSpan definition_keyword;
+    SourceSpan include_keyword;  // of the INCLUDE being compiled
     long long definition_first_event = -1;
 };
 

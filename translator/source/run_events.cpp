@@ -59,7 +59,7 @@ void note_file_opened(CompileRun& run) {
         files.push_back(path);
     }
     if (run.source.include_depth > 0)
-        record_event_at(run, EventType::IncludeOpened, {}, path, {}, 0, run.events.definition_keyword);
+        record_event_at(run, EventType::IncludeOpened, {}, path, {}, 0, run.events.include_keyword);
 }
 
 void note_file_closed(CompileRun& run) {
