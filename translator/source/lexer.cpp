@@ -506,7 +506,8 @@ uint16_t byte_sum(uint64_t a, uint64_t b) {
 bool scan_short_name(CompileRun& run, const uint8_t* start) {
     const SourceInput& in = run.source;
     const auto at = reinterpret_cast<uintptr_t>(start);
-    if (at < reinterpret_cast<uintptr_t>(in.window) || at + FAST_NAME_BYTES > reinterpret_cast<uintptr_t>(in.data_end))
+    if (at < reinterpret_cast<uintptr_t>(in.window) ||
+        at + FAST_NAME_BYTES > reinterpret_cast<uintptr_t>(in.data_end))
         return false;
     const uint64_t w0 = load_word(start);
     const uint64_t w1 = load_word(start + 8);
