@@ -567,7 +567,7 @@ int identifier(CompileRun& run) {
     const uint8_t* start = reinterpret_cast<const uint8_t*>(src(run).cursor) - 1;  // the first letter
     if (lx.defc_name_mode || !scan_short_name(run, start)) scan_name(run, start);
     t.bucket = static_cast<uint16_t>(t.hash % SYMBOL_BUCKET_COUNT);
-    int code = t.length <= MAX_RESERVED_LENGTH ? lookup_reserved_padded(t.text, t.length, t.bucket) : TK_IDENTIFIER;
+    int code = t.length <= MAX_RESERVED_LENGTH ? lookup_reserved_padded(t.text, t.length) : TK_IDENTIFIER;
     set_token(run, code);
     if (code == TK_COMPILER_MSG) return compiler_msg(run);
     if (code == TK_COMPILE) {
