@@ -499,16 +499,19 @@ uint16_t byte_sum(uint64_t a, uint64_t b) {
     return static_cast<uint16_t>((lanes * 0x0001000100010001u) >> 48);
 }
 
+constexpr int NOT_SHORT = -2;  // the fast path does not take the name
+
 // A name of fewer than FAST_NAME_BYTES bytes whose first FAST_NAME_BYTES
 // bytes lie in the window's data: stored upper-cased and zero-padded to
-// MAX_RESERVED_LENGTH with its hash, the cursor after it. False, with
-// nothing changed, for any other name.
-bool scan_short_name(CompileRun& run, const uint8_t* start) {
+// MAX_RESERVED_LENGTH with its hash and bucket, the cursor after it; the
+// reserved code or IDENTIFIER is returned. NOT_SHORT, with nothing
+// changed, for any other name.
+[[gnu::always_inline]] inline int short_name(CompileRun& run, const uint8_t* start) {
     const SourceInput& in = run.source;
     const auto at = reinterpret_cast<uintptr_t>(start);
     if (at < reinterpret_cast<uintptr_t>(in.window) ||
         at + FAST_NAME_BYTES > reinterpret_cast<uintptr_t>(in.data_end))
-        return false;
+        return NOT_SHORT;
     const uint64_t w0 = load_word(start);
     const uint64_t w1 = load_word(start + 8);
     const NameBits b0 = name_bits(w0);
@@ -516,7 +519,7 @@ bool scan_short_name(CompileRun& run, const uint8_t* start) {
     const uint64_t stops0 = ~b0.name & HIGH_BITS;
     const uint64_t stops1 = ~b1.name & HIGH_BITS;
     const int n = stops0 ? std::countr_zero(stops0) / 8 : 8 + std::countr_zero(stops1) / 8;
-    if (n >= FAST_NAME_BYTES) return false;
+    if (n >= FAST_NAME_BYTES) return NOT_SHORT;
     const uint64_t u0 = upper_word(w0, b0.letters) & bytes_before(stops0);
     const uint64_t u1 = stops0 ? 0 : upper_word(w1, b1.letters) & bytes_before(stops1);
     Token& t = run.lex.token;
@@ -526,13 +529,15 @@ bool scan_short_name(CompileRun& run, const uint8_t* start) {
     store_word(t.text + 16, 0);
     t.length = static_cast<uint16_t>(n);
     t.hash = byte_sum(u0, u1);
+    t.bucket = static_cast<uint16_t>(t.hash % SYMBOL_BUCKET_COUNT);
     run.source.current.cursor = reinterpret_cast<char*>(const_cast<uint8_t*>(start + n));
-    return true;
+    return lookup_reserved_words(u0, u1, 0, t.length);
 }
 
 // Any other name, a byte at a time: near the window's end, in a driver text
-// or a substitution, a DEFC name, a long name.
-void scan_name(CompileRun& run, const uint8_t* start) {
+// or a substitution, a DEFC name, a long name. Returns its code as
+// short_name does.
+[[gnu::noinline]] int long_name(CompileRun& run, const uint8_t* start) {
     LexState& lx = run.lex;
     SourceState& s = src(run);
     Token& t = lx.token;
@@ -556,24 +561,30 @@ void scan_name(CompileRun& run, const uint8_t* start) {
     }
     s.cursor = reinterpret_cast<char*>(const_cast<uint8_t*>(p));
     t.hash = hash;
+    t.bucket = static_cast<uint16_t>(hash % SYMBOL_BUCKET_COUNT);
+    return n <= MAX_RESERVED_LENGTH ? lookup_reserved_padded(t.text, t.length) : TK_IDENTIFIER;
+}
+
+// COMPILER_MSG and COMPILE are read on inside the lexer.
+[[gnu::noinline]] int directive_name(CompileRun& run, int code) {
+    LexState& lx = run.lex;
+    if (code == TK_COMPILER_MSG) return compiler_msg(run);
+    if (lx.compile_keyword_active) return compile_directive(run);
+    if (!lx.skipping) compile_error(run, Msg::ExpectingDirectiveWord);
+    return code;
 }
 
 // identifier: letter { letter | digit | '_' }  (and '?' '*' in DEFC names)
 // The name is stored upper-cased with its hash; the token text starts
 // zeroed for the reserved-name lookup, which compares it as whole words.
-int identifier(CompileRun& run) {
-    LexState& lx = run.lex;
-    Token& t = lx.token;
+// next_token calls it directly, inlined, for a letter: most tokens are
+// names.
+[[gnu::always_inline]] inline int identifier(CompileRun& run) {
     const uint8_t* start = reinterpret_cast<const uint8_t*>(src(run).cursor) - 1;  // the first letter
-    if (lx.defc_name_mode || !scan_short_name(run, start)) scan_name(run, start);
-    t.bucket = static_cast<uint16_t>(t.hash % SYMBOL_BUCKET_COUNT);
-    int code = t.length <= MAX_RESERVED_LENGTH ? lookup_reserved_padded(t.text, t.length) : TK_IDENTIFIER;
+    int code = run.lex.defc_name_mode ? NOT_SHORT : short_name(run, start);
+    if (code == NOT_SHORT) code = long_name(run, start);
     set_token(run, code);
-    if (code == TK_COMPILER_MSG) return compiler_msg(run);
-    if (code == TK_COMPILE) {
-        if (lx.compile_keyword_active) return compile_directive(run);
-        if (!lx.skipping) compile_error(run, Msg::ExpectingDirectiveWord);
-    }
+    if (code == TK_COMPILER_MSG || code == TK_COMPILE) return directive_name(run, code);
     return code;
 }
 
@@ -688,6 +699,7 @@ int next_token(CompileRun& run) {
         uint8_t c = take(run);
         if (c == ' ') continue;  // the commonest blank, without a handler call
         lx.ch = c;
+        if (byte_classes[c] & LETTER_BYTE) return identifier(run);
         int code = dispatch[c](run);
         if (code != CONTINUE) return code;
     }

@@ -81,16 +81,19 @@ constexpr ReservedSlots slots;
 
 const ReservedChains& reserved_chains() { return chains; }
 
-int lookup_reserved_padded(const char* padded, uint16_t length) {
-    uint64_t text[RESERVED_WORDS];
-    std::memcpy(text, padded, sizeof text);
-    for (uint32_t slot = reserved_slot(text[0], text[1], text[2]);; slot = (slot + 1) % RESERVED_SLOTS) {
+int lookup_reserved_words(uint64_t w0, uint64_t w1, uint64_t w2, uint16_t length) {
+    for (uint32_t slot = reserved_slot(w0, w1, w2);; slot = (slot + 1) % RESERVED_SLOTS) {
         const int16_t code = slots.codes[slot];
         if (code == NO_ENTRY) return TK_IDENTIFIER;
         const ReservedWords& w = chains.words[code];
-        if (w.words[0] == text[0] && w.length == length && w.words[1] == text[1] && w.words[2] == text[2])
-            return code;
+        if (w.words[0] == w0 && w.length == length && w.words[1] == w1 && w.words[2] == w2) return code;
     }
+}
+
+int lookup_reserved_padded(const char* padded, uint16_t length) {
+    uint64_t text[RESERVED_WORDS];
+    std::memcpy(text, padded, sizeof text);
+    return lookup_reserved_words(text[0], text[1], text[2], length);
 }
 
 int lookup_reserved(std::string_view upper_text, uint16_t bucket) {

@@ -49,5 +49,8 @@ int lookup_reserved(std::string_view upper_text, uint16_t bucket);
 // The same for a text of `length` bytes at `padded`, which holds at least
 // MAX_RESERVED_LENGTH bytes, zero after the text (length <= MAX_RESERVED_LENGTH).
 int lookup_reserved_padded(const char* padded, uint16_t length);
+// The same for a text given as its first three words (as lookup_reserved_padded
+// loads them), zero after the text.
+int lookup_reserved_words(uint64_t w0, uint64_t w1, uint64_t w2, uint16_t length);
 
 }  // namespace qtav
