@@ -694,13 +694,23 @@ int next_token(CompileRun& run) {
         lx.token.code = lx.code_at_file_end;
         if (!end_current_file(run)) return end_of_input(run);
     }
+    // The commonest bytes are dealt with here, by tests of their class, and
+    // the others through the handler table: its indirect call was
+    // mispredicted at most tokens.
     for (;;) {
         lx.token_start = src(run).cursor;
-        uint8_t c = take(run);
-        if (c == ' ') continue;  // the commonest blank, without a handler call
+        const uint8_t c = take(run);
+        const uint8_t byte_class = byte_classes[c];
+        if (byte_class & BLANK_BYTE) continue;  // as blank() does, a byte at a time
         lx.ch = c;
-        if (byte_classes[c] & LETTER_BYTE) return identifier(run);
-        int code = dispatch[c](run);
+        if (byte_class & LETTER_BYTE) return identifier(run);
+        int code;
+        if (c == '\n')
+            code = line_end(run);
+        else if (byte_class & DIGIT_BYTE)
+            code = number(run);
+        else
+            code = dispatch[c](run);
         if (code != CONTINUE) return code;
     }
 }
