@@ -1,6 +1,7 @@
 // The end of a compile run: the string area and the link table are laid out
 // behind the code, the header totals are filled, the size statistics are
-// reported, and the module file is written with its extended attributes.
+// reported, and the module file is written with its extended attributes
+// (the driver puts it in place once nothing else of the run can fail).
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -86,11 +87,16 @@ void set_attribute_list(ModuleFile& file, const std::vector<uint8_t>& list) {
 void write_module(CompileRun& run, uint32_t total) {
     OutputLook look = look_at_output(run.driver.output_name);
     guard_output_identity(run, look.identity);
-    ModuleFile file;
-    if (!create_module_file(file, run.driver.output_name, look)) compile_error(run, Msg::OutputNotCreated);
+    ModuleFile& file = run.files.module;
+    // A failure leaves no temporary file behind, whatever becomes of the run.
+    auto fail = [&](Msg message) {
+        discard_module_file(file);
+        compile_error(run, message);
+    };
+    if (!create_module_file(file, run.driver.output_name, look)) fail(Msg::OutputNotCreated);
     const uint8_t* bytes = run.image.bytes;
     for (uint32_t piece : module_pieces(total)) {
-        if (!write_module_file(file, bytes, piece)) compile_error(run, Msg::OutputNotWritten);
+        if (!write_module_file(file, bytes, piece)) fail(Msg::OutputNotWritten);
         bytes += piece;
     }
     try {
@@ -100,10 +106,9 @@ void write_module(CompileRun& run, uint32_t total) {
             run.image.comment.reset();
         }
     } catch (const std::bad_alloc&) {
-        compile_error(run, Msg::SymbolTableFull);
+        fail(Msg::SymbolTableFull);
     }
-    if (!close_module_file(file)) compile_error(run, Msg::OutputNotWritten);
-    if (!rename_module_file(file)) compile_error(run, Msg::OutputNotCreated);
+    if (!close_module_file(file)) fail(Msg::OutputNotWritten);
 }
 
 }  // namespace

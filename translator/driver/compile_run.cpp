@@ -9,6 +9,7 @@
 
 #include "platform/files.h"
 #include "platform/host.h"
+#include "platform/module_file.h"
 #include "translator/codegen/module_image.h"
 #include "translator/driver/diagnostics.h"
 #include "translator/driver/host_options.h"
@@ -236,7 +237,7 @@ int compile_run(CompileRun& run, int argc, const char* const* argv) {
     compile_definitions(run);
     finish_module(run);
     if (d.list_pool) dump_pool(run, d.message_handle);
-    write_depfile(run);
+    place_outputs(run);
     return d.exit_code;
 }
 
@@ -252,6 +253,7 @@ static void close_run_files(CompileRun& run) {
         if (in.include_stack[i].handle >= 0) platform::close_file(in.include_stack[i].handle);
         in.include_stack[i].handle = -1;
     }
+    discard_module_file(run.files.module);  // made, but the run failed after it
     finish_error_outputs(run);
     run.driver.message_handle = STDOUT_HANDLE;
 }

@@ -43,9 +43,22 @@ void open_error_output(CompileRun& run, const char* name) {
     run.files.error_files.push_back(std::move(file));
 }
 
-void write_depfile(CompileRun& run) {
+void place_outputs(CompileRun& run) {
+    if (run.embedding.check_only) return;
+    ModuleFile depfile;
+    if (!run.files.depfile_name.empty()) write_depfile(run, depfile);
+    ModuleFile* failed = nullptr;
+    if (depfile.temp_name.empty() && !depfile.direct) {
+        if (!rename_module_file(run.files.module)) failed = &run.files.module;
+    } else {
+        failed = rename_module_files(run.files.module, depfile);
+    }
+    if (failed == &depfile) run.driver.output_name = run.files.depfile_name;
+    if (failed) compile_error(run, Msg::OutputNotCreated);
+}
+
+void write_depfile(CompileRun& run, ModuleFile& file) {
     const std::string& depfile = run.files.depfile_name;
-    if (depfile.empty() || run.embedding.check_only) return;
     std::string module = platform::host_name(run.driver.output_name);
     // The messages name the file they are about.
     auto fail = [&](Msg message) {
@@ -53,10 +66,11 @@ void write_depfile(CompileRun& run) {
         compile_error(run, message);
     };
     // Nor may the rule replace a source, the error file or the module (a
-    // device such as /dev/null may take both).
+    // device such as /dev/null may take both). The module is not in place
+    // yet: its name is compared where it has no file.
     auto depfile_id = platform::file_identity(depfile);
-    if (depfile_id && !platform::names_device_or_fifo(depfile) &&
-        (is_protected_file(run, *depfile_id) || depfile_id == platform::file_identity(module)))
+    if (!platform::names_device_or_fifo(depfile) &&
+        ((depfile_id && is_protected_file(run, *depfile_id)) || same_output_place(depfile, module)))
         fail(Msg::OutputNotCreated);
     std::string rule = make_escaped(module) + ":";
     bool expressible = fits_rule(module);
@@ -67,10 +81,8 @@ void write_depfile(CompileRun& run) {
     }
     rule += "\n";
     if (!expressible) fail(Msg::OutputNotWritten);
-    ModuleFile file;
     if (!create_module_file(file, depfile)) fail(Msg::OutputNotCreated);
     if (!write_module_file(file, rule.data(), rule.size()) || !close_module_file(file)) fail(Msg::OutputNotWritten);
-    if (!rename_module_file(file)) fail(Msg::OutputNotCreated);
 }
 
 void finish_error_outputs(CompileRun& run) {
