@@ -117,7 +117,10 @@ void write_banner(CompileRun& run, bool with_compiling_line) {
     banner += VERSION_TEXT;
     banner += message_bytes(run, Msg::BannerCopyright);
     if (with_compiling_line) banner += message_bytes(run, Msg::Compiling);
-    write_text(run, run.driver.message_handle, banner);
+    if (run.driver.quiet)
+        run.driver.held_banner = std::move(banner);
+    else
+        write_text(run, run.driver.message_handle, banner);
 }
 
 // `word` is the name as the user typed it, `name` the same with its default
@@ -179,6 +182,8 @@ void parse_command_line(CompileRun& run, int argc, const char* const* argv) {
                     ++i;
                     break;
                 case 'P': {
+                    // A known option whose name is too long: the message
+                    // alone, as it always was (the word is no mystery).
                     if (rest.size() > static_cast<size_t>(MAX_PATH_VARIABLE))
                         compile_error(run, Msg::InvalidOption);
                     std::string name(rest);
@@ -189,7 +194,7 @@ void parse_command_line(CompileRun& run, int argc, const char* const* argv) {
                 case 'S': d.list_pool = true; break;
                 case 'T': d.line_records = true; break;
                 case 'V': d.verbose = true; break;
-                default: compile_error(run, Msg::InvalidOption);
+                default: invalid_option(run, word);
             }
             continue;
         }

@@ -1,8 +1,12 @@
 #include "translator/driver/run_files.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/error_file.h"
 #include "platform/module_file.h"
 #include "translator/driver/compile_run.h"
+#include "translator/driver/diagnostics.h"
 #include "translator/run/diagnostics.h"
 #include "translator/source/files_read.h"
 
@@ -86,8 +90,12 @@ void write_depfile(CompileRun& run, ModuleFile& file) {
 }
 
 void finish_error_outputs(CompileRun& run) {
-    // A failing write is ignored, as every failing message write is.
-    for (platform::ErrorFile& f : run.files.error_files) platform::finish_error_file(f);
+    // The run's outcome stays as it is; the user is told that the messages
+    // were lost.
+    for (platform::ErrorFile& f : run.files.error_files)
+        if (!platform::finish_error_file(f))
+            write_host_note(run, "cannot write the error file " + escaped_line_ends(f.host_name) + ": " +
+                                     std::strerror(f.error ? f.error : EIO));
     run.files.error_files.clear();
 }
 

@@ -19,6 +19,8 @@ namespace qtav {
 // include_directive:  (INCLUDE | TRYINCLUDE) constant_expression (';' | line end)
 void include_directive(CompileRun& run, bool required) {
     SourceInput& in = run.source;
+    in.include_line = in.current.line;
+    in.include_col = static_cast<uint16_t>(in.current.cursor - in.current.line_start - run.lex.token.length + 1);
     next_token(run);
     run.symbols.must_exist = true;
     parse_expression(run);
