@@ -85,7 +85,8 @@ void set_attribute_list(ModuleFile& file, const std::vector<uint8_t>& list) {
 }
 
 void write_module(CompileRun& run, uint32_t total) {
-    OutputLook look = look_at_output(run.driver.output_name);
+    const std::string target = run.embedding.host_path(run.driver.output_name);
+    OutputLook look = look_at_output(target);
     guard_output_identity(run, look.identity);
     ModuleFile& file = run.files.module;
     // A failure leaves no temporary file behind, whatever becomes of the run.
@@ -93,7 +94,7 @@ void write_module(CompileRun& run, uint32_t total) {
         discard_module_file(file);
         compile_error(run, message);
     };
-    if (!create_module_file(file, run.driver.output_name, look)) fail(Msg::OutputNotCreated);
+    if (!create_module_file(file, target, look)) fail(Msg::OutputNotCreated);
     const uint8_t* bytes = run.image.bytes;
     for (uint32_t piece : module_pieces(total)) {
         if (!write_module_file(file, bytes, piece)) fail(Msg::OutputNotWritten);
@@ -154,7 +155,8 @@ void finish_module(CompileRun& run) {
     set_image_word(run, HDR_LINK_COUNT, static_cast<uint16_t>(run.links.count + 1));
     set_image_word(run, HDR_RESERVED_350, 0);
 
-    if (!run.embedding.check_only) write_module(run, sizes.total);
+    image.total_size = sizes.total;
+    if (!run.embedding.in_memory) write_module(run, sizes.total);
 }
 
 }  // namespace qtav

@@ -233,8 +233,9 @@ void write_gnu_line(CompileRun& run, int number) {
         place(file, run.driver.error_line, run.driver.error_col);
     } else if (number == message_number(Msg::InputNotOpened) && in.include_depth > 0 &&
                in.include_depth <= MAX_INCLUDE_DEPTH) {
-        const char* including = in.include_stack[in.include_depth - 1].file_name;
-        place({including, strnlen(including, FILE_NAME_SIZE)}, in.include_line, in.include_col);
+        const SourceState& including = in.include_stack[in.include_depth - 1];
+        place({including.file_name, strnlen(including.file_name, FILE_NAME_SIZE)}, including.include_line,
+              including.include_column);
     } else {
         line = "qtav: ";
     }
@@ -252,6 +253,12 @@ int write_error_output(CompileRun& run, int handle, const void* bytes, int count
     return -2;
 }
 
+bool is_error_output(const CompileRun& run, int handle) {
+    for (const platform::ErrorFile& f : run.files.error_files)
+        if (f.fd == handle) return true;
+    return false;
+}
+
 }  // namespace
 
 int open_file(std::string_view name, int mode) { return platform::open_file(name, mode); }
@@ -265,7 +272,7 @@ int write_bytes(CompileRun& run, int handle, const void* bytes, uint16_t count) 
         run.driver.held_banner.clear();
         write_text(run, handle, banner);
     }
-    if (run.embedding.output) {
+    if (run.embedding.output && !is_error_output(run, handle)) {
         run.embedding.output(handle, std::string_view(static_cast<const char*>(bytes), count));
         return count;
     }

@@ -24,6 +24,10 @@ struct SourceState {
     char file_name[FILE_NAME_SIZE] = {};
     uint16_t last_line_recorded = 0;
     uint16_t file_name_offset = 0;
+    // Where the INCLUDE statement that opened the next file of the chain
+    // began: its line and the 1-based column of its keyword.
+    uint16_t include_line = 0;
+    uint16_t include_column = 0;
 };
 
 struct SourceInput {
@@ -42,11 +46,6 @@ struct SourceInput {
     std::vector<int16_t> include_cif_levels;
     bool main_opened = false;
     bool file_complete = false;
-    // Where the INCLUDE being opened stands in the including file (line,
-    // column of its first character): the place a tool is shown when the
-    // file cannot be opened.
-    uint16_t include_line = 0;
-    uint16_t include_col = 0;
     // The NUL that ends the data of the window (after the last newline of a
     // full read, after the data of a final read); any other NUL in the last
     // window is a NUL of the text and counts as a line end.
