@@ -15,7 +15,7 @@ namespace qtav {
 
 namespace {
 
-enum class HostOptionCode { Help, Version, Format, Depfile, Quiet };
+enum class HostOptionCode { Help, Version, Format, Depfile, DepfileAbsolute, Quiet };
 
 struct HostOption {
     HostOptionCode code;
@@ -31,6 +31,8 @@ constexpr HostOption HOST_OPTIONS[] = {
      "                     (qtav: error: TEXT [Qnnn] without a place); plain: do not (the default)"},
     {HostOptionCode::Depfile,
      "--depfile=", "after a successful run, write the make rule MODULE: SOURCE INCLUDES... to FILE"},
+    {HostOptionCode::DepfileAbsolute, "--depfile-absolute",
+     "name every source in that rule by its absolute path (for a build run elsewhere)"},
     {HostOptionCode::Quiet, "--quiet", "leave out the banner when the run succeeds and writes no other message"},
 };
 
@@ -148,6 +150,7 @@ std::optional<int> read_host_options(CompileRun& run, int argc, const char* cons
                 if (value.empty()) invalid_option(run, word);
                 run.files.depfile_name = value;
                 break;
+            case HostOptionCode::DepfileAbsolute: run.driver.absolute_depfile = true; break;
             case HostOptionCode::Quiet: run.driver.quiet = true; break;
             default: break;
         }

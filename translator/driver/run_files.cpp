@@ -54,9 +54,17 @@ void open_error_output(CompileRun& run, const char* name) {
 
 std::string dependency_rule(const CompileRun& run, std::string_view module) {
     std::string rule = make_escaped(module) + ":";
+    // --depfile-absolute: a build tool that reads the rule elsewhere than
+    // where the run read its sources gets names that do not depend on it.
+    std::string base;
+    if (run.driver.absolute_depfile) {
+        base = run.embedding.working_directory.empty() ? platform::working_directory()
+                                                       : run.embedding.working_directory;
+        if (base.empty() || base.back() != '/') base += '/';
+    }
     for (const SourceRead& s : run.files.sources) {
         rule += ' ';
-        rule += make_escaped(s.name);
+        rule += make_escaped(s.name.starts_with('/') ? s.name : base + s.name);
     }
     return rule + "\n";
 }

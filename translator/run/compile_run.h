@@ -55,6 +55,8 @@ struct DriverState {
     // writing anything else leaves it out.
     bool quiet = false;
     std::string held_banner;
+    // --depfile-absolute: the rule names every source by an absolute path.
+    bool absolute_depfile = false;
 };
 
 struct CompileRun {
