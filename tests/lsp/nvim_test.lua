@@ -19,5 +19,11 @@ vim.lsp.buf.definition()
 vim.wait(10000, function() return vim.fn.expand('%:t') == 'lib.q' end, 50)
 local pos = vim.api.nvim_win_get_cursor(0)
 table.insert(lines, string.format('definition %s %d %d', vim.fn.expand('%:t'), pos[1], pos[2]))
+-- The root is the nearest folder with .git, also in a path with blanks
+-- beside a folder whose name is where the blank starts.
+for _, d in ipairs({ 'proj/.git', 'proj (copy)/.git', 'proj (copy)/sub' }) do
+  vim.fn.mkdir(dir .. '/' .. d, 'p')
+end
+table.insert(lines, 'root ' .. vim.fn.fnamemodify(qtav.root_of(dir .. '/proj (copy)/sub/x.q'), ':t'))
 vim.fn.writefile(lines, out)
 vim.cmd('qa!')

@@ -12,7 +12,8 @@ printf "const LIBVALUE = 2\r\ndefproc libproc(p)\r\n  return p\r\n" > "$tmp/lib.
 QTAV_LSP="$1" SNIPPET="$2" CASE_DIR="$tmp" RESULT_FILE="$tmp/result" HOME="$tmp" \
   timeout 60 nvim --headless -u NONE -i NONE -n -c "luafile $(dirname "$0")/nvim_test.lua" >/dev/null 2>&1 || true
 expected="diagnostic 3 6 Invalid expression
-definition lib.q 2 8"
+definition lib.q 2 8
+root proj (copy)"
 got=$(cat "$tmp/result" 2>/dev/null || echo "no result")
 if [ "$got" != "$expected" ]; then
   echo "expected:"; echo "$expected"; echo "got:"; echo "$got"
