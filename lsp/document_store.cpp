@@ -125,4 +125,9 @@ const Document* DocumentStore::find_path(const std::string& path) const {
     return nullptr;
 }
 
+std::string DocumentStore::uri_of(const std::string& path) const {
+    const Document* d = find_path(path);
+    return d ? d->uri : path_to_uri(path);
+}
+
 }  // namespace qtav::lsp

@@ -40,6 +40,8 @@ public:
     Document* find(const std::string& uri);
     const Document* find(const std::string& uri) const;
     const Document* find_path(const std::string& path) const;
+    // The URI of a file: as the client spelt it when the file is open.
+    std::string uri_of(const std::string& path) const;
     const std::map<std::string, Document>& all() const { return docs_; }
 
 private:

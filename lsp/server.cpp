@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "lsp/help.h"
+#include "lsp/json_scan.h"
 #include "lsp/navigation.h"
+#include "lsp/position_encoding.h"
 
 namespace qtav::lsp {
 
@@ -30,6 +32,13 @@ std::optional<std::string> search_list(const json& settings, const char* key) {
     return joined;
 }
 
+// A document's version; a client that sends none (or null, or a text)
+// leaves it as it was.
+long long version_of(const json& text_document, long long before) {
+    auto it = text_document.find("version");
+    return it != text_document.end() && it->is_number_integer() ? it->get<long long>() : before;
+}
+
 }  // namespace
 
 Server::Server(int in_fd, int out_fd) : transport_(in_fd, out_fd) { register_handlers(); }
@@ -37,6 +46,40 @@ Server::Server(int in_fd, int out_fd) : transport_(in_fd, out_fd) { register_han
 void Server::send(const json& message) {
     if (peer_gone_) return;
     if (!transport_.write(message.dump(-1, ' ', false, json::error_handler_t::replace))) peer_gone_ = true;
+}
+
+// A request about a document: its positions are read and answered in the
+// client's encoding, the handler sees byte columns.
+void Server::on_document_request(const std::string& method, json (*handler)(Workspace&, const json&)) {
+    dispatcher_.on_request(method, [this, handler](const json& params) {
+        PositionMap map(ws_.docs, utf16_);
+        std::string uri;
+        if (params.contains("textDocument") && params["textDocument"].contains("uri") &&
+            params["textDocument"]["uri"].is_string())
+            uri = params["textDocument"]["uri"];
+        json result;
+        if (utf16_) {
+            json in = params;
+            map.from_client(in, uri);
+            result = handler(ws_, in);
+        } else {
+            result = handler(ws_, params);
+        }
+        map.to_client(result, uri);
+        return result;
+    });
+}
+
+// publishDiagnostics with the version of the open document it is about.
+void Server::publish(std::vector<json> notes) {
+    PositionMap map(ws_.docs, utf16_);
+    for (json& n : notes) {
+        json& p = n["params"];
+        const std::string uri = p["uri"];
+        if (const Document* doc = ws_.docs.find(uri)) p["version"] = doc->version;
+        map.to_client(p, uri);
+        send(n);
+    }
 }
 
 void Server::show_message(int type, const std::string& text) {
@@ -65,11 +108,11 @@ void Server::register_handlers() {
         if (p.contains("settings")) read_settings(p["settings"]);
         for (const auto& [uri, doc] : ws_.docs.all()) schedule(uri);
     });
-    d.on_request("textDocument/documentSymbol", [this](const json& p) { return document_symbols(ws_, p); });
-    d.on_request("textDocument/definition", [this](const json& p) { return find_definition(ws_, p); });
-    d.on_request("textDocument/hover", [this](const json& p) { return hover(ws_, p); });
-    d.on_request("textDocument/completion", [this](const json& p) { return completion(ws_, p); });
-    d.on_request("textDocument/signatureHelp", [this](const json& p) { return signature_help(ws_, p); });
+    on_document_request("textDocument/documentSymbol", document_symbols);
+    on_document_request("textDocument/definition", find_definition);
+    on_document_request("textDocument/hover", hover);
+    on_document_request("textDocument/completion", completion);
+    on_document_request("textDocument/signatureHelp", signature_help);
 }
 
 // Settings, as initializationOptions or under "qtav" in a configuration:
@@ -101,7 +144,8 @@ json Server::initialize(const json& params) {
     if (params.contains("trace") && params["trace"].is_string()) trace_ = params["trace"] != "off";
     if (params.contains("initializationOptions")) read_settings(params["initializationOptions"]);
     dispatcher_.phase = Dispatcher::Phase::Running;
-    // Columns are byte offsets; a client that can take them so is told.
+    // Columns are byte offsets inside; a client that takes them so is told,
+    // the others get UTF-16 units.
     std::string encoding = "utf-16";
     const json* encodings = nullptr;
     if (params.contains("capabilities") && params["capabilities"].contains("general") &&
@@ -110,6 +154,7 @@ json Server::initialize(const json& params) {
     if (encodings && encodings->is_array())
         for (const json& e : *encodings)
             if (e == "utf-8") encoding = "utf-8";
+    utf16_ = encoding == "utf-16";
     json capabilities = {
         {"positionEncoding", encoding},
         {"textDocumentSync", {{"openClose", true}, {"change", SYNC_FULL}, {"save", {{"includeText", false}}}}},
@@ -137,16 +182,15 @@ void Server::open_document(const json& params) {
     const std::string& text = td.at("text").get_ref<const std::string&>();
     if (text.size() > MAX_DOCUMENT_BYTES) {
         show_message(MESSAGE_ERROR, "document too large to check: " + *path);
-        send(notification(
-            "textDocument/publishDiagnostics",
-            {{"uri", uri},
-             {"diagnostics",
-              json::array({refusal_diagnostic("qtav-lsp: the document (" + std::to_string(text.size()) +
-                                              " bytes) is larger than the " + std::to_string(MAX_DOCUMENT_BYTES) +
-                                              " bytes it checks")})}}));
+        publish({notification("textDocument/publishDiagnostics",
+                              {{"uri", uri},
+                               {"diagnostics", json::array({refusal_diagnostic(
+                                                   "qtav-lsp: the document (" + std::to_string(text.size()) +
+                                                   " bytes) is larger than the " +
+                                                   std::to_string(MAX_DOCUMENT_BYTES) + " bytes it checks")})}})});
         return;
     }
-    Document doc{uri, *path, text, td.value("version", 0LL)};
+    Document doc{uri, *path, text, version_of(td, 0)};
     ws_.docs.put(std::move(doc));
     schedule(uri);
 }
@@ -166,12 +210,12 @@ void Server::change_document(const json& params) {
     if (text.size() > MAX_DOCUMENT_BYTES) {
         // The document is dropped rather than kept with a text that is no longer the editor's.
         ws_.docs.remove(uri);
-        for (const json& n : publisher_.drop(uri)) send(n);
+        publish(publisher_.drop(uri));
         show_message(MESSAGE_ERROR, "document grew too large to check: " + doc->path);
         return;
     }
     doc->text = text;
-    doc->version = params.at("textDocument").value("version", doc->version);
+    doc->version = version_of(params.at("textDocument"), doc->version);
     schedule(uri);
 }
 
@@ -184,14 +228,21 @@ void Server::close_document(const json& params) {
     std::vector<std::string> includers;
     for (const auto& [owner, files] : files_of_)
         if (owner != uri && files.count(path)) includers.push_back(owner);
+    // The open documents it included are checked again, on their own
+    // unless another open document includes them.
+    std::vector<std::string> included;
+    if (auto it = files_of_.find(uri); it != files_of_.end())
+        for (const std::string& f : it->second)
+            if (const Document* inc = ws_.docs.find_path(f)) included.push_back(inc->uri);
     ws_.docs.remove(uri);
     ws_.forget(path);
     pending_.erase(uri);
     last_change_.erase(uri);
     arrived_.erase(uri);
     files_of_.erase(uri);
-    for (const json& n : publisher_.drop(uri)) send(n);
+    publish(publisher_.drop(uri));
     for (const std::string& o : includers) schedule(o);
+    for (const std::string& i : included) schedule(i);
 }
 
 bool Server::included_elsewhere(const std::string& uri) const {
@@ -233,7 +284,7 @@ void Server::check_owner(const std::string& uri) {
     Document* doc = ws_.docs.find(uri);
     if (!doc) return;
     if (included_elsewhere(uri)) {
-        for (const json& n : publisher_.drop(uri)) send(n);
+        publish(publisher_.drop(uri));
         return;
     }
     auto started = Clock::now();
@@ -245,14 +296,14 @@ void Server::check_owner(const std::string& uri) {
     for (const std::string& f : files_of_[uri]) {
         if (const Document* inc = ws_.docs.find_path(f)) {
             pending_.erase(inc->uri);
-            for (const json& n : publisher_.drop(inc->uri)) send(n);
+            publish(publisher_.drop(inc->uri));
         }
     }
     DiagnosticsByUri diagnostics = diagnostics_of(outcome, *doc, ws_);
     // Open documents the run read get their list too, empty when clean.
     for (const std::string& f : files_of_[uri])
         if (const Document* inc = ws_.docs.find_path(f)) diagnostics[inc->uri];
-    for (const json& n : publisher_.set(uri, std::move(diagnostics))) send(n);
+    publish(publisher_.set(uri, std::move(diagnostics)));
     if (trace_) {
         // The run alone, and the time from the arrival of the message that
         // asked for it (read and parsed, debounced, checked, published).
@@ -283,6 +334,33 @@ int Server::wait_time() const {
     return ms < 0 ? 0 : static_cast<int>(ms) + 1;
 }
 
+// A body that does not parse may be framed wrong. Too long a Content-Length
+// runs into the next message, which is read again from where the first
+// value ends; too short a one leaves the rest of its message before the
+// next header. Either way each request is answered once, under its id.
+ParsedMessage Server::read_message(std::string_view body) {
+    ParsedMessage m = parse_message(body);
+    if (!m.malformed) return m;
+    JsonScan scan;
+    size_t end = scan.feed(body);
+    if (scan.ended()) {
+        ParsedMessage first = parse_message(body.substr(0, end));
+        if (!first.malformed) {
+            transport_.unread(body.substr(end));
+            return first;
+        }
+    } else {
+        std::string whole = std::string(body) + transport_.take_before_header();
+        ParsedMessage joined = parse_message(whole);
+        if (!joined.malformed) return joined;
+        scan.feed(std::string_view(whole).substr(body.size()));
+    }
+    size_t at = body.find("Content-Length:");
+    if (at != std::string::npos) transport_.unread(body.substr(at));
+    m.id = id_from_text(scan.id());
+    return m;
+}
+
 int Server::run() {
     while (!exit_ && !peer_gone_) {
         ReadResult r = transport_.read(wait_time());
@@ -293,7 +371,7 @@ int Server::run() {
                 send(error_response(nullptr, error_code::PARSE_ERROR, "bad message frame: " + r.body));
                 continue;
             case ReadStatus::TooLarge:
-                send(error_response(nullptr, error_code::INVALID_REQUEST,
+                send(error_response(id_from_text(r.id), error_code::INVALID_REQUEST,
                                     "message of " + std::to_string(r.length) + " bytes dropped (limit " +
                                         std::to_string(MAX_MESSAGE_BYTES) + ")"));
                 continue;
@@ -301,13 +379,7 @@ int Server::run() {
         }
         message_arrived_ = Clock::now();
         ws_.trim_cache();
-        std::optional<json> answer = dispatcher_.handle(r.body);
-        if (answer && answer->contains("error") && (*answer)["error"]["code"] == error_code::PARSE_ERROR) {
-            // A Content-Length too long swallows the start of the next
-            // message; it is read again from its header.
-            size_t at = r.body.find("Content-Length:");
-            if (at != std::string::npos) transport_.unread(r.body.substr(at));
-        }
+        std::optional<json> answer = dispatcher_.handle(read_message(r.body));
         if (answer) send(*answer);
         // Changes that come in a burst are checked once, after it.
         if (!transport_.input_pending()) run_due_checks(false);

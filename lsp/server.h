@@ -33,6 +33,9 @@ private:
     void run_due_checks(bool all);
     void check_owner(const std::string& uri);
     bool included_elsewhere(const std::string& uri) const;
+    ParsedMessage read_message(std::string_view body);
+    void on_document_request(const std::string& method, json (*handler)(Workspace&, const json&));
+    void publish(std::vector<json> notes);
     void send(const json& message);
     void show_message(int type, const std::string& text);
     int wait_time() const;
@@ -47,6 +50,7 @@ private:
     Clock::time_point message_arrived_;
     std::map<std::string, std::set<std::string>> files_of_;  // checked document -> files its run read
     int debounce_ms_ = DEFAULT_DEBOUNCE_MS;
+    bool utf16_ = true;   // the client counts columns in UTF-16 units
     bool trace_ = false;  // $/logTrace of each check's time
     bool shutdown_ = false;
     bool exit_ = false;

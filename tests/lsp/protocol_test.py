@@ -28,9 +28,15 @@ class ServerCase(unittest.TestCase):
         self.client = None
 
     def tearDown(self):
-        if self.client and self.client.proc.poll() is None:
-            self.client.proc.kill()
-            self.client.proc.wait()
+        if self.client:
+            if self.client.proc.poll() is None:
+                self.client.proc.kill()
+                self.client.proc.wait()
+            for pipe in (self.client.proc.stdin, self.client.proc.stdout, self.client.proc.stderr):
+                try:
+                    pipe.close()
+                except OSError:
+                    pass
         self.tmpdir.cleanup()
 
     def start(self, options=None):
@@ -195,7 +201,8 @@ class Navigation(ServerCase):
               "defc foo, bar\r\n"
               "  x = .col\r\n"
               "  keys my_keys\r\n"
-              "  center_search = 1\r\n")
+              "  center_search = 1\r\n"
+              "  SAYE\r\n")
 
     def setUp(self):
         super().setUp()
@@ -258,12 +265,18 @@ class Navigation(ServerCase):
         self.assertEqual(labels["helper"], 3)
         self.assertEqual(labels["libproc"], 3)
         self.assertEqual(labels["LIMIT"], 21)
-        self.assertEqual(labels["SUBSTR"], 3)
-        self.assertEqual(labels["DEFPROC"], 14)
-        self.assertEqual(labels["A_X"], 20)
+        # The language's own names in the case typed ("call": lower case),
+        # as editors filter by it; the user's names as defined.
+        self.assertEqual(labels["substr"], 3)
+        self.assertEqual(labels["defproc"], 14)
+        self.assertEqual(labels["a_x"], 20)
+        self.assertNotIn("SUBSTR", labels)
         fields = {i["label"] for i in self.at("textDocument/completion", 10, 8)}
-        self.assertIn("COL", fields)
-        self.assertNotIn("SUBSTR", fields)
+        self.assertIn("col", fields)
+        self.assertNotIn("substr", fields)
+        upper = {i["label"] for i in self.at("textDocument/completion", 13, 6)}
+        self.assertIn("SAYERROR", upper)
+        self.assertIn("helper", upper)
 
     def test_signature_help(self):
         r = self.at("textDocument/signatureHelp", 6, 22)
@@ -291,15 +304,24 @@ class BadInput(ServerCase):
 
     def test_wrong_content_length(self):
         c = self.start()
-        # Too short: the body is cut and does not parse.
-        good = b'{"jsonrpc":"2.0","id":50,"method":"no/such"}'
-        c.raw(b"Content-Length: 10\r\n\r\n" + good)
-        r = c.wait(lambda m: m.get("error", {}).get("code") == -32700)
-        self.assertIsNone(r["id"])
-        # Too long: it swallows the start of the next message, which is read again.
-        c.raw(b"Content-Length: 60\r\n\r\n" + good + frame({"jsonrpc": "2.0", "id": 51, "method": "no/such"}))
-        r = c.wait(lambda m: m.get("id") == 51)
-        self.assertEqual(r["error"]["code"], -32601)
+        def request(rid):
+            return b'{"jsonrpc":"2.0","id":%d,"method":"no/such"}' % rid
+
+        # Every request is answered once, as itself, whatever its frame:
+        # too short a length (the rest of the body before the next header),
+        # too long by 10 or by 60 (into the next message), too long with
+        # nothing after it yet.
+        c.raw(b"Content-Length: 10\r\n\r\n" + request(50))
+        c.raw(b"Content-Length: %d\r\n\r\n" % (len(request(51)) + 10) + request(51) + frame(
+            {"jsonrpc": "2.0", "id": 52, "method": "no/such"}))
+        c.raw(b"Content-Length: %d\r\n\r\n" % (len(request(53)) + 60) + request(53) + frame(
+            {"jsonrpc": "2.0", "id": 54, "method": "no/such"}))
+        c.raw(b"Content-Length: %d\r\n\r\n" % (len(request(55)) + 10) + request(55))
+        for rid in range(50, 56):
+            r = c.wait(lambda m, rid=rid: m.get("id") == rid, timeout=15)
+            self.assertEqual(r["error"]["code"], -32601)
+        c.request("no/such", {})
+        self.assertEqual([m for m in c.backlog if m.get("id") in range(50, 56)], [])
         # No length at all, then a body that never completes.
         c.raw(b"Content-Type: x\r\n\r\n")
         c.wait(lambda m: m.get("error", {}).get("code") == -32700)
@@ -343,6 +365,202 @@ class BadInput(ServerCase):
         self.assertEqual(r["error"]["code"], -32602)
         r = c.request("textDocument/hover", {"textDocument": 5})
         self.assertEqual(r["error"]["code"], -32602)
+        self.assertEqual(c.finish(), 0)
+
+
+class DeepNesting(ServerCase):
+    """No message may take the server down, however deep its params nest."""
+
+    @staticmethod
+    def body(rid, method, depth, kind):
+        open_, close = {"array": ("[", "]"), "object": ('{"a":', "}")}[kind]
+        head = '{"jsonrpc":"2.0",%s"method":"%s","params":' % ('"id":%d,' % rid if rid else "", method)
+        return (head + open_ * depth + "1" + close * depth + "}").encode()
+
+    def send(self, c, rid, method, depth, kind):
+        body = self.body(rid, method, depth, kind)
+        c.raw(b"Content-Length: %d\r\n\r\n" % len(body) + body)
+
+    def test_refused_before_and_after_initialize(self):
+        c = Client(SERVER, cwd=self.root)
+        self.client = c
+        for kind in ("array", "object"):
+            with self.subTest(kind=kind, phase="before initialize"):
+                self.send(c, 0, "initialized", 200000, kind)
+                self.send(c, 901, "initialize", 200000, kind)
+                r = c.wait(lambda m: m.get("id") == 901)
+                self.assertEqual(r["error"]["code"], -32600)
+        c.initialize(self.root)
+        for kind in ("array", "object"):
+            for method in ("textDocument/hover", "textDocument/didOpen", "no/such"):
+                with self.subTest(kind=kind, method=method):
+                    self.send(c, 0, method, 200000, kind)
+                    self.send(c, 902, method, 200000, kind)
+                    r = c.wait(lambda m: m.get("id") == 902)
+                    self.assertEqual(r["error"]["code"], -32600)
+                    self.assertIn("nests deeper", r["error"]["message"])
+        # Nesting as deep as real messages go is taken.
+        self.send(c, 903, "no/such", 40, "object")
+        self.assertEqual(c.wait(lambda m: m.get("id") == 903)["error"]["code"], -32601)
+        self.assertEqual([m for m in c.backlog if "id" in m], [])
+        self.assertEqual(c.finish(), 0)
+
+
+class PositionEncodings(ServerCase):
+    """Columns after multi-byte characters: bytes for a client that offers
+    UTF-8, UTF-16 units for any other, in both directions."""
+    SOURCE = ("const A = '\u00fc', B = 2\r\n"                # B: byte 16, unit 15
+              "; \u00e4\U0001F600 substr(\r\n"              # substr: byte 9, unit 6
+              "defmain\r\n"
+              "  y = B\r\n"
+              "  x = '\u00e4\u00f6\u00fc\U0001F600' + )\r\n")  # ')': byte 21, unit 16
+
+    CASES = [  # encodings offered, announced, B's column, substr's column, ')' column
+        (["utf-8", "utf-16"], "utf-8", 16, 10, 21),
+        (None, "utf-16", 15, 7, 16),
+        (["utf-32"], "utf-16", 15, 7, 16),
+    ]
+
+    def test_encodings(self):
+        a = self.path("a.q")
+        for offered, announced, b_col, substr_col, paren in self.CASES:
+            with self.subTest(offered=offered):
+                caps = {"general": {"positionEncodings": offered}} if offered else {}
+                c = Client(SERVER, cwd=self.root)
+                self.client = c
+                r = c.initialize(self.root, capabilities=caps)
+                self.assertEqual(r["result"]["capabilities"]["positionEncoding"], announced)
+                c.open(a, self.SOURCE)
+                d = c.diagnostics(file_uri(a))
+                self.assertEqual(d[0]["range"], {"start": {"line": 4, "character": paren},
+                                                 "end": {"line": 4, "character": paren + 1}})
+                at = {"textDocument": {"uri": file_uri(a)}}
+                loc = c.request("textDocument/definition", dict(at, position={"line": 3, "character": 6}))
+                self.assertEqual(loc["result"]["range"]["start"], {"line": 0, "character": b_col})
+                hover = c.request("textDocument/hover", dict(at, position={"line": 1, "character": substr_col}))
+                self.assertIn("SUBSTR: built-in function", hover["result"]["contents"]["value"])
+                # Inside the emoji's surrogate pair, or on it: not on the name.
+                hover = c.request("textDocument/hover", dict(at, position={"line": 1, "character": 4}))
+                self.assertIsNone(hover["result"])
+                self.assertEqual(c.finish(), 0)
+
+
+class DocumentUris(ServerCase):
+    def test_published_under_the_uri_the_client_opened(self):
+        # Clients leave these characters unencoded in a path.
+        folder = self.path("c++proj (copy),x;=!$&'*@")
+        os.mkdir(folder)
+        write(os.path.join(folder, "lib.q"), "defmain\r\n  x = )\r\n")
+        c = Client(SERVER, cwd=self.root)
+        self.client = c
+        c.initialize(self.root, root_uri="file://" + folder)
+        main_uri, lib_uri = "file://" + folder + "/a.q", "file://" + folder + "/lib.q"
+        c.open(None, "include 'lib.q'\r\n", uri=lib_uri.replace("lib.q", "a.q"))
+        c.open(None, "defmain\r\n  x = )\r\n", uri=lib_uri)
+        seen = set()
+        deadline = time.time() + 10
+        while time.time() < deadline and not {main_uri, lib_uri} <= seen:
+            m = c.wait(lambda m: m.get("method") == "textDocument/publishDiagnostics")
+            self.assertIn(m["params"]["uri"], (main_uri, lib_uri))
+            seen.add(m["params"]["uri"])
+        self.assertEqual(seen, {main_uri, lib_uri})
+        self.assertEqual(c.finish(), 0)
+
+
+class DocumentLifeCycle(ServerCase):
+    def test_closing_the_includer_gives_the_included_its_own_check(self):
+        a, u = self.path("main.q"), self.path("util.q")
+        broken = "defproc util\r\n  x = )\r\n"
+        write(u, broken)
+        c = self.start()
+        c.open(u, broken)
+        c.open(a, "include 'util.q'\r\ndefmain\r\n  call util()\r\n")
+        self.assertNotEqual(c.diagnostics(file_uri(a)), [])
+        c.notify("textDocument/didClose", {"textDocument": {"uri": file_uri(a)}})
+        self.assertEqual(c.diagnostics(file_uri(a)), [])
+        last = None
+        deadline = time.time() + 3
+        while time.time() < deadline:
+            try:
+                last = c.diagnostics(file_uri(u), timeout=0.5)
+            except AssertionError:
+                if last:
+                    break
+        self.assertEqual([x["code"] for x in last], [55])
+        self.assertEqual(c.finish(), 0)
+
+    def test_version_of_change_that_is_null_or_text_still_checks(self):
+        a = self.path("a.q")
+        c = self.start()
+        c.open(a, "defmain\r\n", version=None)
+        self.assertEqual(c.diagnostics(file_uri(a)), [])
+        for version, text, codes in [(None, "defmain\r\n  x = )\r\n", [55]), ("7", "defmain\r\n", []),
+                                     (9, "defmain\r\n  x = )\r\n", [55])]:
+            with self.subTest(version=version):
+                c.notify("textDocument/didChange", {"textDocument": {"uri": file_uri(a), "version": version},
+                                                    "contentChanges": [{"text": text}]})
+                p = c.publication(file_uri(a))
+                self.assertEqual([x["code"] for x in p["diagnostics"]], codes)
+        self.assertEqual(p["version"], 9)
+        self.assertEqual(c.finish(), 0)
+
+    # The check runs the translator in the document's folder; it must still
+    # check the editor's text when that folder is gone.
+    @unittest.expectedFailure
+    def test_document_whose_folder_was_deleted_is_still_checked(self):
+        sub = self.path("sub")
+        os.mkdir(sub)
+        a = os.path.join(sub, "a.q")
+        c = self.start()
+        c.open(a, "defmain\r\n")
+        self.assertEqual(c.diagnostics(file_uri(a)), [])
+        os.rmdir(sub)
+        c.change(a, "defmain\r\n  x = )\r\n", 2)
+        self.assertEqual([x["code"] for x in c.diagnostics(file_uri(a))], [55])
+
+    # The index reads the text through the translator's source window, which
+    # a line longer than it breaks; the index built from the translator's
+    # compile events mends it.
+    @unittest.expectedFailure
+    def test_long_line_leaves_the_outline_whole(self):
+        a = self.path("a.q")
+        procs = "".join("defproc p%d\r\n  x = %d\r\n" % (k, k) for k in range(40))
+        text = "; " + "c" * 10240 + "\r\n" + procs
+        c = self.start()
+        c.open(a, text)
+        r = c.request("textDocument/documentSymbol", {"textDocument": {"uri": file_uri(a)}})["result"]
+        self.assertEqual([(s["name"], s["selectionRange"]["start"]) for s in r],
+                         [("p%d" % k, {"line": 1 + 2 * k, "character": 8}) for k in range(40)])
+
+
+class DiagnosticDetails(ServerCase):
+    def test_self_include_shows_its_message_once(self):
+        a = self.path("a.q")
+        write(a, "include 'a.q'\r\n")
+        c = self.start()
+        c.open(a, "include 'a.q'\r\n")
+        d = c.diagnostics(file_uri(a))
+        self.assertEqual(len(d), 1)
+
+    def test_include_line_copy_points_to_the_real_place(self):
+        a, b = self.path("a.q"), self.path("b.q")
+        write(b, "defmain\r\n  y = (\r\n")
+        c = self.start()
+        c.open(a, "include 'b.q'\r\n", version=3)
+        p = c.publication(file_uri(a))
+        self.assertEqual(p["version"], 3)
+        self.assertEqual(p["diagnostics"][0]["relatedInformation"],
+                         [{"location": {"uri": file_uri(b), "range": {"start": {"line": 1, "character": 6},
+                                                                      "end": {"line": 1, "character": 7}}},
+                           "message": "Invalid expression"}])
+        self.assertNotIn("version", c.publication(file_uri(b)))  # not open
+
+    def test_request_over_the_size_limit_is_answered_under_its_id(self):
+        c = self.start()
+        body = b'{"jsonrpc":"2.0","method":"textDocument/hover","params":{"x":"' + b"x" * (13 << 20) + b'"},"id":77}'
+        c.raw(b"Content-Length: %d\r\n\r\n" % len(body) + body)
+        r = c.wait(lambda m: "error" in m, timeout=60)
+        self.assertEqual((r["id"], r["error"]["code"]), (77, -32600))
         self.assertEqual(c.finish(), 0)
 
 
