@@ -156,14 +156,18 @@ DiagnosticsByUri diagnostics_of(const CheckOutcome& o, const Document& doc, Work
     return out;
 }
 
-json DiagnosticsPublisher::publish(const std::string& uri) const {
+json DiagnosticsPublisher::list(const std::string& uri) const {
     json list = json::array();
     for (const auto& [owner, by_uri] : by_owner_) {
         auto it = by_uri.find(uri);
         if (it != by_uri.end())
             for (const json& d : it->second) list.push_back(d);
     }
-    return notification("textDocument/publishDiagnostics", {{"uri", uri}, {"diagnostics", list}});
+    return list;
+}
+
+json DiagnosticsPublisher::publish(const std::string& uri) const {
+    return notification("textDocument/publishDiagnostics", {{"uri", uri}, {"diagnostics", list(uri)}});
 }
 
 std::vector<json> DiagnosticsPublisher::set(const std::string& owner, DiagnosticsByUri diagnostics) {

@@ -25,6 +25,9 @@ std::string path_to_uri(const std::string& path);
 // relative paths are taken from `base`.
 std::string normal_path(const std::string& path, const std::string& base);
 
+// The folder of an absolute path ("/a/b.q" -> "/a", "/b.q" -> "/").
+std::string folder_of(const std::string& path);
+
 class DocumentStore;
 // The text of a file: the open document's, else the file's on disk (up to
 // MAX_DOCUMENT_BYTES); nothing when neither can be had.

@@ -6,13 +6,14 @@
 #include "lsp/json_scan.h"
 #include "lsp/navigation.h"
 #include "lsp/position_encoding.h"
+#include "lsp/text_edit.h"
 
 namespace qtav::lsp {
 
 namespace {
 
 constexpr int MESSAGE_ERROR = 1, MESSAGE_WARNING = 2;
-constexpr int SYNC_FULL = 1;
+constexpr int SYNC_INCREMENTAL = 2;
 constexpr int MAX_DEBOUNCE_MS = 2000;
 
 std::vector<std::string> text_list(const json& v) {
@@ -50,7 +51,7 @@ void Server::send(const json& message) {
 
 // A request about a document: its positions are read and answered in the
 // client's encoding, the handler sees byte columns.
-void Server::on_document_request(const std::string& method, json (*handler)(Workspace&, const json&)) {
+void Server::on_document_request(const std::string& method, DocumentRequest handler) {
     dispatcher_.on_request(method, [this, handler](const json& params) {
         PositionMap map(ws_.docs, utf16_);
         std::string uri;
@@ -113,6 +114,31 @@ void Server::register_handlers() {
     on_document_request("textDocument/hover", hover);
     on_document_request("textDocument/completion", completion);
     on_document_request("textDocument/signatureHelp", signature_help);
+    on_document_request("textDocument/documentLink", document_links);
+    on_document_request("textDocument/diagnostic",
+                        [this](Workspace&, const json& p) { return pull_diagnostics(p); });
+}
+
+// textDocument/diagnostic: a check that is due for the document runs first,
+// so that the answer is that of its current text. The result id names the
+// list, so that a client asking again learns whether it changed.
+json Server::pull_diagnostics(const json& params) {
+    const Document& doc = ws_.document(params);
+    std::vector<std::string> due;
+    for (const auto& [owner, when] : pending_) {
+        auto files = files_of_.find(owner);
+        if (owner == doc.uri || (files != files_of_.end() && files->second.count(doc.path))) due.push_back(owner);
+    }
+    const std::string uri = doc.uri;
+    for (const std::string& owner : due) {
+        pending_.erase(owner);
+        check_owner(owner);
+    }
+    json items = publisher_.list(uri);
+    const std::string id = std::to_string(std::hash<std::string>{}(items.dump()));
+    if (params.contains("previousResultId") && params["previousResultId"] == id)
+        return {{"kind", "unchanged"}, {"resultId", id}};
+    return {{"kind", "full"}, {"resultId", id}, {"items", items}};
 }
 
 // Settings, as initializationOptions or under "qtav" in a configuration:
@@ -157,12 +183,15 @@ json Server::initialize(const json& params) {
     utf16_ = encoding == "utf-16";
     json capabilities = {
         {"positionEncoding", encoding},
-        {"textDocumentSync", {{"openClose", true}, {"change", SYNC_FULL}, {"save", {{"includeText", false}}}}},
+        {"textDocumentSync",
+         {{"openClose", true}, {"change", SYNC_INCREMENTAL}, {"save", {{"includeText", false}}}}},
         {"documentSymbolProvider", true},
         {"definitionProvider", true},
         {"hoverProvider", true},
         {"completionProvider", {{"triggerCharacters", {"."}}}},
         {"signatureHelpProvider", {{"triggerCharacters", {"(", ","}}}},
+        {"documentLinkProvider", {{"resolveProvider", false}}},
+        {"diagnosticProvider", {{"interFileDependencies", true}, {"workspaceDiagnostics", false}}},
     };
     return {{"capabilities", capabilities}, {"serverInfo", {{"name", "qtav-lsp"}, {"version", "6.03b"}}}};
 }
@@ -201,20 +230,23 @@ void Server::change_document(const json& params) {
     if (!doc) return;  // a change of a document never opened (or refused)
     const json& changes = params.at("contentChanges");
     if (!changes.is_array() || changes.empty()) return;
-    const json& last = changes.back();
-    if (last.contains("range")) {
-        show_message(MESSAGE_ERROR, "incremental changes are not supported; the server syncs full texts");
-        return;
+    // The changes apply in order, each to the text the one before left. A
+    // malformed one is passed over (the text may no longer be the editor's:
+    // the client is told).
+    std::string& text = doc->text;
+    for (const json& change : changes) {
+        if (!apply_change(text, change, utf16_))
+            show_message(MESSAGE_ERROR, "a change with a malformed range was passed over: " + doc->path);
+        if (text.size() > MAX_DOCUMENT_BYTES) {
+            // The document is dropped rather than kept with a text that is
+            // no longer the editor's.
+            std::string path = doc->path;
+            ws_.docs.remove(uri);
+            publish(publisher_.drop(uri));
+            show_message(MESSAGE_ERROR, "document grew too large to check: " + path);
+            return;
+        }
     }
-    const std::string& text = last.at("text").get_ref<const std::string&>();
-    if (text.size() > MAX_DOCUMENT_BYTES) {
-        // The document is dropped rather than kept with a text that is no longer the editor's.
-        ws_.docs.remove(uri);
-        publish(publisher_.drop(uri));
-        show_message(MESSAGE_ERROR, "document grew too large to check: " + doc->path);
-        return;
-    }
-    doc->text = text;
     doc->version = version_of(params.at("textDocument"), doc->version);
     schedule(uri);
 }

@@ -2,6 +2,7 @@
 // cycle, settings, and the debounced checks that publish diagnostics.
 #pragma once
 #include <chrono>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -34,7 +35,9 @@ private:
     void check_owner(const std::string& uri);
     bool included_elsewhere(const std::string& uri) const;
     ParsedMessage read_message(std::string_view body);
-    void on_document_request(const std::string& method, json (*handler)(Workspace&, const json&));
+    using DocumentRequest = std::function<json(Workspace&, const json&)>;
+    void on_document_request(const std::string& method, DocumentRequest handler);
+    json pull_diagnostics(const json& params);
     void publish(std::vector<json> notes);
     void send(const json& message);
     void show_message(int type, const std::string& text);

@@ -28,6 +28,10 @@ class ServerCase(unittest.TestCase):
         self.client = None
 
     def tearDown(self):
+        self.end_client()
+        self.tmpdir.cleanup()
+
+    def end_client(self):
         if self.client:
             if self.client.proc.poll() is None:
                 self.client.proc.kill()
@@ -37,11 +41,15 @@ class ServerCase(unittest.TestCase):
                     pipe.close()
                 except OSError:
                     pass
-        self.tmpdir.cleanup()
+        self.client = None
+
+    def new_client(self):
+        self.end_client()
+        self.client = Client(SERVER, cwd=self.root)
+        return self.client
 
     def start(self, options=None):
-        self.client = Client(SERVER, cwd=self.root)
-        self.client.initialize(self.root, options)
+        self.new_client().initialize(self.root, options)
         return self.client
 
     def path(self, name):
@@ -53,11 +61,12 @@ class ServerCase(unittest.TestCase):
 
 class Lifecycle(ServerCase):
     def test_capabilities_announced(self):
-        c = Client(SERVER, cwd=self.root)
+        c = self.new_client()
         caps = c.initialize(self.root)["result"]["capabilities"]
-        self.assertEqual(caps["textDocumentSync"]["change"], 1)
+        self.assertEqual(caps["textDocumentSync"]["change"], 2)
         for key in ("documentSymbolProvider", "definitionProvider", "hoverProvider",
-                    "completionProvider", "signatureHelpProvider"):
+                    "completionProvider", "signatureHelpProvider", "documentLinkProvider",
+                    "diagnosticProvider"):
             self.assertIn(key, caps)
         self.assertEqual(c.finish(), 0)
 
@@ -72,7 +81,7 @@ class Lifecycle(ServerCase):
         self.assertEqual(c.proc.wait(10), 1)
 
     def test_request_before_initialize_and_after_shutdown(self):
-        c = Client(SERVER, cwd=self.root)
+        c = self.new_client()
         r = c.request("textDocument/hover", {})
         self.assertEqual(r["error"]["code"], -32002)
         c.initialize(self.root)
@@ -382,8 +391,7 @@ class DeepNesting(ServerCase):
         c.raw(b"Content-Length: %d\r\n\r\n" % len(body) + body)
 
     def test_refused_before_and_after_initialize(self):
-        c = Client(SERVER, cwd=self.root)
-        self.client = c
+        c = self.new_client()
         for kind in ("array", "object"):
             with self.subTest(kind=kind, phase="before initialize"):
                 self.send(c, 0, "initialized", 200000, kind)
@@ -426,8 +434,7 @@ class PositionEncodings(ServerCase):
         for offered, announced, b_col, substr_col, paren in self.CASES:
             with self.subTest(offered=offered):
                 caps = {"general": {"positionEncodings": offered}} if offered else {}
-                c = Client(SERVER, cwd=self.root)
-                self.client = c
+                c = self.new_client()
                 r = c.initialize(self.root, capabilities=caps)
                 self.assertEqual(r["result"]["capabilities"]["positionEncoding"], announced)
                 c.open(a, self.SOURCE)
@@ -451,8 +458,7 @@ class DocumentUris(ServerCase):
         folder = self.path("c++proj (copy),x;=!$&'*@")
         os.mkdir(folder)
         write(os.path.join(folder, "lib.q"), "defmain\r\n  x = )\r\n")
-        c = Client(SERVER, cwd=self.root)
-        self.client = c
+        c = self.new_client()
         c.initialize(self.root, root_uri="file://" + folder)
         main_uri, lib_uri = "file://" + folder + "/a.q", "file://" + folder + "/lib.q"
         c.open(None, "include 'lib.q'\r\n", uri=lib_uri.replace("lib.q", "a.q"))
@@ -525,7 +531,7 @@ class DocumentLifeCycle(ServerCase):
     def test_long_line_leaves_the_outline_whole(self):
         a = self.path("a.q")
         procs = "".join("defproc p%d\r\n  x = %d\r\n" % (k, k) for k in range(40))
-        text = "; " + "c" * 10240 + "\r\n" + procs
+        text = "--" + "c" * 10240 + "\r\n" + procs
         c = self.start()
         c.open(a, text)
         r = c.request("textDocument/documentSymbol", {"textDocument": {"uri": file_uri(a)}})["result"]
@@ -561,6 +567,89 @@ class DiagnosticDetails(ServerCase):
         c.raw(b"Content-Length: %d\r\n\r\n" % len(body) + body)
         r = c.wait(lambda m: "error" in m, timeout=60)
         self.assertEqual((r["id"], r["error"]["code"]), (77, -32600))
+        self.assertEqual(c.finish(), 0)
+
+
+class IncrementalSync(ServerCase):
+    """Ranged changes, in bytes or UTF-16 units, with multi-byte characters
+    before and after the place changed."""
+    SOURCE = "defmain\r\n  x = '\u00e4\U0001F600' || 1 || '\u00fc'\r\n"
+
+    def test_ranged_changes_per_encoding(self):
+        a = self.path("a.q")
+        uri = file_uri(a)
+        # offered encodings; the column of '1' (then the number in the new
+        # line 2), and of the 'ü' string's start and end
+        for offered, one, string_start, string_end in [(["utf-8"], 18, 23, 27), (None, 15, 20, 23)]:
+            with self.subTest(offered=offered):
+                c = self.new_client()
+                caps = {"general": {"positionEncodings": offered}} if offered else {}
+                c.initialize(self.root, capabilities=caps)
+                c.open(a, self.SOURCE)
+                self.assertEqual(c.diagnostics(uri), [])
+
+                def change(version, *edits):
+                    c.notify("textDocument/didChange", {
+                        "textDocument": {"uri": uri, "version": version},
+                        "contentChanges": [{"range": {"start": {"line": l0, "character": c0},
+                                                      "end": {"line": l1, "character": c1}}, "text": t}
+                                           for (l0, c0, l1, c1, t) in edits]})
+                    return c.diagnostics(uri)
+
+                d = change(2, (1, one, 1, one + 1, ")"))
+                self.assertEqual(d[0]["range"]["start"], {"line": 1, "character": one})
+                # Two changes in order: a line inserted above, then the fix
+                # on the line as it now stands.
+                self.assertEqual(change(3, (0, 7, 0, 7, "\r\n  y = 2"), (2, one, 2, one + 1, "2")), [])
+                d = change(4, (2, string_start, 2, string_end, ")"))
+                self.assertEqual(d[0]["range"]["start"], {"line": 2, "character": string_start})
+                # A whole text still replaces everything.
+                c.change(a, "defmain\r\n", 5)
+                self.assertEqual(c.diagnostics(uri), [])
+                # A range that ends before it starts is passed over, and said so.
+                c.notify("textDocument/didChange", {"textDocument": {"uri": uri, "version": 6}, "contentChanges": [
+                    {"range": {"start": {"line": 0, "character": 3}, "end": {"line": 0, "character": 1}},
+                     "text": "x"}]})
+                m = c.wait(lambda m: m.get("method") == "window/showMessage")
+                self.assertIn("malformed range", m["params"]["message"])
+                self.assertEqual(c.diagnostics(uri), [])
+                self.assertEqual(c.finish(), 0)
+
+
+class PullDiagnostics(ServerCase):
+    def test_full_unchanged_and_current(self):
+        c = self.start()
+        a = self.path("a.q")
+        uri = file_uri(a)
+        c.open(a, "defmain\r\n  x = )\r\n")
+        pull = {"textDocument": {"uri": uri}}
+        r = c.request("textDocument/diagnostic", pull)["result"]
+        self.assertEqual((r["kind"], [x["code"] for x in r["items"]]), ("full", [55]))
+        again = c.request("textDocument/diagnostic", dict(pull, previousResultId=r["resultId"]))["result"]
+        self.assertEqual(again, {"kind": "unchanged", "resultId": r["resultId"]})
+        # Asked at once after a change: the check that is due runs first.
+        c.change(a, "defmain\r\n", 2)
+        r = c.request("textDocument/diagnostic", dict(pull, previousResultId=r["resultId"]))["result"]
+        self.assertEqual((r["kind"], r["items"]), ("full", []))
+        r = c.request("textDocument/diagnostic", {"textDocument": {"uri": file_uri(self.path("b.q"))}})
+        self.assertEqual(r["error"]["code"], -32602)
+        self.assertEqual(c.finish(), 0)
+
+
+class DocumentLinks(ServerCase):
+    def test_includes_link_to_the_file_the_search_finds(self):
+        os.mkdir(self.path("inc"))
+        write(self.path("lib.q"), "const A = 1\r\n")
+        write(self.path("inc/deep.q"), "const B = 1\r\n")
+        c = self.start()
+        a = self.path("a.q")
+        c.open(a, "include 'lib.q'\r\n  tryinclude \"nosuch.q\"\r\nconst S = '\u00e4'; tryinclude 'inc/deep.q'\r\n")
+        r = c.request("textDocument/documentLink", {"textDocument": {"uri": file_uri(a)}})["result"]
+        self.assertEqual([(x["range"], x["target"]) for x in r], [
+            ({"start": {"line": 0, "character": 9}, "end": {"line": 0, "character": 14}}, file_uri(self.path("lib.q"))),
+            # after 'ä', one UTF-16 unit
+            ({"start": {"line": 2, "character": 27}, "end": {"line": 2, "character": 37}},
+             file_uri(self.path("inc/deep.q")))])
         self.assertEqual(c.finish(), 0)
 
 
