@@ -123,7 +123,7 @@ TEST_F(SourceFixture, FindSourceAlongPathVariableDpathAndCase) {
     ASSERT_TRUE(find_source(run, found, "c.q"));
     EXPECT_EQ(std::string(found), (dir / "d1/c.q").string());
     ASSERT_TRUE(find_source(run, found, "mixed\\case.q"));
-    EXPECT_EQ(std::string(found), "Mixed/Case.Q") << "matched without regard to case, real spelling";
+    EXPECT_EQ(std::string(found), "Mixed\\Case.Q") << "letters as the directory spells them, separator as written";
     std::string inside = (dir / "MIXED/case.q").string();
     ASSERT_TRUE(find_source(run, found, inside.c_str()));
     EXPECT_EQ(std::string(found), (dir / "Mixed/Case.Q").string());
