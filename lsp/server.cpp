@@ -6,6 +6,7 @@
 #include "lsp/json_scan.h"
 #include "lsp/navigation.h"
 #include "lsp/position_encoding.h"
+#include "lsp/structure.h"
 #include "lsp/text_edit.h"
 
 namespace qtav::lsp {
@@ -115,6 +116,8 @@ void Server::register_handlers() {
     on_document_request("textDocument/completion", completion);
     on_document_request("textDocument/signatureHelp", signature_help);
     on_document_request("textDocument/documentLink", document_links);
+    on_document_request("textDocument/foldingRange", folding_ranges);
+    on_document_request("textDocument/selectionRange", selection_ranges);
     on_document_request("textDocument/diagnostic",
                         [this](Workspace&, const json& p) { return pull_diagnostics(p); });
 }
@@ -191,6 +194,8 @@ json Server::initialize(const json& params) {
         {"completionProvider", {{"triggerCharacters", {"."}}}},
         {"signatureHelpProvider", {{"triggerCharacters", {"(", ","}}}},
         {"documentLinkProvider", {{"resolveProvider", false}}},
+        {"foldingRangeProvider", true},
+        {"selectionRangeProvider", true},
         {"diagnosticProvider", {{"interFileDependencies", true}, {"workspaceDiagnostics", false}}},
     };
     return {{"capabilities", capabilities}, {"serverInfo", {{"name", "qtav-lsp"}, {"version", "6.03b"}}}};

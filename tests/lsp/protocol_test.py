@@ -66,7 +66,7 @@ class Lifecycle(ServerCase):
         self.assertEqual(caps["textDocumentSync"]["change"], 2)
         for key in ("documentSymbolProvider", "definitionProvider", "hoverProvider",
                     "completionProvider", "signatureHelpProvider", "documentLinkProvider",
-                    "diagnosticProvider"):
+                    "diagnosticProvider", "foldingRangeProvider", "selectionRangeProvider"):
             self.assertIn(key, caps)
         self.assertEqual(c.finish(), 0)
 
@@ -651,6 +651,67 @@ class DocumentLinks(ServerCase):
             ({"start": {"line": 2, "character": 27}, "end": {"line": 2, "character": 37}},
              file_uri(self.path("inc/deep.q")))])
         self.assertEqual(c.finish(), 0)
+
+
+class Structure(ServerCase):
+    LINES = ["; header comment",            # 0
+             "; second line",
+             "defproc p(a)",                 # 2
+             "  if a then",
+             "    do i = 1 to 3",            # 4
+             "      x = i",
+             "    enddo",                    # 6
+             "  elseif a > 2 then",
+             "    while a do",               # 8
+             "      a = a - 1",
+             "    endwhile",                 # 10
+             "  endif",
+             "  /* a block",                 # 12
+             "     comment */",
+             "  compile if DEBUG",           # 14
+             "    sayerror 'x'  -- if in a comment, 'do' in a string",
+             "  compile endif",              # 16
+             "",
+             "defc c",                       # 18
+             "  loop",
+             "    leave",                    # 20
+             "  endloop",
+             ""]
+
+    def setUp(self):
+        super().setUp()
+        self.c = self.start()
+        self.a = self.path("a.q")
+        self.c.open(self.a, "\r\n".join(self.LINES))
+        self.doc = {"textDocument": {"uri": file_uri(self.a)}}
+
+    def test_folding_ranges(self):
+        r = self.c.request("textDocument/foldingRange", self.doc)["result"]
+        got = sorted((x["startLine"], x["endLine"], x.get("kind")) for x in r)
+        # blocks fold up to the line before their end keyword; definitions
+        # without the blank line after them; comments whole
+        self.assertEqual(got, [(0, 1, "comment"), (2, 16, None), (3, 10, None), (4, 5, None), (8, 9, None),
+                               (12, 13, "comment"), (14, 15, None), (18, 21, None), (19, 20, None)])
+
+    def test_selection_ranges(self):
+        def chain(node):
+            out = []
+            while node:
+                r = node["range"]
+                out.append((r["start"]["line"], r["start"]["character"], r["end"]["line"], r["end"]["character"]))
+                node = node.get("parent")
+            return out
+
+        r = self.c.request("textDocument/selectionRange", dict(self.doc, positions=[
+            {"line": 5, "character": 6}, {"line": 2, "character": 10}]))["result"]
+        whole = (0, 0, 22, 0)
+        self.assertEqual(chain(r[0]), [(5, 6, 5, 7), (5, 6, 5, 11), (4, 0, 6, 9), (3, 0, 11, 7), (2, 0, 16, 15),
+                                       whole])
+        self.assertEqual(chain(r[1]), [(2, 10, 2, 11), (2, 9, 2, 12), (2, 0, 2, 12), (2, 0, 16, 15), whole])
+        bad = self.c.request("textDocument/selectionRange", dict(self.doc, positions=[{"line": -1, "character": 0}]))
+        self.assertEqual(bad["error"]["code"], -32602)
+        bad = self.c.request("textDocument/selectionRange", dict(self.doc, positions=5))
+        self.assertEqual(bad["error"]["code"], -32602)
 
 
 if __name__ == "__main__":
