@@ -37,6 +37,7 @@ class DocumentStore {
 public:
     // Folders the documents must lie in; none means any path.
     void set_workspace(std::vector<std::string> roots) { roots_ = std::move(roots); }
+    const std::vector<std::string>& roots() const { return roots_; }
     bool inside_workspace(const std::string& path) const;
     Document& put(Document doc);
     void remove(const std::string& uri) { docs_.erase(uri); }

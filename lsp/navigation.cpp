@@ -10,6 +10,8 @@ namespace {
 constexpr int KIND_CLASS = 5, KIND_METHOD = 6, KIND_FUNCTION = 12, KIND_VARIABLE = 13, KIND_CONSTANT = 14,
               KIND_KEY = 20, KIND_EVENT = 24;
 
+}  // namespace
+
 int symbol_kind(DefinitionKind k) {
     switch (k) {
         case DefinitionKind::Entry: return KIND_EVENT;
@@ -21,6 +23,8 @@ int symbol_kind(DefinitionKind k) {
         default: return KIND_VARIABLE;
     }
 }
+
+namespace {
 
 const char* kind_word(DefinitionKind k) {
     switch (k) {

@@ -5,6 +5,8 @@
 
 namespace qtav::lsp {
 
+// The LSP SymbolKind of a definition.
+int symbol_kind(DefinitionKind k);
 json document_symbols(Workspace& ws, const json& params);
 json find_definition(Workspace& ws, const json& params);
 // The INCLUDE and TRYINCLUDE names, each to the file the include search finds.

@@ -16,6 +16,18 @@ namespace {
 constexpr int MESSAGE_ERROR = 1, MESSAGE_WARNING = 2;
 constexpr int SYNC_INCREMENTAL = 2;
 constexpr int MAX_DEBOUNCE_MS = 2000;
+constexpr int FILE_DELETED = 3;  // FileChangeType
+constexpr const char* PROGRESS_TOKEN = "qtav-indexing";
+
+// Whether a client capability is set: the path of keys leads to true.
+bool capability(const json& caps, std::initializer_list<const char*> keys) {
+    const json* at = &caps;
+    for (const char* k : keys) {
+        if (!at->is_object() || !at->contains(k)) return false;
+        at = &(*at)[k];
+    }
+    return *at == true;
+}
 
 std::vector<std::string> text_list(const json& v) {
     std::vector<std::string> out;
@@ -91,7 +103,7 @@ void Server::show_message(int type, const std::string& text) {
 void Server::register_handlers() {
     Dispatcher& d = dispatcher_;
     d.on_request("initialize", [this](const json& p) { return initialize(p); });
-    d.on_notification("initialized", [](const json&) {});
+    d.on_notification("initialized", [this](const json&) { start_indexing(); });
     d.on_request("shutdown", [this](const json&) {
         shutdown_ = true;
         dispatcher_.phase = Dispatcher::Phase::ShutDown;
@@ -116,10 +128,84 @@ void Server::register_handlers() {
     on_document_request("textDocument/completion", completion);
     on_document_request("textDocument/signatureHelp", signature_help);
     on_document_request("textDocument/documentLink", document_links);
+    on_document_request("workspace/symbol", [this](Workspace&, const json& p) {
+        while (symbols_.busy()) index_step();
+        return symbols_.symbols(p.value("query", ""), ws_);
+    });
+    d.on_notification("workspace/didChangeWatchedFiles", [this](const json& p) { watched_files_changed(p); });
     on_document_request("textDocument/foldingRange", folding_ranges);
     on_document_request("textDocument/selectionRange", selection_ranges);
     on_document_request("textDocument/diagnostic",
                         [this](Workspace&, const json& p) { return pull_diagnostics(p); });
+}
+
+void Server::send_request(const std::string& method, json params) {
+    send({{"jsonrpc", "2.0"},
+          {"id", "qtav-" + std::to_string(next_request_id_++)},
+          {"method", method},
+          {"params", std::move(params)}});
+}
+
+// The workspace's files are indexed a slice at a time between messages,
+// with progress shown where the client takes it; the client is asked to
+// report changes of .q files.
+void Server::start_indexing() {
+    if (client_watch_register_)
+        send_request(
+            "client/registerCapability",
+            {{"registrations",
+              json::array({{{"id", "qtav-watch"},
+                            {"method", "workspace/didChangeWatchedFiles"},
+                            {"registerOptions", {{"watchers", json::array({{{"globPattern", "**/*.q"}}})}}}}})}});
+    symbols_.start(ws_.docs.roots());
+    if (!symbols_.busy() || !client_progress_) return;
+    send_request("window/workDoneProgress/create", {{"token", PROGRESS_TOKEN}});
+    send(notification("$/progress", {{"token", PROGRESS_TOKEN},
+                                     {"value",
+                                      {{"kind", "begin"},
+                                       {"title", "Indexing Q files"},
+                                       {"percentage", 0},
+                                       {"message", "0/" + std::to_string(symbols_.total())}}}}));
+    progress_open_ = true;
+    progress_percent_ = 0;
+}
+
+void Server::index_step() {
+    symbols_.step();
+    if (!progress_open_) return;
+    std::string count = std::to_string(symbols_.done()) + "/" + std::to_string(symbols_.total());
+    if (!symbols_.busy()) {
+        send(notification("$/progress", {{"token", PROGRESS_TOKEN},
+                                         {"value", {{"kind", "end"}, {"message", count + " files indexed"}}}}));
+        progress_open_ = false;
+        return;
+    }
+    int percent = static_cast<int>(symbols_.done() * 100 / symbols_.total());
+    if (percent == progress_percent_) return;
+    progress_percent_ = percent;
+    send(notification(
+        "$/progress",
+        {{"token", PROGRESS_TOKEN}, {"value", {{"kind", "report"}, {"percentage", percent}, {"message", count}}}}));
+}
+
+// Files changed outside the editor: the index follows, and the checks that
+// read such a file run again.
+void Server::watched_files_changed(const json& params) {
+    for (const json& change : params.at("changes")) {
+        auto path = uri_to_path(change.at("uri").get<std::string>());
+        if (!path || !ws_.docs.inside_workspace(*path)) continue;
+        ws_.forget(*path);
+        if (is_q_file(*path)) {
+            if (change.value("type", 0) == FILE_DELETED)
+                symbols_.remove(*path);
+            else
+                symbols_.update(*path);
+        }
+        std::vector<std::string> owners;
+        for (const auto& [owner, files] : files_of_)
+            if (files.count(*path)) owners.push_back(owner);
+        for (const std::string& o : owners) schedule(o);
+    }
 }
 
 // textDocument/diagnostic: a check that is due for the document runs first,
@@ -184,6 +270,11 @@ json Server::initialize(const json& params) {
         for (const json& e : *encodings)
             if (e == "utf-8") encoding = "utf-8";
     utf16_ = encoding == "utf-16";
+    if (params.contains("capabilities")) {
+        const json& caps = params["capabilities"];
+        client_progress_ = capability(caps, {"window", "workDoneProgress"});
+        client_watch_register_ = capability(caps, {"workspace", "didChangeWatchedFiles", "dynamicRegistration"});
+    }
     json capabilities = {
         {"positionEncoding", encoding},
         {"textDocumentSync",
@@ -195,6 +286,7 @@ json Server::initialize(const json& params) {
         {"signatureHelpProvider", {{"triggerCharacters", {"(", ","}}}},
         {"documentLinkProvider", {{"resolveProvider", false}}},
         {"foldingRangeProvider", true},
+        {"workspaceSymbolProvider", true},
         {"selectionRangeProvider", true},
         {"diagnosticProvider", {{"interFileDependencies", true}, {"workspaceDiagnostics", false}}},
     };
@@ -364,6 +456,7 @@ void Server::run_due_checks(bool all) {
 }
 
 int Server::wait_time() const {
+    if (symbols_.busy()) return 0;
     if (pending_.empty()) return -1;
     auto earliest = pending_.begin()->second;
     for (const auto& [uri, when] : pending_) earliest = std::min(earliest, when);
@@ -402,7 +495,10 @@ int Server::run() {
     while (!exit_ && !peer_gone_) {
         ReadResult r = transport_.read(wait_time());
         switch (r.status) {
-            case ReadStatus::Timeout: run_due_checks(false); continue;
+            case ReadStatus::Timeout:
+                run_due_checks(false);
+                if (symbols_.busy()) index_step();
+                continue;
             case ReadStatus::Closed: return shutdown_ ? 0 : 1;  // the client is gone
             case ReadStatus::BadFrame:
                 send(error_response(nullptr, error_code::PARSE_ERROR, "bad message frame: " + r.body));

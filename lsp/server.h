@@ -11,6 +11,7 @@
 #include "lsp/json_rpc.h"
 #include "lsp/transport.h"
 #include "lsp/workspace.h"
+#include "lsp/workspace_symbols.h"
 
 namespace qtav::lsp {
 
@@ -38,6 +39,10 @@ private:
     using DocumentRequest = std::function<json(Workspace&, const json&)>;
     void on_document_request(const std::string& method, DocumentRequest handler);
     json pull_diagnostics(const json& params);
+    void start_indexing();
+    void index_step();
+    void watched_files_changed(const json& params);
+    void send_request(const std::string& method, json params);
     void publish(std::vector<json> notes);
     void send(const json& message);
     void show_message(int type, const std::string& text);
@@ -47,6 +52,12 @@ private:
     Dispatcher dispatcher_;
     Workspace ws_;
     DiagnosticsPublisher publisher_;
+    SymbolIndex symbols_;
+    bool client_progress_ = false;        // the client takes window/workDoneProgress
+    bool client_watch_register_ = false;  // and registers file watchers on request
+    bool progress_open_ = false;
+    int progress_percent_ = -1;
+    int next_request_id_ = 1;
     std::map<std::string, Clock::time_point> pending_;  // document URI -> when to check
     std::map<std::string, Clock::time_point> last_change_;
     std::map<std::string, Clock::time_point> arrived_;  // of the message that scheduled the check

@@ -66,7 +66,8 @@ class Lifecycle(ServerCase):
         self.assertEqual(caps["textDocumentSync"]["change"], 2)
         for key in ("documentSymbolProvider", "definitionProvider", "hoverProvider",
                     "completionProvider", "signatureHelpProvider", "documentLinkProvider",
-                    "diagnosticProvider", "foldingRangeProvider", "selectionRangeProvider"):
+                    "diagnosticProvider", "foldingRangeProvider", "selectionRangeProvider",
+                    "workspaceSymbolProvider"):
             self.assertIn(key, caps)
         self.assertEqual(c.finish(), 0)
 
@@ -712,6 +713,52 @@ class Structure(ServerCase):
         self.assertEqual(bad["error"]["code"], -32602)
         bad = self.c.request("textDocument/selectionRange", dict(self.doc, positions=5))
         self.assertEqual(bad["error"]["code"], -32602)
+
+
+class WorkspaceSymbols(ServerCase):
+    def test_indexed_with_progress_and_kept_current(self):
+        os.makedirs(self.path("sub"))
+        os.makedirs(self.path(".hidden"))
+        write(self.path("a.q"), "defproc open_helper\r\n  return 1\r\n")
+        write(self.path("sub/b.q"), "const MAX_VALUE = 3\r\ndefproc get_value\r\n  return MAX_VALUE\r\n")
+        write(self.path(".hidden/c.q"), "defproc hidden_proc\r\n")
+        write(self.path("notes.txt"), "defproc not_q\r\n")
+        c = self.new_client()
+        c.initialize(self.root, capabilities={"window": {"workDoneProgress": True}, "workspace": {
+            "didChangeWatchedFiles": {"dynamicRegistration": True}}})
+        c.notify("initialized", {})
+        reg = c.wait(lambda m: m.get("method") == "client/registerCapability")
+        self.assertEqual(reg["params"]["registrations"][0]["registerOptions"]["watchers"], [{"globPattern": "**/*.q"}])
+        create = c.wait(lambda m: m.get("method") == "window/workDoneProgress/create")
+        c.send({"jsonrpc": "2.0", "id": create["id"], "result": None})
+        token = create["params"]["token"]
+        kinds = []
+        while "end" not in kinds:
+            m = c.wait(lambda m: m.get("method") == "$/progress")
+            self.assertEqual(m["params"]["token"], token)
+            kinds.append(m["params"]["value"]["kind"])
+        self.assertEqual((kinds[0], kinds[-1]), ("begin", "end"))
+
+        def names(query):
+            r = c.request("workspace/symbol", {"query": query})["result"]
+            return [(x["name"], os.path.relpath(x["location"]["uri"][len("file://"):], self.root)) for x in r]
+
+        self.assertEqual(sorted(names("")), [("MAX_VALUE", "sub/b.q"), ("get_value", "sub/b.q"),
+                                             ("open_helper", "a.q")])
+        # Fuzzy, blind to case; word starts first.
+        self.assertEqual(names("gv"), [("get_value", "sub/b.q")])
+        self.assertEqual(names("VAL")[0], ("MAX_VALUE", "sub/b.q"))
+        self.assertEqual(set(names("VAL")), {("MAX_VALUE", "sub/b.q"), ("get_value", "sub/b.q")})
+        self.assertEqual(names("xyz"), [])
+        # An open document counts with its editor text; files changed on disk follow their events.
+        c.open(self.path("a.q"), "defproc edited_helper\r\n")
+        write(self.path("new.q"), "defkeys new_keys\r\n")
+        os.remove(self.path("sub/b.q"))
+        c.notify("workspace/didChangeWatchedFiles", {"changes": [
+            {"uri": file_uri(self.path("new.q")), "type": 1}, {"uri": file_uri(self.path("sub/b.q")), "type": 3}]})
+        self.assertEqual(sorted(names("")), [("edited_helper", "a.q"), ("new_keys", "new.q")])
+        self.assertEqual(c.request("workspace/symbol", {"query": 5})["error"]["code"], -32602)
+        self.assertEqual(c.finish(), 0)
 
 
 if __name__ == "__main__":

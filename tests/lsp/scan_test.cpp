@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "lsp/fuzzy.h"
 #include "lsp/json_scan.h"
 #include "lsp/position_encoding.h"
 
@@ -63,6 +64,20 @@ TEST(PositionEncoding, ColumnsBothWays) {
     EXPECT_EQ(utf16_column(line, 2), 1u);
     EXPECT_EQ(utf16_column(line, 5), 2u);
     EXPECT_EQ(byte_column(line, 3), 3u);
+}
+
+TEST(Fuzzy, InOrderBlindToCaseBestFirst) {
+    EXPECT_TRUE(fuzzy_score("gv", "get_value"));
+    EXPECT_TRUE(fuzzy_score("GETV", "get_value"));
+    EXPECT_TRUE(fuzzy_score("mv", "myValue"));
+    EXPECT_FALSE(fuzzy_score("vg", "get_value"));
+    EXPECT_FALSE(fuzzy_score("getx", "get_value"));
+    EXPECT_EQ(fuzzy_score("", "anything"), 0);
+    // A prefix beats a match inside; word starts beat plain letters; a
+    // whole name beats a longer one.
+    EXPECT_GT(*fuzzy_score("get", "get_value"), *fuzzy_score("get", "target"));
+    EXPECT_GT(*fuzzy_score("gv", "get_value"), *fuzzy_score("gv", "gravy"));
+    EXPECT_GT(*fuzzy_score("value", "value"), *fuzzy_score("value", "values"));
 }
 
 }  // namespace
