@@ -166,6 +166,14 @@ json completion(Workspace& ws, const json& params) {
     return items;
 }
 
+std::vector<std::string> builtin_names() {
+    std::vector<std::string> names;
+    for (int code = 32; code < TOKEN_COUNT; ++code)
+        if (token_kind(code) & (FUNCTION | PROCEDURE))
+            if (std::string name(reserved_names[code].name()); !name.empty()) names.push_back(name);
+    return names;
+}
+
 json signature_help(Workspace& ws, const json& params) {
     Cursor c = cursor_of(ws, params);
     // The innermost '(' still open before the cursor, and the commas since;

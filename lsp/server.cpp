@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "lsp/code_actions.h"
 #include "lsp/help.h"
 #include "lsp/json_scan.h"
 #include "lsp/navigation.h"
@@ -134,6 +135,7 @@ void Server::register_handlers() {
     });
     d.on_notification("workspace/didChangeWatchedFiles", [this](const json& p) { watched_files_changed(p); });
     on_document_request("textDocument/foldingRange", folding_ranges);
+    on_document_request("textDocument/codeAction", code_actions);
     on_document_request("textDocument/selectionRange", selection_ranges);
     on_document_request("textDocument/diagnostic",
                         [this](Workspace&, const json& p) { return pull_diagnostics(p); });
@@ -286,6 +288,7 @@ json Server::initialize(const json& params) {
         {"signatureHelpProvider", {{"triggerCharacters", {"(", ","}}}},
         {"documentLinkProvider", {{"resolveProvider", false}}},
         {"foldingRangeProvider", true},
+        {"codeActionProvider", {{"codeActionKinds", {"quickfix"}}}},
         {"workspaceSymbolProvider", true},
         {"selectionRangeProvider", true},
         {"diagnosticProvider", {{"interFileDependencies", true}, {"workspaceDiagnostics", false}}},

@@ -67,7 +67,7 @@ class Lifecycle(ServerCase):
         for key in ("documentSymbolProvider", "definitionProvider", "hoverProvider",
                     "completionProvider", "signatureHelpProvider", "documentLinkProvider",
                     "diagnosticProvider", "foldingRangeProvider", "selectionRangeProvider",
-                    "workspaceSymbolProvider"):
+                    "workspaceSymbolProvider", "codeActionProvider"):
             self.assertIn(key, caps)
         self.assertEqual(c.finish(), 0)
 
@@ -759,6 +759,71 @@ class WorkspaceSymbols(ServerCase):
         self.assertEqual(sorted(names("")), [("edited_helper", "a.q"), ("new_keys", "new.q")])
         self.assertEqual(c.request("workspace/symbol", {"query": 5})["error"]["code"], -32602)
         self.assertEqual(c.finish(), 0)
+
+
+def apply_edits(text, edits):
+    """TextEdits on a text whose lines end in CR LF (ASCII: columns are bytes)."""
+    lines = text.split("\r\n")
+
+    def offset(p):
+        return sum(len(x) + 2 for x in lines[:p["line"]]) + p["character"]
+
+    for e in sorted(edits, key=lambda e: offset(e["range"]["start"]), reverse=True):
+        a, b = offset(e["range"]["start"]), offset(e["range"]["end"])
+        text = text[:a] + e["newText"] + text[b:]
+    return text
+
+
+class CodeActions(ServerCase):
+    CASES = [  # source, line asked about, titles, the text after the first fix
+        # The message sits past the last line, where the end of the text was read.
+        ("defmain\r\n  if 1 then\r\n    x = 1\r\n", 4, ["Insert endif"],
+         "defmain\r\n  if 1 then\r\n    x = 1\r\n  endif\r\n"),
+        ("defmain\r\n  while 1 do\r\n    x = 1\r\ndefc c\r\n  x = 2\r\n", 3, ["Insert endwhile"],
+         "defmain\r\n  while 1 do\r\n    x = 1\r\n  endwhile\r\ndefc c\r\n  x = 2\r\n"),
+        ("defmain\r\n  sayeror 'x'\r\n", 1, ["Change to sayerror"], "defmain\r\n  sayerror 'x'\r\n"),
+        # The include search ignores case: 'Lib.q' finds lib.q, no message.
+        ("include 'Lib.q'\r\n", 0, [], None),
+        ("include 'nosuch.q'\r\n", 0, [], None),
+        # Not certain, so not offered: one endif of two missing leaves the message.
+        ("defmain\r\n  if 1 then\r\n    if 2 then\r\n      x = 1\r\n", 5, [], None),
+        # Asked about a line without the message.
+        ("defmain\r\n  if 1 then\r\n    x = 1\r\n", 0, [], None),
+        ("defmain\r\n  x = 1\r\n", 1, [], None),
+    ]
+
+    def test_fixes_proved_by_compiling(self):
+        write(self.path("lib.q"), "const A = 1\r\n")
+        c = self.start()
+        a = self.path("a.q")
+        for version, (source, line, titles, fixed) in enumerate(self.CASES):
+            with self.subTest(source=source):
+                if version == 0:
+                    c.open(a, source)
+                else:
+                    c.change(a, source, version + 1)
+                r = c.request("textDocument/codeAction", {
+                    "textDocument": {"uri": file_uri(a)},
+                    "range": {"start": {"line": line, "character": 0}, "end": {"line": line, "character": 0}},
+                    "context": {"diagnostics": []}})["result"]
+                self.assertEqual([x["title"] for x in r], titles)
+                if fixed is not None:
+                    self.assertEqual(r[0]["kind"], "quickfix")
+                    self.assertEqual(apply_edits(source, r[0]["edit"]["changes"][file_uri(a)]), fixed)
+                    self.assertEqual(r[0]["diagnostics"][0]["range"]["start"]["line"], line)
+        self.assertEqual(self.files(), ["lib.q"])  # nothing written
+
+    def test_only_other_kinds_and_bad_requests(self):
+        c = self.start()
+        a = self.path("a.q")
+        c.open(a, "defmain\r\n  if 1 then\r\n")
+        at = {"textDocument": {"uri": file_uri(a)},
+              "range": {"start": {"line": 2, "character": 0}, "end": {"line": 2, "character": 0}}}
+        r = c.request("textDocument/codeAction", dict(at, context={"diagnostics": [], "only": ["refactor"]}))
+        self.assertEqual(r["result"], [])
+        for bad in ({"textDocument": at["textDocument"]}, dict(at, range=5),
+                    dict(at, textDocument={"uri": file_uri(self.path("b.q"))})):
+            self.assertEqual(c.request("textDocument/codeAction", bad)["error"]["code"], -32602)
 
 
 if __name__ == "__main__":

@@ -1,9 +1,11 @@
 // Below the protocol tests: the scan that finds a message's end and id
-// without parsing it, and the column conversions between bytes and UTF-16.
+// without parsing it, the column conversions between bytes and UTF-16, the
+// fuzzy match of symbol queries and the one-edit test of the quick fixes.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "lsp/code_actions.h"
 #include "lsp/fuzzy.h"
 #include "lsp/json_scan.h"
 #include "lsp/position_encoding.h"
@@ -78,6 +80,17 @@ TEST(Fuzzy, InOrderBlindToCaseBestFirst) {
     EXPECT_GT(*fuzzy_score("get", "get_value"), *fuzzy_score("get", "target"));
     EXPECT_GT(*fuzzy_score("gv", "get_value"), *fuzzy_score("gv", "gravy"));
     EXPECT_GT(*fuzzy_score("value", "value"), *fuzzy_score("value", "values"));
+}
+
+TEST(OneEdit, ChangedAddedDroppedSwapped) {
+    struct Case {
+        const char *a, *b;
+        bool apart;
+    };
+    for (Case c : {Case{"sayeror", "SAYERROR", true}, {"sayerrro", "SAYERROR", true}, {"subxtr", "SUBSTR", true},
+                   {"xsubstr", "SUBSTR", true}, {"substr", "SUBSTR", false}, {"subtsrx", "SUBSTR", false},
+                   {"abc", "abcde", false}, {"", "A", true}})
+        EXPECT_EQ(one_edit_apart(c.a, c.b), c.apart) << c.a;
 }
 
 }  // namespace
