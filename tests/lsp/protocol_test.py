@@ -511,9 +511,6 @@ class DocumentLifeCycle(ServerCase):
         self.assertEqual(p["version"], 9)
         self.assertEqual(c.finish(), 0)
 
-    # The check runs the translator in the document's folder; it must still
-    # check the editor's text when that folder is gone.
-    @unittest.expectedFailure
     def test_document_whose_folder_was_deleted_is_still_checked(self):
         sub = self.path("sub")
         os.mkdir(sub)
