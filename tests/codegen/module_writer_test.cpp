@@ -14,6 +14,7 @@
 #include "translator/codegen/code_buffer.h"
 #include "translator/codegen/module_image.h"
 #include "translator/diagnostics/diagnostics.h"
+#include "translator/driver/run_files.h"
 
 namespace qtav {
 namespace {
@@ -27,6 +28,7 @@ using Bytes = std::vector<uint8_t>;
 int finish_status(TestRun& t) {
     try {
         finish_module(t.run);
+        place_outputs(t.run);
         return 0;
     } catch (const CompileError& e) {
         return e.number;
