@@ -66,7 +66,7 @@ TEST_F(Events, DefinitionsWithTheirNamesAndBodies) {
     for (const Event* e : of(EventType::DefinitionEnded)) ended.push_back(e->kind + " " + e->name);
     // Names as written; a key given as a string by its text.
     const std::vector<std::string> names = {"DEFPROC Hello", "DEFC go", "DEFC Run",       "DEFKEYS my_keys",
-                                            "DEF a_x",       "DEF q",   "DEFMAIN defmain"};
+                                            "DEF a_x",       "DEF 'q'", "DEFMAIN defmain"};
     EXPECT_EQ(begun, names);
     EXPECT_EQ(ended, names);
     const std::vector<const Event*> e = of(EventType::DefinitionEnded);

@@ -1,4 +1,6 @@
 // The definition loop, bodies, DEFMAIN, DEFPROC, SET and EA_COMMENT.
+#include <string>
+
 #include "translator/parser/definitions.h"
 #include "translator/source/run_events.h"
 
@@ -126,14 +128,17 @@ void register_procedure(CompileRun& run) {
 // Parameter n is variable parameter_ref(n, by_reference); the mask has one
 // bit per parameter, the first the highest, set for those passed by value.
 void read_parameters(CompileRun& run, uint8_t& count, uint16_t& mask) {
+    if (recording(run)) note_parameter(run, {});
     next_token(run);
     skip_statement_ends(run);
     while (token_code(run) == TK_VAR || token_code(run) == TK_IDENTIFIER) {
         mask = static_cast<uint16_t>(mask * 2);
         if (++count > MAX_PARAMETERS) compile_error(run, Msg::TooManyArguments);
         uint16_t number;
+        std::string written = recording(run) ? token_as_written(run) : std::string();
         if (token_code(run) == TK_VAR) {
             expect_next(run, TK_IDENTIFIER, Msg::ExpectingIdentifier);
+            if (recording(run)) written += " " + token_as_written(run);
             number = parameter_ref(count, true);
         } else {
             mask = static_cast<uint16_t>(mask + 1);
@@ -142,6 +147,7 @@ void read_parameters(CompileRun& run, uint8_t& count, uint16_t& mask) {
         if (Symbol* found = find_token_symbol(run); found && found->level == run.symbols.level)
             compile_error(run, Msg::AlreadyDefined);
         create_token_symbol(run, SymbolKind::Variable, false)->ref = number;
+        if (recording(run)) note_parameter(run, written);
         next_token(run);
         skip_statement_ends(run);
         if (token_code(run) == TK_COMMA) {
@@ -150,6 +156,7 @@ void read_parameters(CompileRun& run, uint8_t& count, uint16_t& mask) {
         }
     }
     expect(run, TK_RIGHT_PAREN, Msg::ExpectingRightParen);
+    if (recording(run)) note_parameter(run, {});
     next_token(run);
 }
 

@@ -9,14 +9,14 @@
 namespace qtav {
 
 enum class EventType : uint8_t {
-    DefinitionBegun,    // kind, name; span: the name
-    DefinitionEnded,    // kind, name; span: the name; body: the body
-    ConstantDefined,    // name, text: the value; span: the name
+    DefinitionBegun,    // kind, name, text: a procedure's parameters; span: the name
+    DefinitionEnded,    // the same, and body: the definition from its keyword
+    ConstantDefined,    // name, text: the value; span: the name; body: the value as written
     UniversalDeclared,  // name; span: the name
     LocalNumbered,      // name, number: the local's number; span: the name
     TextPooled,         // text, number: the pool offset; span: the token
     LinkEntryMade,      // name, number: the entry's index, kind: its kind
-    IncludeOpened,      // name: the file opened; span: the INCLUDE statement
+    IncludeOpened,      // name: the file opened, text: the name given; span: INCLUDE; body: the name
     IncludeClosed,      // name: the file closed
     Token,              // number: the token's class (its code); span: its bytes (not END_OF_FILE)
 };
@@ -50,7 +50,11 @@ struct EventLog {
     // The definition being compiled: the start of its keyword and its first
     // DefinitionBegun event (-1: none yet).
     SourceSpan definition_keyword;
-    SourceSpan include_keyword;  // of the INCLUDE being compiled
+    // The INCLUDE being compiled: its keyword, the name it gives and the
+    // span of that name's expression.
+    SourceSpan include_keyword;
+    std::string include_name;
+    SourceSpan include_name_span;
     long long definition_first_event = -1;
 };
 

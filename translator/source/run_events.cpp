@@ -58,8 +58,11 @@ void note_file_opened(CompileRun& run) {
         s.event_file = static_cast<int16_t>(files.size());
         files.push_back(path);
     }
-    if (run.source.include_depth > 0)
-        record_event_at(run, EventType::IncludeOpened, {}, path, {}, 0, run.events.include_keyword);
+    if (run.source.include_depth > 0) {
+        record_event_at(run, EventType::IncludeOpened, {}, path, run.events.include_name, 0,
+                        run.events.include_keyword);
+        run.events.events->back().body = run.events.include_name_span;
+    }
 }
 
 void note_file_closed(CompileRun& run) {
@@ -74,9 +77,25 @@ void begin_definition_events(CompileRun& run) {
 }
 
 void name_definition(CompileRun& run, std::string_view kind) {
+    name_definition_as(run, kind, token_as_written(run), run.events.token);
+}
+
+void name_definition_as(CompileRun& run, std::string_view kind, std::string_view name, SourceSpan span) {
     EventLog& log = run.events;
     if (log.definition_first_event < 0) log.definition_first_event = static_cast<long long>(log.events->size());
-    record_event(run, EventType::DefinitionBegun, kind, token_as_written(run));
+    record_event_at(run, EventType::DefinitionBegun, kind, name, {}, 0, span);
+}
+
+void note_parameter(CompileRun& run, std::string_view written) {
+    EventLog& log = run.events;
+    if (log.definition_first_event < 0) return;
+    std::string& list = (*log.events)[static_cast<size_t>(log.definition_first_event)].text;
+    if (written.empty()) {  // the list opens, or closes
+        list += list.empty() ? "(" : ")";
+        return;
+    }
+    if (list.size() > 1) list += ", ";
+    list += written;
 }
 
 void end_definition_events(CompileRun& run) {
@@ -90,7 +109,7 @@ void end_definition_events(CompileRun& run) {
     for (size_t i = static_cast<size_t>(log.definition_first_event); i < last; ++i) {
         const Event& begun = (*log.events)[i];
         if (begun.type != EventType::DefinitionBegun) continue;
-        Event ended{EventType::DefinitionEnded, begun.kind, begun.name, {}, 0, begun.span, body};
+        Event ended{EventType::DefinitionEnded, begun.kind, begun.name, begun.text, 0, begun.span, body};
         log.events->push_back(std::move(ended));
     }
     log.definition_first_event = -1;

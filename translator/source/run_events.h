@@ -33,6 +33,10 @@ void note_file_closed(CompileRun& run);
 // defines is noted as it is read; at its end every name gets its body.
 void begin_definition_events(CompileRun& run);
 void name_definition(CompileRun& run, std::string_view kind);
+void name_definition_as(CompileRun& run, std::string_view kind, std::string_view name, SourceSpan span);
+// A parameter of the procedure being named, as written: its text becomes
+// the definition's "(a, var b)".
+void note_parameter(CompileRun& run, std::string_view written);
 void end_definition_events(CompileRun& run);
 
 }  // namespace qtav
