@@ -44,7 +44,16 @@ bool valid_utf8(std::string_view s) {
     return true;
 }
 
-std::string message_json_text(std::string_view s) { return valid_utf8(s) ? std::string(s) : as_utf8(s); }
+// A message stays one line: a line end in a file name it holds is written
+// as \n or \r.
+std::string message_json_text(std::string_view s) {
+    std::string text;
+    for (char c : valid_utf8(s) ? std::string(s) : as_utf8(s)) {
+        if (c == '\n' || c == '\r') text += '\\';
+        text += c == '\n' ? 'n' : c == '\r' ? 'r' : c;
+    }
+    return text;
+}
 
 // The location block's line and column (1-based; the column is that of
 // the last byte read) as a range: the current token when it ends there.
