@@ -9,6 +9,14 @@
 namespace qtav {
 
 constexpr int MAX_NAME = 28;  // characters of a name that are stored and compared
+// Each of the 201 buckets is split into chains by the stored name's length
+// (mod NAME_LENGTH_WAYS): names of a bucket differ mostly in length, and a
+// look-up then walks only the names that could match.
+constexpr int NAME_LENGTH_WAYS = 8;
+constexpr int SYMBOL_CHAIN_COUNT = SYMBOL_BUCKET_COUNT * NAME_LENGTH_WAYS;
+constexpr int symbol_chain(uint16_t bucket, size_t stored_length) {
+    return bucket * NAME_LENGTH_WAYS + static_cast<int>(stored_length % NAME_LENGTH_WAYS);
+}
 constexpr uint16_t FIRST_LOCAL_REF = 8201;
 constexpr uint16_t LAST_UNIVERSAL_REF = FIRST_LOCAL_REF - 1;
 constexpr uint16_t LAST_LOCAL_REF = 9239;
@@ -47,7 +55,7 @@ struct Symbol {
 };
 
 struct SymbolTable {
-    Symbol* buckets[SYMBOL_BUCKET_COUNT] = {};
+    Symbol* chains[SYMBOL_CHAIN_COUNT] = {};  // by symbol_chain(bucket, name length)
     Symbol* scope_head[2] = {};
     int level = 0;
     uint16_t universal_count = 1;
