@@ -12,7 +12,7 @@ constexpr int MAX_NAME = 28;  // characters of a name that are stored and compar
 // Each of the 201 buckets is split into chains by the stored name's length
 // (mod NAME_LENGTH_WAYS): names of a bucket differ mostly in length, and a
 // look-up then walks only the names that could match.
-constexpr int NAME_LENGTH_WAYS = 8;
+constexpr int NAME_LENGTH_WAYS = 4;
 constexpr int SYMBOL_CHAIN_COUNT = SYMBOL_BUCKET_COUNT * NAME_LENGTH_WAYS;
 constexpr int symbol_chain(uint16_t bucket, size_t stored_length) {
     return bucket * NAME_LENGTH_WAYS + static_cast<int>(stored_length % NAME_LENGTH_WAYS);
