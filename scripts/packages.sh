@@ -9,6 +9,9 @@ build_packages=(g++ cmake make)
 test_packages=(libgtest-dev python3 attr xvfb libfltk1.3-dev xauth x11-apps
                dpkg-dev man-db groff-base mandoc vim lintian ninja-build strace
                nlohmann-json3-dev neovim)
+# Building and testing the VS Code extension (scripts/vscode-extension), where
+# no Node.js is installed.
+node_packages=(nodejs npm)
 # The libFuzzer runs of fuzz/run: clang with its runtime libraries.
 fuzz_packages=(clang-14 libclang-rt-14-dev)
 
