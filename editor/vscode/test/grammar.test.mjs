@@ -58,8 +58,10 @@ test('indentation: a line after a block opener is indented, a closer is not', ()
   for (const line of keeps) assert.ok(!decrease.test(line), `keeps its indent: ${line}`);
 });
 
-test('the lock file pins every package by checksum and names no download address', () => {
-  const lock = JSON.parse(readFileSync(join(here, 'package-lock.json'), 'utf8'));
+test('the lock file pins every package by checksum and names no address', () => {
+  const text = readFileSync(join(here, 'package-lock.json'), 'utf8');
+  assert.deepEqual(text.match(/[a-z+]+:\/\/[^"]*/g) ?? [], []);
+  const lock = JSON.parse(text);
   const packages = Object.entries(lock.packages).filter(([path]) => path !== '');
   assert.ok(packages.length > 50);
   for (const [path, entry] of packages) {
