@@ -1,7 +1,13 @@
 // Q sources in the editor: the qtav-lsp language server for diagnostics,
 // definitions, hover and completion, and the "qtav" build task.
 import * as vscode from 'vscode';
-import { LanguageClient, LanguageClientOptions, ServerOptions, TransportKind } from 'vscode-languageclient/node';
+import {
+  DidChangeConfigurationNotification,
+  LanguageClient,
+  LanguageClientOptions,
+  ServerOptions,
+  TransportKind,
+} from 'vscode-languageclient/node';
 import { serverCommand, serverSettings } from './settings';
 import { QtavTaskProvider, TASK_TYPE } from './tasks';
 
@@ -14,8 +20,6 @@ export function clientOptions(config: vscode.WorkspaceConfiguration): LanguageCl
       { scheme: 'untitled', language: 'q' },
     ],
     initializationOptions: serverSettings(config),
-    // A change of the "qtav" settings reaches the server as {"qtav": {...}}.
-    synchronize: { configurationSection: 'qtav' },
   };
 }
 
@@ -41,9 +45,14 @@ export async function activate(context: vscode.ExtensionContext): Promise<void> 
   context.subscriptions.push(vscode.tasks.registerTaskProvider(TASK_TYPE, new QtavTaskProvider()));
   context.subscriptions.push(
     vscode.workspace.onDidChangeConfiguration(async (change) => {
-      // A new server program needs a new process; other settings the
-      // running server takes as they change.
-      if (!change.affectsConfiguration('qtav.server.path')) return;
+      // A new server program needs a new process; the other settings the
+      // running server takes as they change, as {"qtav": {...}}.
+      if (!change.affectsConfiguration('qtav')) return;
+      if (!change.affectsConfiguration('qtav.server.path')) {
+        const settings = serverSettings(vscode.workspace.getConfiguration('qtav'));
+        await client?.sendNotification(DidChangeConfigurationNotification.type, { settings: { qtav: settings } });
+        return;
+      }
       const old = client;
       client = undefined;
       await old?.stop();

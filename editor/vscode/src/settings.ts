@@ -10,8 +10,8 @@ export interface Settings {
 // The server's settings: search lists and /D texts, as qtav-lsp reads them
 // from its initialization options and from "qtav" in a configuration change.
 export interface ServerSettings {
-  tavpath?: string[];
-  dpath?: string[];
+  tavpath: string[] | string;
+  dpath: string[] | string;
   defines: string[];
 }
 
@@ -19,14 +19,16 @@ function textList(value: unknown): string[] {
   return Array.isArray(value) ? value.filter((v): v is string => typeof v === 'string') : [];
 }
 
-// An empty search list leaves the server with the one of its environment.
-export function serverSettings(config: Settings): ServerSettings {
-  const settings: ServerSettings = { defines: textList(config.get('defines')) };
-  const tavpath = textList(config.get('tavpath'));
-  const dpath = textList(config.get('dpath'));
-  if (tavpath.length > 0) settings.tavpath = tavpath;
-  if (dpath.length > 0) settings.dpath = dpath;
-  return settings;
+// An empty search list setting stands for the list of the environment
+// (TAVPATH, DPATH), which the server is then given as it is: the server
+// keeps a list until it is told another, so a change back to an empty
+// setting must name the environment's list, not leave it out.
+export function serverSettings(config: Settings, env: NodeJS.ProcessEnv = process.env): ServerSettings {
+  const list = (key: string, variable: string) => {
+    const folders = textList(config.get(key));
+    return folders.length > 0 ? folders : (env[variable] ?? '');
+  };
+  return { tavpath: list('tavpath', 'TAVPATH'), dpath: list('dpath', 'DPATH'), defines: textList(config.get('defines')) };
 }
 
 export function serverCommand(config: Settings): string {

@@ -81,3 +81,29 @@ test('problem matchers: no line of a successful run is a problem', () => {
   const lines = (run.stdout + run.stderr).split('\n');
   for (const m of Object.values(matchers)) assert.deepEqual(lines.filter((l) => problem(m, l)), []);
 });
+
+test('a qtav task: its command line with the settings compiles, and its error reaches the matcher', async () => {
+  const { createRequire } = await import('node:module');
+  const settings = createRequire(import.meta.url)(join(here, 'out', 'src', 'settings.js'));
+  const config = { get: (key) => ({ defines: ['GREETING=1'], tavpath: [join(work, 'lib dir')] })[key] };
+  mkdirSync(join(work, 'lib dir'), { recursive: true });
+  writeFileSync(join(work, 'lib dir', 'lib.q'), 'const SECOND = 2\n');
+  // An absolute source path that would be an option without the "--".
+  const source = join(work, 'task source.q');
+  writeFileSync(source, "include 'lib.q'\ndefc hi\n  sayerror $GREETING\n");
+  const task = { type: 'qtav', file: source, output: join(work, 'out.qx'), defines: ['EXTRA=1'] };
+  const words = settings.translatorArguments(task, config);
+  assert.deepEqual(words, ['--format=gnu', '/DGREETING=1', '/DEXTRA=1', '--', source, join(work, 'out.qx')]);
+  const env = { ...process.env, ...settings.translatorEnvironment(config) };
+  const ok = spawnSync(qtav, words, { cwd: work, encoding: 'utf8', env });
+  assert.equal(ok.status, 0, ok.stdout + ok.stderr);
+  // Without the task's /D text the substitution fails, at its place.
+  const bad = spawnSync(qtav, settings.translatorArguments({ ...task, defines: [] }, { get: () => undefined }), {
+    cwd: work,
+    encoding: 'utf8',
+    env,
+  });
+  const made = bad.stderr.split('\n').map((l) => problem(matchers.qtav, l)).filter((p) => p);
+  assert.equal(made.length, 1, bad.stderr);
+  assert.deepEqual([made[0].file, made[0].line, made[0].code], [source, 3, 'Q160']);
+});
