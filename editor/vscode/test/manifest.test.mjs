@@ -23,14 +23,16 @@ test('indentation: a line after a block opener is indented, a closer is not', ()
   for (const line of keeps) assert.ok(!decrease.test(line), `keeps its indent: ${line}`);
 });
 
-test('the lock file pins every package by checksum and names no address', () => {
-  const text = readFileSync(join(here, 'package-lock.json'), 'utf8');
-  assert.deepEqual(text.match(/[a-z+]+:\/\/[^"]*/g) ?? [], []);
-  const lock = JSON.parse(text);
-  const packages = Object.entries(lock.packages).filter(([path]) => path !== '');
-  assert.ok(packages.length > 50);
-  for (const [path, entry] of packages) {
-    assert.equal(entry.resolved, undefined, `${path} has a download address`);
-    if (!entry.link) assert.match(entry.integrity ?? '', /^sha512-/, `${path} has no checksum`);
-  }
-});
+for (const lockFile of ['package-lock.json', 'e2e/package-lock.json', 'e2e/vscode-deps/package-lock.json']) {
+  test(`${lockFile} pins every package by checksum and names no address`, () => {
+    const text = readFileSync(join(here, lockFile), 'utf8');
+    assert.deepEqual(text.match(/[a-z+]+:\/\/[^"]*/g) ?? [], []);
+    const lock = JSON.parse(text);
+    const packages = Object.entries(lock.packages).filter(([path]) => path !== '');
+    assert.ok(packages.length > 50);
+    for (const [path, entry] of packages) {
+      assert.equal(entry.resolved, undefined, `${path} has a download address`);
+      if (!entry.link) assert.match(entry.integrity ?? '', /^sha512-/, `${path} has no checksum`);
+    }
+  });
+}
