@@ -1,8 +1,9 @@
 // The extension in a real VS Code: the browser-served one of e2e/ (set up
 // by scripts/vscode-extension), driven headless in Chromium. A folder with
-// a Q source that has an error is opened: the file is a Q source, qtav-lsp's
-// diagnostic shows in the editor and the status bar, and hovering a built-in
-// shows what the server says of it. A screenshot is left in out/test.
+// a Q source that has an error is opened: the file is a Q source coloured by
+// the grammar, qtav-lsp's diagnostic shows in the editor and the status bar,
+// hovering a built-in shows what the server says of it, and the qtav task
+// puts its error in the Problems panel. A screenshot is left in out/test.
 //
 // Without the served VS Code (it needs Node.js 20) or Chromium the test is
 // skipped, unless QTAV_E2E=required, as scripts/vscode-extension sets it
@@ -15,7 +16,7 @@ import { createServer } from 'node:net';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { here, qtavLsp } from './qtav-programs.mjs';
+import { here, qtav, qtavLsp } from './qtav-programs.mjs';
 
 const e2e = join(here, 'e2e');
 const codeServer = join(e2e, 'node_modules', 'code-server', 'out', 'node', 'entry.js');
@@ -43,7 +44,7 @@ function freePort() {
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-test('the extension in VS Code: a Q file, its diagnostic from qtav-lsp, hover of a built-in', {
+test('the extension in VS Code: a Q file, its diagnostic from qtav-lsp, hover of a built-in, the qtav task', {
   skip: !required && missing.length > 0 ? missing.join('; ') : false,
   timeout: 240_000,
 }, async (t) => {
@@ -63,6 +64,7 @@ test('the extension in VS Code: a Q file, its diagnostic from qtav-lsp, hover of
     join(data, 'User', 'settings.json'),
     JSON.stringify({
       'qtav.server.path': qtavLsp,
+      'qtav.path': qtav,
       'workbench.startupEditor': 'none',
       'security.workspace.trust.enabled': false,
       'workbench.colorTheme': 'Default Dark Modern',
@@ -162,4 +164,44 @@ test('the extension in VS Code: a Q file, its diagnostic from qtav-lsp, hover of
   await sleep(1000);
   mkdirSync(join(here, 'out', 'test'), { recursive: true });
   await page.screenshot({ path: join(here, 'out', 'test', 'vscode.png') });
+
+  // The extension's task, run from the command palette: qtav's own error
+  // line reaches the Problems panel through the problem matcher, beside the
+  // server's diagnostic (a second error).
+  // Types into the open quick pick and clicks the entry that begins with the text.
+  const pick = async (text, shown = text) => {
+    await page.waitForFunction(() => document.activeElement?.closest('.quick-input-widget'), { timeout: 20_000 });
+    await page.keyboard.type(text);
+    const row = await page
+      .waitForFunction(
+        (want) =>
+          [...document.querySelectorAll('.quick-input-list .monaco-list-row')].find((r) =>
+            r.textContent.trim().startsWith(want),
+          ),
+        { timeout: 30_000 },
+        shown,
+      )
+      .catch(async (e) => {
+        await page.screenshot({ path: join(here, 'out', 'test', 'vscode-pick.png') });
+        throw new Error(`no entry ${shown}: ${e}`);
+      });
+    await row.asElement().click();
+    await sleep(1000);
+  };
+  await page.click('.monaco-editor .view-line');
+  await page.keyboard.down('Control');
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('KeyP');
+  await page.keyboard.up('Shift');
+  await page.keyboard.up('Control');
+  await pick('Tasks: Run Task');
+  await pick('', 'qtav');
+  await pick('', 'qtav: ${file}');
+  await page.waitForFunction(
+    () => [...document.querySelectorAll('.statusbar-item')].some((e) => /^Errors: 2\b/.test(e.getAttribute('aria-label') ?? '')),
+    { timeout: 60_000 },
+  ).catch(async (e) => {
+    await page.screenshot({ path: join(here, 'out', 'test', 'vscode-task.png') });
+    throw e;
+  });
 });
