@@ -3,7 +3,8 @@
 # and fuzz/run; each asks for the groups it uses.
 
 # Building the programs.
-build_packages=(g++ cmake make)
+# qtav-fmt reads .editorconfig files with the EditorConfig C library.
+build_packages=(g++ cmake make pkg-config libeditorconfig-dev)
 # Running the tests, the package check and the manual page checks (ninja
 # builds the sample CMake project, strace drives the signal and read tests).
 test_packages=(libgtest-dev python3 attr xvfb libfltk1.3-dev xauth x11-apps

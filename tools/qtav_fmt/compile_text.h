@@ -1,0 +1,24 @@
+// One compilation of a source text held in memory, for the proof: the
+// module it gives, or the translator's message. Nothing is written.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qtav::fmt {
+
+struct CompileOptions {
+    std::string file_name;          // the name the text is compiled under
+    std::string working_directory;  // where INCLUDE names are looked for first
+    std::vector<std::string> defines;  // /D texts, "NAME=value"
+};
+
+struct CompiledText {
+    int status = -1;               // 0, or the number of the message that ended the run
+    std::vector<uint8_t> module;   // the module bytes, then the comment attribute's text
+    std::string message;           // the translator's message, as it writes it
+};
+
+CompiledText compile_text(const std::string& text, const CompileOptions& options);
+
+}  // namespace qtav::fmt

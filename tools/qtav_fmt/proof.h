@@ -1,0 +1,29 @@
+// The proof made on every run: the original and the formatted text compile
+// to the same module, and formatting the formatted text changes nothing.
+#pragma once
+#include <string>
+
+#include "tools/qtav_fmt/compile_text.h"
+#include "tools/qtav_fmt/layout_rules.h"
+
+namespace qtav::fmt {
+
+enum class Verdict {
+    Unchanged,     // the text is already in its layout
+    Formatted,     // `formatted` holds the new text, proven
+    NotCompiled,   // the original does not compile: `message` is the translator's
+    NotProven,     // the modules differ or the layout is not stable: `message` says where
+};
+
+struct Outcome {
+    Verdict verdict = Verdict::Unchanged;
+    std::string formatted;
+    std::string message;
+};
+
+Outcome format_and_prove(const std::string& original, const LayoutSettings& layout, const CompileOptions& compile);
+
+// Where two modules first differ, in words; empty when they are the same.
+std::string first_difference(const std::vector<uint8_t>& original, const std::vector<uint8_t>& formatted);
+
+}  // namespace qtav::fmt
