@@ -232,40 +232,34 @@ std::optional<std::string> find_regular_file(std::string_view name) {
     if (has_type(path, Want::RegularFile)) return std::string(name);
 
     // Walk the components, matching each one case-blind where the exact
-    // spelling does not exist.
-    std::vector<std::string_view> parts;
-    std::string_view rest = path;
-    while (!rest.empty()) {
-        size_t slash = rest.find('/');
-        parts.push_back(rest.substr(0, slash));
-        rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
-    }
-    std::string built = path[0] == '/' ? "/" : "";
-    std::string dir = path[0] == '/' ? "/" : ".";
-    for (size_t i = 0; i < parts.size(); ++i) {
-        std::string_view part = parts[i];
-        bool last = i + 1 == parts.size();
-        if (part.empty()) continue;  // a doubled or leading separator
-        std::string candidate = built + std::string(part);
-        std::string chosen;
-        if (part == "." || part == ".." || exists(candidate)) {
-            chosen = std::string(part);
-        } else {
-            auto m = match_in_directory(dir, part);
-            if (!m) return std::nullopt;
-            chosen = *m;
+    // spelling does not exist. `path` is the host's spelling of the name,
+    // byte for byte; the result is the name as given, with only the letters
+    // of the matched components changed, so its separators stay as written
+    // or joined (a case-blind match keeps each component's length).
+    std::string result(name);
+    std::string built;  // the host path of the components seen so far
+    size_t at = 0;
+    while (at <= path.size()) {
+        size_t end = std::min(path.find('/', at), path.size());
+        std::string_view part = std::string_view(path).substr(at, end - at);
+        bool last = end == path.size();
+        if (!part.empty()) {  // an empty part: a doubled or leading separator
+            std::string candidate = built + std::string(part);
+            if (part != "." && part != ".." && !exists(candidate)) {
+                auto m = match_in_directory(built.empty() ? "." : built, part);
+                if (!m) return std::nullopt;
+                result.replace(at, part.size(), *m);
+                candidate = built + *m;
+            }
+            built = candidate;
+            if (!has_type(built, last ? Want::RegularFile : Want::Directory)) return std::nullopt;
+        } else if (last) {
+            return std::nullopt;  // the name ends with a separator
         }
-        built += chosen;
-        if (!last) {
-            if (!has_type(built, Want::Directory)) return std::nullopt;
-            built += '/';
-            dir = built;
-        } else if (!has_type(built, Want::RegularFile)) {
-            return std::nullopt;
-        }
+        if (!last) built += '/';
+        at = end + 1;
     }
-    if (built.empty() || built.back() == '/') return std::nullopt;
-    return built;
+    return result;
 }
 
 }  // namespace qtav::platform

@@ -74,7 +74,8 @@ bool names_device_or_fifo(std::string_view name);
 // Whether the name designates a regular file. When the exact name does not
 // exist, every component is matched without regard to letter case in its
 // directory (the first match in byte order wins); the result is the name
-// with its real spelling, or nothing.
+// as given, its separators of either kind kept, with each component spelt
+// as its directory spells it; or nothing.
 std::optional<std::string> find_regular_file(std::string_view name);
 
 }  // namespace qtav::platform

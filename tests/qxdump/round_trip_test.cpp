@@ -57,18 +57,18 @@ void add_files(std::vector<Source>& out, const fs::path& dir, bool recursive = f
 std::vector<Source> suite_sources(const TempDir& dir) {
     std::vector<Source> out;
     const fs::path root = QTAV_SOURCE_DIR;
-    testing::ProgramResult seeds = testing::run_program(
-        {"/usr/bin/env", "python3", (root / "fuzz/seeds.py").string(), "--only", "source", "--extra",
-         (root / "../shared/conformance").string(), dir.file("seeds")});
+    testing::ProgramResult seeds =
+        testing::run_program({"/usr/bin/env", "python3", (root / "fuzz/seeds.py").string(), "--only", "source",
+                              "--extra", (root / "../shared/conformance").string(), dir.file("seeds")});
     EXPECT_EQ(seeds.status, 0) << seeds.err;
     add_files(out, dir.file("seeds/source"));
     add_files(out, root / "fuzz/corpus/source");
     add_files(out, root / "tests/macro_set/source");
     add_files(out, root / "tests/qxdump", true);
     add_files(out, root / "examples");
-    testing::ProgramResult bench = testing::run_program(
-        {"/usr/bin/env", "python3", (root / "bench/gen.py").string(), "--mb", "0.05", "--budget", "40000",
-         dir.file("bench")});
+    testing::ProgramResult bench =
+        testing::run_program({"/usr/bin/env", "python3", (root / "bench/gen.py").string(), "--mb", "0.05",
+                              "--budget", "40000", dir.file("bench")});
     EXPECT_EQ(bench.status, 0) << bench.err;
     for (const char* shape : {"module", "expressions", "skipped", "comments", "includes"}) {
         fs::path main = fs::path(dir.file("bench")) / shape / "main.q";
@@ -81,10 +81,7 @@ std::vector<Source> suite_sources(const TempDir& dir) {
 // Compiles a source the way the fuzz target does: as in.q, its includes
 // found through TAVPATH.
 qxdump::CompiledSource compile(const Source& s, const std::vector<std::string>& options = {}) {
-    setenv("TAVPATH", s.dir.c_str(), 1);
-    qxdump::CompiledSource c = qxdump::compile_source_text(s.text, options, "in.q");
-    unsetenv("TAVPATH");
-    return c;
+    return qxdump::compile_source_text(s.text, options, "in.q", s.dir);
 }
 
 // The line numbers of the source_line records of the file that has the
