@@ -20,7 +20,8 @@ TEST(Proof, ASourceThatDoesNotCompileIsRefusedWithTheTranslatorsMessage) {
     Outcome out = format_and_prove("x = 1\n", {}, options_for("bad.q"));
     EXPECT_EQ(out.verdict, Verdict::NotCompiled);
     EXPECT_NE(out.message.find("Expecting DEFinition primitive"), std::string::npos) << out.message;
-    EXPECT_NE(out.message.find("line= 1"), std::string::npos) << out.message;
+    EXPECT_NE(out.message.find("bad.q:1:"), std::string::npos) << out.message;
+    EXPECT_NE(out.message.find("(message 58)"), std::string::npos) << out.message;
 }
 
 TEST(Proof, FormatsOrLeavesAlone) {

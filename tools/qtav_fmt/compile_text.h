@@ -15,8 +15,8 @@ struct CompileOptions {
 
 struct CompiledText {
     int status = -1;               // 0, or the number of the message that ended the run
-    std::vector<uint8_t> module;   // the module bytes, then the comment attribute's text
-    std::string message;           // the translator's message, as it writes it
+    std::vector<uint8_t> module;   // the module bytes, then its extended attributes
+    std::string message;           // the translator's message: place, text, number
 };
 
 CompiledText compile_text(const std::string& text, const CompileOptions& options);
