@@ -1,6 +1,7 @@
 #include "tools/qtav_fmt/layout_rules.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "tools/qtav_fmt/layout_scanner.h"
@@ -16,7 +17,12 @@ constexpr size_t LONGEST_SAFE_LINE = 256;
 // Continuation lines stand this many levels right of their statement.
 constexpr int CONTINUATION_LEVELS = 2;
 
-bool is(const Piece& p, std::string_view text) { return p.kind == PieceKind::Operator && p.text == text; }
+// An operator piece of exactly this text (the length is known here, so
+// most pieces are told apart without reading their bytes).
+template <size_t N>
+bool is(const Piece& p, const char (&text)[N]) {
+    return p.text.size() == N - 1 && p.kind == PieceKind::Operator && std::memcmp(p.text.data(), text, N - 1) == 0;
+}
 
 bool is_binary_operator_text(std::string_view t) {
     switch (t.size()) {

@@ -13,13 +13,32 @@ namespace {
 
 constexpr char CTRL_Z = 26;
 
-bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_hex_digit(char c) { return is_digit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
-bool is_name_byte(char c) { return is_letter(c) || is_digit(c) || c == '_'; }
-// The bytes the translator passes over between tokens (CR and Ctrl-Z among
-// them, as its blank handler takes them).
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == CTRL_Z; }
+// Byte classes, one table look-up each.
+enum ByteClass : uint8_t { LETTER = 1, DIGIT = 2, NAME = 4, BLANK = 8, HEX = 16 };
+
+struct ByteClasses {
+    uint8_t of[256] = {};
+    constexpr ByteClasses() {
+        for (int c = 0; c < 256; ++c) {
+            bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+            bool digit = c >= '0' && c <= '9';
+            of[c] = static_cast<uint8_t>((letter ? LETTER : 0) | (digit ? DIGIT : 0) |
+                                         (letter || digit || c == '_' ? NAME : 0) |
+                                         // The bytes the translator passes over between tokens
+                                         // (CR and Ctrl-Z among them, as its blank handler takes them).
+                                         (c == ' ' || c == '\t' || c == '\r' || c == CTRL_Z ? BLANK : 0) |
+                                         (digit || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f') ? HEX : 0));
+        }
+    }
+};
+constexpr ByteClasses BYTE_CLASSES;
+
+bool has(char c, ByteClass k) { return (BYTE_CLASSES.of[static_cast<uint8_t>(c)] & k) != 0; }
+bool is_letter(char c) { return has(c, LETTER); }
+bool is_digit(char c) { return has(c, DIGIT); }
+bool is_hex_digit(char c) { return has(c, HEX); }
+bool is_name_byte(char c) { return has(c, NAME); }
+bool is_blank(char c) { return has(c, BLANK); }
 
 class LineScanner {
 public:
@@ -63,9 +82,8 @@ private:
     char at(size_t i) const { return i < s_.size() ? s_[i] : '\n'; }
 
     void add(PieceKind kind, size_t start, std::string_view gap) {
-        Piece p{kind, s_.substr(start, pos_ - start), gap, -1};
-        if (kind == PieceKind::Word) p.reserved = reserved_code(p.text);
-        line_.pieces.push_back(p);
+        line_.pieces.push_back({kind, std::string_view(s_.data() + start, pos_ - start), gap,
+                                kind == PieceKind::Word ? word_code_ : -1});
     }
 
     PieceKind read_piece() {
@@ -126,7 +144,8 @@ private:
             ++pos_;
         // In a DEFC name list '?' and '*' belong to names; the list goes on
         // over commas. Reading too much as one name only leaves it as written.
-        if (reserved_code(s_.substr(start, pos_ - start)) == TK_DEFC) defc_names_ = true;
+        word_code_ = reserved_code(std::string_view(s_.data() + start, pos_ - start));
+        if (word_code_ == TK_DEFC) defc_names_ = true;
         return PieceKind::Word;
     }
 
@@ -240,6 +259,7 @@ private:
     size_t pos_ = 0;
     size_t gap_start_ = 0;
     bool defc_names_ = false;
+    int word_code_ = -1;  // the reserved code of the word just read
 };
 
 }  // namespace
@@ -307,9 +327,9 @@ bool LayoutScanner::next(Line& line) {
     ScanState& state = state_;
     const std::string_view t = line.text;
     if (!t.empty() && t[0] == CTRL_Z) state.file_ended = true;
-    bool unsure = state.file_ended || state.hex_continues;
-    for (size_t i = 0; i < t.size() && !unsure; ++i) unsure = t[i] == '\0' || t[i] == CTRL_Z || t[i] == '\r';
-    if (unsure) line.verbatim = true;
+    if (state.file_ended || state.hex_continues || t.find('\r') != std::string_view::npos ||
+        t.find('\0') != std::string_view::npos || t.find(CTRL_Z) != std::string_view::npos)
+        line.verbatim = true;
     state.hex_continues = false;
     if (state.file_ended) return true;
     if (state.comment_depth == 0 && !t.empty() && t[0] == ';') {

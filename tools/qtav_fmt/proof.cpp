@@ -1,6 +1,8 @@
 #include "tools/qtav_fmt/proof.h"
 
 #include <algorithm>
+#include <functional>
+#include <future>
 
 namespace qtav::fmt {
 
@@ -26,29 +28,39 @@ std::string first_difference(const std::vector<uint8_t>& original, const std::ve
            " bytes)";
 }
 
+// The two compilations run beside the formatting: the original's from the
+// start, the formatted text's while the stability pass runs (the
+// translator's runs share no state).
 Outcome format_and_prove(const std::string& original, const LayoutSettings& layout, const CompileOptions& compile) {
     Outcome out;
-    CompiledText before = compile_text(original, compile);
-    if (before.status != 0) {
+    std::future<CompiledText> before = std::async(std::launch::async, compile_text, std::cref(original), std::cref(compile));
+    out.formatted = format_layout(original, layout);
+    std::future<CompiledText> after;
+    std::string again;
+    if (out.formatted != original) {
+        after = std::async(std::launch::async, compile_text, std::cref(out.formatted), std::cref(compile));
+        again = format_layout(out.formatted, layout);
+    }
+    CompiledText compiled = before.get();
+    if (compiled.status != 0) {
         out.verdict = Verdict::NotCompiled;
-        out.message = before.message;
+        out.message = compiled.message;
         return out;
     }
-    out.formatted = format_layout(original, layout);
     if (out.formatted == original) return out;
-    if (format_layout(out.formatted, layout) != out.formatted) {
+    CompiledText recompiled = after.get();
+    if (again != out.formatted) {
         out.verdict = Verdict::NotProven;
         out.message = "formatting the formatted text changes it again, first at line " +
-                      std::to_string(first_changed_line(out.formatted, format_layout(out.formatted, layout)));
+                      std::to_string(first_changed_line(out.formatted, again));
         return out;
     }
-    CompiledText after = compile_text(out.formatted, compile);
-    if (after.status != 0) {
+    if (recompiled.status != 0) {
         out.verdict = Verdict::NotProven;
-        out.message = "the formatted text does not compile: " + after.message;
+        out.message = "the formatted text does not compile: " + recompiled.message;
         return out;
     }
-    std::string difference = first_difference(before.module, after.module);
+    std::string difference = first_difference(compiled.module, recompiled.module);
     if (!difference.empty()) {
         out.verdict = Verdict::NotProven;
         out.message = difference + "; the text changes first at line " +
