@@ -186,3 +186,36 @@ TEST(Verbatim, UnsureLinesAreLeftAsWritten) {
 
 }  // namespace
 }  // namespace qtav::fmt
+
+namespace qtav::fmt {
+namespace {
+
+// Texts the translator refuses are formatted by no run, but the editor's
+// requests and the fuzzing reach the layout with them: it must end, keep
+// every byte that is not a blank, and be stable.
+TEST(Stability, TextsTheTranslatorRefuses) {
+    LayoutSettings narrow;
+    narrow.max_line_length = 20;
+    const std::vector<std::string> texts = {
+        "/=",                                       // an operator cut by the line end
+        " 0x<=\n[\n",                               // "0x" without digits before an operator
+        "defc x\n   y = aaaaaaaaaaaaaa <)\n",       // a wrap point before ')'
+        "defc x\n   y = aaaaaaaaaaaaaaaaaaa + #define\n",  // nor before '#'
+        "defc x\n   y = (aaaaaaaaaa +\n",           // parentheses left open
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        std::string once = format_layout(text, narrow);
+        EXPECT_EQ(format_layout(once, narrow), once);
+        auto visible = [](const std::string& s) {
+            std::string v;
+            for (char c : s)
+                if (c != ' ' && c != '\t' && c != '\n') v += c;
+            return v;
+        };
+        EXPECT_EQ(visible(once), visible(text));
+    }
+}
+
+}  // namespace
+}  // namespace qtav::fmt

@@ -162,6 +162,10 @@ private:
             return;
         }
         const bool comment_only = line.pieces[0].kind == PieceKind::Comment;
+        // A definition or a directive always starts afresh.
+        const int first = line.pieces[0].kind == PieceKind::Word ? line.pieces[0].reserved : -1;
+        if (is_definition_keyword(first) || first == TK_COMPILE || is(line.pieces[0], "#")) continuation_ = false;
+        const bool continued = continuation_;
         int levels;
         if (comment_only) {
             levels = continuation_ ? statement_levels_ + CONTINUATION_LEVELS
@@ -188,7 +192,7 @@ private:
             return;
         }
         if (settings_.max_line_length > 0 && static_cast<int>(text.size()) > settings_.max_line_length &&
-            cif_.empty() && !comment_only && wrappable(kind)) {
+            cif_.empty() && !comment_only && !continued && wrappable(kind)) {
             wrap(line, kind, levels, text);
         }
         emit(text, line.ending);
@@ -212,13 +216,10 @@ private:
     // Follows the blocks the line opens and closes.
     void update_structure(const Line& line, bool continuation) {
         bool at_start = !continuation;
-        int parens = 0;
         const std::vector<Piece>& ps = line.pieces;
         for (size_t i = 0; i < ps.size(); ++i) {
             const Piece& p = ps[i];
             if (p.kind == PieceKind::Comment) continue;
-            if (is(p, "(")) ++parens;
-            if (is(p, ")")) --parens;
             if (is(p, ";")) {
                 at_start = true;
                 continue;
@@ -284,8 +285,8 @@ private:
                 statement_kind_ = StatementKind::Universal;
             }
         }
-        // A line that ends after a comma, after a binary operator or inside
-        // parentheses goes on in the next one.
+        // A line that ends after a comma or after a binary operator goes on
+        // in the next one (only there does the translator read on).
         const Piece* last = nullptr;
         const Piece* before = nullptr;
         for (const Piece& p : ps)
@@ -293,12 +294,9 @@ private:
                 before = last;
                 last = &p;
             }
-        open_parens_ = std::max(0, open_parens_ + parens);
-        continuation_ = open_parens_ > 0 ||
-                        (last && (is(*last, ",") || (last->kind == PieceKind::Operator && last->text != "=" &&
-                                                      is_binary_operator_text(last->text) && before &&
-                                                      ends_operand(*before, false))));
-        if (!continuation_) open_parens_ = 0;
+        continuation_ = last && (is(*last, ",") || (last->kind == PieceKind::Operator && last->text != "=" &&
+                                                    is_binary_operator_text(last->text) && before &&
+                                                    ends_operand(*before, false)));
     }
 
     // COMPILE IF groups: each branch starts from the blocks open at the IF;
@@ -344,6 +342,12 @@ private:
         }
     }
 
+    // "0x" without digits: blanks after it may take the translator's hex
+    // reader into the next bytes, so none is added or removed.
+    static bool bare_hex_prefix(const Piece& p) {
+        return p.kind == PieceKind::Number && (p.text.back() == 'x' || p.text.back() == 'X');
+    }
+
     // The blanks between piece i - 1 and piece i. Only blanks the translator
     // gives no meaning to are added or removed: none around '$' substitutions
     // and comments, none before '(' or '.' except after an operator or comma,
@@ -353,7 +357,7 @@ private:
         const Piece& cur = ps[i];
         const std::string_view gap = cur.gap;
         if (prev.kind == PieceKind::Dollar || cur.kind == PieceKind::Dollar || prev.kind == PieceKind::Comment ||
-            cur.kind == PieceKind::Comment)
+            cur.kind == PieceKind::Comment || bare_hex_prefix(prev))
             return gap;
         if (cur.kind == PieceKind::Message) return " ";
         if (is(cur, ",") || is(cur, ")") || is(cur, ";") || is(prev, "(")) return {};
@@ -382,6 +386,18 @@ private:
 
     static bool wrappable(StatementKind kind) { return kind == StatementKind::Plain; }
 
+    // A piece that may stand first on a continued line: not a comment, a
+    // substitution, or a word that starts a definition, a directive or a
+    // statement of its own there.
+    static bool may_begin_continuation(const Piece& p) {
+        if (p.kind == PieceKind::Comment || p.kind == PieceKind::Dollar || p.kind == PieceKind::Message) return false;
+        if (is(p, ")") || is(p, ",") || is(p, ";") || is(p, "#")) return false;
+        if (p.kind != PieceKind::Word || p.reserved < 0) return true;
+        const int code = p.reserved;
+        return !is_definition_keyword(code) && code != TK_COMPILE && code != TK_COMPILER_MSG &&
+               (token_kind(code) & ENDS_STATEMENTS) == 0;
+    }
+
     // Breaks `text` after a comma inside parentheses or after a binary
     // operator between two operands: there the translator reads on over a
     // line end. Each piece's place in `text` is found again by walking the
@@ -399,8 +415,7 @@ private:
             if (is(ps[i], ";")) return;  // one statement per wrapped line
             if (is(ps[i], "(")) ++parens;
             if (is(ps[i], ")")) --parens;
-            if (i + 1 >= ps.size() || ps[i + 1].kind == PieceKind::Comment || ps[i + 1].kind == PieceKind::Dollar)
-                continue;
+            if (i + 1 >= ps.size() || !may_begin_continuation(ps[i + 1])) continue;
             if (is(ps[i], ",") && parens > 0 && !is(ps[i + 1], ",")) can_break[i] = true;
             if (i > 0 && ps[i].kind == PieceKind::Operator && ps[i].text != "=" && is_binary_operator_text(ps[i].text) &&
                 ends_operand(ps[i - 1], true) && binary_here(ps, i, kind))
@@ -425,7 +440,7 @@ private:
             out += text.substr(line_start, ends[best] - line_start);
             out += new_line_;
             out += continuation;
-            line_start = ends[best] + 1;  // past the one blank after the break
+            line_start = ends[best] + gap_before(ps, best + 1, kind).size();  // past the blank after the break
             last_break = ends[best];
             offset += continuation.size();
         }
@@ -453,7 +468,6 @@ private:
     bool pending_do_ = false;
     bool continuation_ = false;
     bool in_constants_ = false;
-    int open_parens_ = 0;
     int statement_levels_ = 0;
     StatementKind statement_kind_ = StatementKind::Plain;
     std::vector<CifGroup> cif_;

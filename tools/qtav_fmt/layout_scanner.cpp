@@ -111,8 +111,9 @@ private:
                 }
                 if (at(pos_) == '=') {
                     // "/=" takes the byte after it whatever it is ("/==").
+                    const size_t slash = pos_ - 1;
                     pos_ = std::min(pos_ + 2, s_.size());
-                    if (s_.substr(pos_ - 3, 3) != "/==") line_.verbatim = true;
+                    if (s_.substr(slash, pos_ - slash) != "/==") line_.verbatim = true;
                 } else if (at(pos_) == '/') {
                     ++pos_;
                 }
