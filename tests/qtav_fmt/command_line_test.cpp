@@ -88,6 +88,21 @@ TEST(CommandLine, SettingsFromEditorConfigAndTheCommandLine) {
     EXPECT_EQ(file_text(dir.file("a.q")), "defc x\n  sayerror 'a'\n");
 }
 
+// A part that compiles only inside its main file is proven through it.
+TEST(CommandLine, AnIncludedFileIsProvenThroughItsMainFile) {
+    TempDir dir;
+    write_file(dir.file("main.q"), "defc x\n   include 'part.q'\n");
+    write_file(dir.file("part.q"), "a = 1\nsayerror   a\n");
+    write_file(dir.file("other.q"), "a = 1\n");
+    EXPECT_EQ(fmt({"part.q"}, dir.path.string()).status, 1);
+    auto r = fmt({"--main", "main.q", "part.q"}, dir.path.string());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(file_text(dir.file("part.q")), "a = 1\nsayerror a\n");
+    r = fmt({"--main", "main.q", "other.q"}, dir.path.string());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("compiles without reading"), std::string::npos) << r.err;
+}
+
 TEST(CommandLine, BadWordsAreUsageErrors) {
     TempDir dir;
     EXPECT_EQ(fmt({"--bogus"}, dir.path.string()).status, 2);

@@ -18,6 +18,7 @@ const char USAGE[] =
     "  --keyword-case lower|upper|keep\n"
     "                       the case of reserved names\n"
     "  --stdin-name PATH    the file standard input holds (settings, includes)\n"
+    "  --main FILE          prove through FILE, which includes the files formatted\n"
     "  --help, --version\n";
 
 namespace {
@@ -100,6 +101,10 @@ std::optional<Options> parse_command_line(const std::vector<std::string>& words,
                 problem = "--keyword-case takes lower, upper or keep, not \"" + *v + "\"";
                 return std::nullopt;
             }
+        } else if (word == "--main") {
+            std::optional<std::string> v = value();
+            if (!v || v->empty()) return needs_value("--main");
+            o.main_file = *v;
         } else if (word == "--stdin-name") {
             std::optional<std::string> v = value();
             if (!v) return needs_value("--stdin-name");

@@ -16,6 +16,7 @@ struct Options {
     std::vector<std::string> defines;  // --define N=V, as /DN=V
     SettingOverrides overrides;
     std::string stdin_name;            // --stdin-name: the path standard input stands for
+    std::string main_file;             // --main: the file that includes the ones formatted
     std::vector<std::string> files;    // "-" is standard input
 };
 

@@ -1,6 +1,7 @@
 #include "tools/qtav_fmt/compile_text.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -9,6 +10,9 @@
 namespace qtav::fmt {
 
 namespace {
+
+// A path without "." and ".." steps or doubled separators, to compare.
+std::string normal(const std::string& path) { return std::filesystem::path(path).lexically_normal().string(); }
 
 std::optional<std::string> variable(const char* name) {
     const char* value = std::getenv(name);
@@ -26,17 +30,27 @@ CompiledText compile_text(const std::string& text, const CompileOptions& options
     // Include files are found as qtav finds them run from the shell.
     request.tavpath = variable("TAVPATH");
     request.dpath = variable("DPATH");
-    // The text is held for the main file, by the path the run opens it by.
+    // The text is held for the main file, or for the included file, by the
+    // path the run opens it by.
     const std::string& dir = options.working_directory;
-    const std::string held = dir.empty() ? request.main_file
-                                         : dir + (dir.back() == '/' ? "" : "/") + request.main_file;
+    const std::string held = normal(options.included_path.empty()
+                                        ? (dir.empty() ? request.main_file : dir + "/" + request.main_file)
+                                        : options.included_path);
+    bool held_read = false;
     request.source_text = [&](std::string_view path) -> std::optional<std::string> {
-        if (path == held || path == request.main_file) return text;
-        return std::nullopt;
+        if (normal(std::string(path)) != held) return std::nullopt;
+        held_read = true;
+        return text;
     };
     CompileResult result = compile(request);
     CompiledText out;
     out.status = result.status;
+    if (result.status == 0 && !held_read) {
+        // A proof through a main file that never reads the text proves nothing.
+        out.status = NOT_INCLUDED;
+        out.message = request.main_file + " compiles without reading " + options.included_path;
+        return out;
+    }
     if (result.status != 0) {
         out.message = result.message_text;
         if (result.has_place)

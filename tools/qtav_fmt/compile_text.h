@@ -11,10 +11,18 @@ struct CompileOptions {
     std::string file_name;          // the name the text is compiled under
     std::string working_directory;  // where INCLUDE names are looked for first
     std::vector<std::string> defines;  // /D texts, "NAME=value"
+    // The host path of an included file whose text is given, when the run
+    // compiles another main file (`file_name`) that includes it; empty: the
+    // text is the main file's.
+    std::string included_path;
 };
 
+constexpr int NOT_INCLUDED = -2;
+
 struct CompiledText {
-    int status = -1;               // 0, or the number of the message that ended the run
+    // 0, or the number of the message that ended the run; NOT_INCLUDED when
+    // the main file compiled without reading the included file.
+    int status = -1;
     std::vector<uint8_t> module;   // the module bytes, then its extended attributes
     std::string message;           // the translator's message: place, text, number
 };

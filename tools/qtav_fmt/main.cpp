@@ -50,12 +50,15 @@ bool format_one(const std::string& name, const std::string& path, const std::str
     std::string problem;
     const LayoutSettings layout = settings_for(absolute(path), options.overrides, problem);
     if (!problem.empty()) complain(name, "the .editorconfig settings are not used: " + problem);
-    const std::string full = absolute(path);
+    // The run compiles the file itself, or the main file that includes it,
+    // in that file's directory, as qtav run there would.
+    const std::string full = absolute(options.main_file.empty() ? path : options.main_file);
     const size_t slash = full.rfind('/');
     CompileOptions compile;
     compile.working_directory = full.substr(0, slash == 0 ? 1 : slash);
     compile.file_name = opened_name(full.substr(slash + 1));
     compile.defines = options.defines;
+    if (!options.main_file.empty()) compile.included_path = absolute(path);
     outcome = format_and_prove(original, layout, compile);
     if (outcome.verdict == Verdict::NotCompiled) {
         complain(name, "not formatted, it does not compile:\n" + outcome.message);

@@ -43,7 +43,7 @@ Outcome format_and_prove(const std::string& original, const LayoutSettings& layo
     }
     CompiledText compiled = before.get();
     if (compiled.status != 0) {
-        out.verdict = Verdict::NotCompiled;
+        out.verdict = compiled.status == NOT_INCLUDED ? Verdict::NotProven : Verdict::NotCompiled;
         out.message = compiled.message;
         return out;
     }
