@@ -2,25 +2,29 @@
 # way they are installed. Sourced by scripts/run-example, scripts/test-all
 # and fuzz/run; each asks for the groups it uses.
 
-# Building the programs.
-# qtav-fmt reads .editorconfig files with the EditorConfig C library.
-build_packages=(g++ cmake make pkg-config libeditorconfig-dev)
+# Configuring and building the programs (nlohmann-json3-dev: the JSON
+# library of the language server, which the default configuration builds;
+# pkg-config and libeditorconfig-dev: the EditorConfig C library with which
+# qtav-fmt reads .editorconfig files).
+build_packages=(g++ cmake make nlohmann-json3-dev pkg-config libeditorconfig-dev)
 # Running the tests, the package check and the manual page checks (ninja
-# builds the sample CMake project, strace drives the signal and read tests).
+# builds the sample CMake project, strace drives the signal and read tests,
+# mmdebstrap and git make the fresh root of scripts/fresh-root-check).
 test_packages=(libgtest-dev python3 attr xvfb libfltk1.3-dev xauth x11-apps
                dpkg-dev man-db groff-base mandoc vim lintian ninja-build strace
-               nlohmann-json3-dev neovim)
+               neovim mmdebstrap git)
 # The libFuzzer runs of fuzz/run: clang with its runtime libraries.
 fuzz_packages=(clang-14 libclang-rt-14-dev)
 
 # ensure_packages PKG...
 # Installs those of the packages that are missing, when run as root (apt
 # waits for a dpkg lock that another install holds). Otherwise names them on
-# standard error and returns 1.
+# standard error and returns 1. A package that was removed but left its
+# configuration files is known to dpkg, yet missing.
 ensure_packages() {
   local missing=() p
   for p in "$@"; do
-    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+    [ "$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null)" = installed ] || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   if [ "$(id -u)" != 0 ]; then

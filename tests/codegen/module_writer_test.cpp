@@ -13,6 +13,7 @@
 #include "tests/support/test_run.h"
 #include "translator/codegen/code_buffer.h"
 #include "translator/codegen/module_image.h"
+#include "translator/driver/run_files.h"
 
 namespace qtav {
 namespace {
@@ -26,6 +27,7 @@ using Bytes = std::vector<uint8_t>;
 int finish_status(TestRun& t) {
     try {
         finish_module(t.run);
+        place_outputs(t.run);
         return 0;
     } catch (const CompileError& e) {
         return e.number;

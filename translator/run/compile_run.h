@@ -50,6 +50,13 @@ struct DriverState {
     // --format=gnu: each message that ends the run is also written to
     // standard error as one line in the form other tools read.
     bool gnu_format = false;
+    // --quiet: the banner, held until something else is written to the
+    // message output (then it goes first); a run that succeeds without
+    // writing anything else leaves it out.
+    bool quiet = false;
+    std::string held_banner;
+    // --depfile-absolute: the rule names every source by an absolute path.
+    bool absolute_depfile = false;
 };
 
 struct CompileRun {
