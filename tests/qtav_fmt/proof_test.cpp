@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/temp_files.h"
+#include "translator/run/module_layout.h"
 
 namespace qtav::fmt {
 namespace {
@@ -37,14 +38,41 @@ TEST(Proof, AModuleChangedByOneBlankIsSeen) {
     CompiledText spaced = compile_text("defc x\n   a = 1\n   b = a 'x'\n", options_for("a.q"));
     ASSERT_EQ(joined.status, 0);
     ASSERT_EQ(spaced.status, 0);
-    EXPECT_NE(first_difference(joined.module, spaced.module), "");
+    EXPECT_NE(first_difference(joined, spaced), "");
 }
 
-TEST(Proof, NamesTheFirstDifference) {
-    EXPECT_EQ(first_difference({1, 2, 3}, {1, 2, 3}), "");
-    EXPECT_EQ(first_difference({1, 2, 3}, {1, 9, 3}), "the modules differ first at byte 1 (3 and 3 bytes)");
-    EXPECT_EQ(first_difference({1, 2}, {1, 2, 3}),
-              "the modules differ first at byte 2 (the original's module ends there) (2 and 3 bytes)");
+CompiledText module_of(std::vector<uint8_t> bytes) {
+    CompiledText c;
+    c.status = 0;
+    c.module = std::move(bytes);
+    c.module_length = c.module.size();
+    return c;
+}
+
+// A module of 400 bytes: the string area from 380, the link table from 390.
+TEST(Proof, NamesTheFirstDifferenceAndItsPart) {
+    std::vector<uint8_t> m(400, 0);
+    m[HDR_STRING_AREA_OFFSET] = 380 & 0xFF;
+    m[HDR_STRING_AREA_OFFSET + 1] = 380 >> 8;
+    m[HDR_LINK_TABLE_OFFSET] = 390 & 0xFF;
+    m[HDR_LINK_TABLE_OFFSET + 1] = 390 >> 8;
+    const CompiledText original = module_of(m);
+    EXPECT_EQ(first_difference(original, original), "");
+    const struct {
+        size_t at;
+        const char* part;
+    } cases[] = {{20, "the header"}, {377, "the code"}, {385, "the string area"}, {395, "the link table"}};
+    for (const auto& c : cases) {
+        std::vector<uint8_t> changed = m;
+        changed[c.at] = 1;
+        EXPECT_EQ(first_difference(original, module_of(changed)),
+                  "the modules differ first at byte " + std::to_string(c.at) + ", in " + c.part +
+                      " (400 and 400 bytes with the attributes)");
+    }
+    CompiledText with_comment = module_of(m);
+    with_comment.module.push_back('C');
+    EXPECT_EQ(first_difference(original, with_comment),
+              "the modules differ first at byte 400, in the extended attributes (400 and 401 bytes with the attributes)");
 }
 
 // The rules run in every branch; under each choice of /D the formatted

@@ -24,6 +24,7 @@ struct CompiledText {
     // the main file compiled without reading the included file.
     int status = -1;
     std::vector<uint8_t> module;   // the module bytes, then its extended attributes
+    size_t module_length = 0;      // the module bytes alone
     std::string message;           // the translator's message: place, text, number
 };
 

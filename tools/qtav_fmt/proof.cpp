@@ -4,6 +4,8 @@
 #include <functional>
 #include <future>
 
+#include "translator/run/module_layout.h"
+
 namespace qtav::fmt {
 
 namespace {
@@ -16,16 +18,25 @@ int first_changed_line(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-std::string first_difference(const std::vector<uint8_t>& original, const std::vector<uint8_t>& formatted) {
-    if (original == formatted) return {};
-    auto [a, b] = std::mismatch(original.begin(), original.end(), formatted.begin(), formatted.end());
-    const size_t at = static_cast<size_t>(a - original.begin());
-    std::string where = "the modules differ first at byte " + std::to_string(at);
-    if (a == original.end() || b == formatted.end())
-        where += " (the " + std::string(a == original.end() ? "original's" : "formatted text's") +
-                 " module ends there)";
-    return where + " (" + std::to_string(original.size()) + " and " + std::to_string(formatted.size()) +
-           " bytes)";
+std::string first_difference(const CompiledText& original, const CompiledText& formatted) {
+    const std::vector<uint8_t>& a = original.module;
+    const std::vector<uint8_t>& b = formatted.module;
+    if (a == b) return {};
+    const size_t at = static_cast<size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
+    auto dword = [&](size_t field) -> size_t {
+        if (field + 4 > original.module_length) return 0;
+        return a[field] | a[field + 1] << 8 | a[field + 2] << 16 | static_cast<size_t>(a[field + 3]) << 24;
+    };
+    const size_t strings = dword(HDR_STRING_AREA_OFFSET), links = dword(HDR_LINK_TABLE_OFFSET);
+    const char* part = at < HEADER_SIZE                        ? "the header"
+                       : at < strings                           ? "the code"
+                       : at < links                             ? "the string area"
+                       : at < original.module_length            ? "the link table"
+                       : original.module_length < a.size() || b.size() > formatted.module_length
+                           ? "the extended attributes"
+                           : "the end of the module";
+    return "the modules differ first at byte " + std::to_string(at) + ", in " + part + " (" +
+           std::to_string(a.size()) + " and " + std::to_string(b.size()) + " bytes with the attributes)";
 }
 
 // The two compilations run beside the formatting: the original's from the
@@ -60,7 +71,7 @@ Outcome format_and_prove(const std::string& original, const LayoutSettings& layo
         out.message = "the formatted text does not compile: " + recompiled.message;
         return out;
     }
-    std::string difference = first_difference(compiled.module, recompiled.module);
+    std::string difference = first_difference(compiled, recompiled);
     if (!difference.empty()) {
         out.verdict = Verdict::NotProven;
         out.message = difference + "; the text changes first at line " +

@@ -23,7 +23,8 @@ struct Outcome {
 
 Outcome format_and_prove(const std::string& original, const LayoutSettings& layout, const CompileOptions& compile);
 
-// Where two modules first differ, in words; empty when they are the same.
-std::string first_difference(const std::vector<uint8_t>& original, const std::vector<uint8_t>& formatted);
+// Where two modules first differ, in words (the byte and the part of the
+// module it lies in, by the original's header); empty when they are the same.
+std::string first_difference(const CompiledText& original, const CompiledText& formatted);
 
 }  // namespace qtav::fmt
