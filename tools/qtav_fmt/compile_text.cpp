@@ -28,8 +28,8 @@ CompiledText compile_text(const std::string& text, const CompileOptions& options
     request.working_directory = options.working_directory;
     request.defines = options.defines;
     // Include files are found as qtav finds them run from the shell.
-    request.tavpath = variable("TAVPATH");
-    request.dpath = variable("DPATH");
+    request.tavpath = options.tavpath ? options.tavpath : variable("TAVPATH");
+    request.dpath = options.dpath ? options.dpath : variable("DPATH");
     // The text is held for the main file, or for the included file, by the
     // path the run opens it by.
     const std::string& dir = options.working_directory;

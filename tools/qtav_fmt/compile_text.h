@@ -2,6 +2,7 @@
 // module it gives, or the translator's message. Nothing is written.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@ struct CompileOptions {
     std::string file_name;          // the name the text is compiled under
     std::string working_directory;  // where INCLUDE names are looked for first
     std::vector<std::string> defines;  // /D texts, "NAME=value"
+    // The include search lists; nothing: TAVPATH and DPATH of the process.
+    std::optional<std::string> tavpath, dpath;
     // The host path of an included file whose text is given, when the run
     // compiles another main file (`file_name`) that includes it; empty: the
     // text is the main file's.

@@ -39,6 +39,17 @@ std::string first_difference(const CompiledText& original, const CompiledText& f
            std::to_string(a.size()) + " and " + std::to_string(b.size()) + " bytes with the attributes)";
 }
 
+std::string prove_same_module(const std::string& original, const std::string& candidate,
+                              const CompileOptions& compile) {
+    std::future<CompiledText> before =
+        std::async(std::launch::async, compile_text, std::cref(original), std::cref(compile));
+    CompiledText after = compile_text(candidate, compile);
+    CompiledText compiled = before.get();
+    if (compiled.status != 0) return "it does not compile: " + compiled.message;
+    if (after.status != 0) return "the formatted text does not compile: " + after.message;
+    return first_difference(compiled, after);
+}
+
 // The two compilations run beside the formatting: the original's from the
 // start, the formatted text's while the stability pass runs (the
 // translator's runs share no state).

@@ -23,6 +23,12 @@ struct Outcome {
 
 Outcome format_and_prove(const std::string& original, const LayoutSettings& layout, const CompileOptions& compile);
 
+// The proof for a text made otherwise (a part of the formatting, applied to
+// a range): empty when `candidate` compiles to the module of `original`,
+// else what stands against it.
+std::string prove_same_module(const std::string& original, const std::string& candidate,
+                              const CompileOptions& compile);
+
 // Where two modules first differ, in words (the byte and the part of the
 // module it lies in, by the original's header); empty when they are the same.
 std::string first_difference(const CompiledText& original, const CompiledText& formatted);

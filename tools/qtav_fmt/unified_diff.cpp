@@ -88,6 +88,32 @@ std::string range(size_t start, size_t count) {
 
 }  // namespace
 
+std::vector<LineChange> line_changes(const std::string& before, const std::string& after) {
+    std::vector<LineChange> changes;
+    if (before == after) return changes;
+    const auto a = lines_of(before), b = lines_of(after);
+    const std::vector<Op> ops = edit_script(a, b);
+    size_t x = 0, y = 0;
+    for (size_t k = 0; k < ops.size();) {
+        if (ops[k] == Op::Same) {
+            ++x, ++y, ++k;
+            continue;
+        }
+        LineChange c;
+        c.first_line = x;
+        for (; k < ops.size() && ops[k] != Op::Same; ++k) {
+            if (ops[k] == Op::Remove) {
+                ++c.removed;
+                ++x;
+            } else {
+                c.inserted += b[y++];
+            }
+        }
+        changes.push_back(std::move(c));
+    }
+    return changes;
+}
+
 std::string unified_diff(const std::string& before, const std::string& after, const std::string& name) {
     if (before == after) return {};
     const auto a = lines_of(before), b = lines_of(after);
