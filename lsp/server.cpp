@@ -170,7 +170,7 @@ void Server::start_indexing() {
                                       {{"kind", "begin"},
                                        {"title", "Indexing Q files"},
                                        {"percentage", 0},
-                                       {"message", "0/" + std::to_string(symbols_.total())}}}}));
+                                       {"message", "listing files"}}}}));
     progress_open_ = true;
     progress_percent_ = 0;
 }
@@ -185,7 +185,10 @@ void Server::index_step() {
         progress_open_ = false;
         return;
     }
-    int percent = static_cast<int>(symbols_.done() * 100 / symbols_.total());
+    // While files are still being listed the share is that of the ones
+    // found so far, short of the whole.
+    int percent = symbols_.total() == 0 ? 0 : static_cast<int>(symbols_.done() * 100 / symbols_.total());
+    if (symbols_.listing()) percent = std::min(percent, 99);
     if (percent == progress_percent_) return;
     progress_percent_ = percent;
     send(notification(
