@@ -11,6 +11,11 @@ build_packages=(g++ cmake make nlohmann-json3-dev)
 test_packages=(libgtest-dev python3 attr xvfb libfltk1.3-dev xauth x11-apps
                dpkg-dev man-db groff-base mandoc vim lintian ninja-build strace
                neovim mmdebstrap git)
+# Building and testing the VS Code extension (scripts/vscode-extension), where
+# no Node.js is installed.
+node_packages=(nodejs npm)
+# The browser that drives the served VS Code of the extension's end-to-end test.
+vscode_test_packages=(chromium)
 # The libFuzzer runs of fuzz/run: clang with its runtime libraries.
 fuzz_packages=(clang-14 libclang-rt-14-dev)
 

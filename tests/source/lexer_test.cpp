@@ -67,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"identifier_1600", a1600, {id(a1600)}},
         TokenCase{"hash_define", "#define # DeFiNe", {op(TK_CDEFINE), op(TK_CDEFINE)}},
         TokenCase{"ctrl_z_inside_line_is_blank", "a\x1a b", {id("A"), id("B")}},
+        TokenCase{"runs_of_blanks_tabs_and_crs", "a\t \tb \r c  \t 7\r(\t)",
+                  {id("A"), id("B"), id("C"), num("7"), op(TK_LEFT_PAREN), op(TK_RIGHT_PAREN)}},
         TokenCase{"ctrl_z_at_line_start_ends_file", "a\n\x1a b c\nd\n", {id("A")}},
         TokenCase{"nul_in_last_window_ends_line", std::string("a\0b\n", 4), {id("A"), op(TK_END_OF_STATEMENT), id("B")}},
         TokenCase{"nul_in_comment_in_last_window", std::string("/* a\0b */ c", 11), {id("C")}},
@@ -201,6 +203,15 @@ TEST_F(SourceFixture, ANameReadsAlikeWithAndWithoutRoomAfterIt) {
     EXPECT_EQ(lex(names), expected);
     Tokens padded = lex(names + "\n;" + std::string(40, 'x'));
     EXPECT_EQ(padded, expected);
+}
+
+TEST_F(SourceFixture, TheBlankBeforeATokenIsSeenWhateverItIs) {
+    start_text_file("x \ty\tz(w\n");
+    next_token(run);  // the line end in front of the file
+    std::vector<bool> blank_before;
+    for (int code = next_token(run); code != TK_END_OF_STATEMENT; code = next_token(run))
+        blank_before.push_back(blank_before_token(run));
+    EXPECT_EQ(blank_before, (std::vector<bool>{false, true, true, false, false}));
 }
 
 TEST_F(SourceFixture, LineNumbersCountLineEnds) {

@@ -577,9 +577,9 @@ constexpr int NOT_SHORT = -2;  // the fast path does not take the name
 // identifier: letter { letter | digit | '_' }  (and '?' '*' in DEFC names)
 // The name is stored upper-cased with its hash; the token text starts
 // zeroed for the reserved-name lookup, which compares it as whole words.
-// next_token calls it directly, inlined, for a letter: most tokens are
-// names.
-[[gnu::always_inline]] inline int identifier(CompileRun& run) {
+// next_token calls it directly for a letter (most tokens are names), a
+// tail call that leaves next_token's own frame small.
+[[gnu::noinline]] int identifier(CompileRun& run) {
     const uint8_t* start = reinterpret_cast<const uint8_t*>(src(run).cursor) - 1;  // the first letter
     int code = run.lex.defc_name_mode ? NOT_SHORT : short_name(run, start);
     if (code == NOT_SHORT) code = long_name(run, start);
@@ -704,13 +704,9 @@ int next_token(CompileRun& run) {
         if (byte_class & BLANK_BYTE) continue;  // as blank() does, a byte at a time
         lx.ch = c;
         if (byte_class & LETTER_BYTE) return identifier(run);
-        int code;
-        if (c == '\n')
-            code = line_end(run);
-        else if (byte_class & DIGIT_BYTE)
-            code = number(run);
-        else
-            code = dispatch[c](run);
+        if (c == '\n') return line_end(run);
+        if (byte_class & DIGIT_BYTE) return number(run);
+        const int code = dispatch[c](run);
         if (code != CONTINUE) return code;
     }
 }
