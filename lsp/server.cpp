@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "lsp/code_actions.h"
+#include "lsp/formatting.h"
 #include "lsp/help.h"
 #include "lsp/json_scan.h"
 #include "lsp/navigation.h"
@@ -137,6 +138,8 @@ void Server::register_handlers() {
     on_document_request("textDocument/foldingRange", folding_ranges);
     on_document_request("textDocument/codeAction", code_actions);
     on_document_request("textDocument/selectionRange", selection_ranges);
+    on_document_request("textDocument/formatting", format_document);
+    on_document_request("textDocument/rangeFormatting", format_range);
     on_document_request("textDocument/diagnostic",
                         [this](Workspace&, const json& p) { return pull_diagnostics(p); });
 }
@@ -294,6 +297,8 @@ json Server::initialize(const json& params) {
         {"codeActionProvider", {{"codeActionKinds", {"quickfix"}}}},
         {"workspaceSymbolProvider", true},
         {"selectionRangeProvider", true},
+        {"documentFormattingProvider", true},
+        {"documentRangeFormattingProvider", true},
         {"diagnosticProvider", {{"interFileDependencies", true}, {"workspaceDiagnostics", false}}},
     };
     return {{"capabilities", capabilities}, {"serverInfo", {{"name", "qtav-lsp"}, {"version", "6.03b"}}}};

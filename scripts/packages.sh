@@ -3,8 +3,10 @@
 # and fuzz/run; each asks for the groups it uses.
 
 # Configuring and building the programs (nlohmann-json3-dev: the JSON
-# library of the language server, which the default configuration builds).
-build_packages=(g++ cmake make nlohmann-json3-dev)
+# library of the language server, which the default configuration builds;
+# pkg-config and libeditorconfig-dev: the EditorConfig C library with which
+# qtav-fmt reads .editorconfig files).
+build_packages=(g++ cmake make nlohmann-json3-dev pkg-config libeditorconfig-dev)
 # Running the tests, the package check and the manual page checks (ninja
 # builds the sample CMake project, strace drives the signal and read tests,
 # mmdebstrap and git make the fresh root of scripts/fresh-root-check).
