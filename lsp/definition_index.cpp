@@ -4,22 +4,12 @@
 #include <memory>
 
 #include "lsp/text_lines.h"
-#include "platform/files.h"
-#include "translator/driver/compile_run.h"
-#include "translator/run/messages.h"
+#include "translator/api.h"
 #include "translator/run/reserved_names.h"
-#include "translator/source/conditionals.h"
-#include "translator/source/lexer.h"
-#include "translator/source/source_input.h"
 
 namespace qtav::lsp {
 
 namespace {
-
-constexpr std::string_view INDEX_NAME = "index.q";  // the run's name for the text
-// What the end of the file says while every line counts as passed over
-// (also at a line that starts with Ctrl-Z, where the file ends).
-constexpr int FILE_END_WHILE_SKIPPING = message_number(Msg::MissingCompileIfOrEndif);
 
 struct Token {
     int code;
@@ -32,7 +22,9 @@ struct Token {
 class DefinitionScanner {
 public:
     DefinitionScanner(std::string_view text, DefinitionIndex& out) : lines_(text), out_(out) {}
-    void feed(const Token& t, LexState& lex);
+    void feed(const Token& t);
+    // Whether the names that follow are DEFC's command names.
+    bool in_command_names() const { return state_ == State::CommandNames; }
     void finish();
 
 private:
@@ -129,12 +121,11 @@ void DefinitionScanner::end_value(const Span& until) {
     out_.definitions[value_of].detail = v;
 }
 
-void DefinitionScanner::feed(const Token& t, LexState& lex) {
+void DefinitionScanner::feed(const Token& t) {
     const int code = t.code;
     const bool statement_end = code == TK_END_OF_STATEMENT;
     if (statement_end || code == TK_END_OF_FILE) {
         if (state_ == State::ConstValue || state_ == State::CdefineValue) end_value(t.span);
-        lex.defc_name_mode = false;
         state_ = State::StatementStart;
         return;
     }
@@ -169,10 +160,7 @@ void DefinitionScanner::feed(const Token& t, LexState& lex) {
             } else if (code >= 32) {
                 switch (code) {
                     case TK_DEFPROC: state_ = State::ProcName; break;
-                    case TK_DEFC:
-                        state_ = State::CommandNames;
-                        lex.defc_name_mode = true;
-                        break;
+                    case TK_DEFC: state_ = State::CommandNames; break;
                     case TK_DEFKEYS: state_ = State::KeysetName; break;
                     case TK_DEF: state_ = State::Keys; break;
                     case TK_CONST:
@@ -216,7 +204,6 @@ void DefinitionScanner::feed(const Token& t, LexState& lex) {
             if (name || code >= 32) {
                 begin(t, DefinitionKind::Command, t.text, t.span);
             } else if (code != TK_COMMA) {
-                lex.defc_name_mode = false;
                 state_ = State::Other;
             }
             return;
@@ -326,62 +313,19 @@ const Definition* DefinitionIndex::find(std::string_view upper_name) const {
 
 DefinitionIndex index_definitions(std::string_view text) {
     DefinitionIndex index;
-    auto run = std::make_unique<CompileRun>();
-    run->embedding.in_memory = true;
-    run->embedding.output = [](int, std::string_view) {};
-    run->embedding.source_text = [text](std::string_view name) -> std::optional<std::string_view> {
-        if (name == INDEX_NAME) return text;
-        return std::nullopt;
-    };
-    const std::string name(INDEX_NAME);
-    const char* argv[] = {"qtav", "--", name.c_str()};
     TextLines lines(text);
     DefinitionScanner scanner(text, index);
-    try {
-        connect_language_calls(*run);
-        parse_command_line(*run, 3, argv);
-        reset_conditionals(*run);
-    } catch (const CompileError&) {
-        return index;
-    }
-    // The main file opens at the NUL of an empty driver text.
-    run->driver.prelude.assign(1, '\0');
-    SourceInput& in = run->source;
-    in.memory_start = run->driver.prelude.data();
-    in.memory_end = in.memory_start + 1;
-    in.current.cursor = in.current.line_start = in.memory_start;
-    run->lex.skipping = true;
-    run->lex.compile_keyword_active = false;
     int previous_line = -1, previous_end = 0;
-    // Each token moves the cursor on; an error (a '$' name that is no
-    // constant, a stray '#') is stepped over. The end of the file, or an
-    // error that does not move on, ends the scan.
-    const size_t limit = text.size() + 16;
-    const char* last_cursor = nullptr;
-    for (size_t steps = 0; steps < limit; ++steps) {
-        Token t{};
-        try {
-            t.code = next_token(*run);
-        } catch (const CompileError& e) {
-            if (e.number == FILE_END_WHILE_SKIPPING || !in.main_opened || in.current.cursor == last_cursor ||
-                in.current.handle < 0 || (in.file_complete && in.current.cursor > in.data_end))
-                break;
-            last_cursor = in.current.cursor;
-            continue;
-        }
-        last_cursor = in.current.cursor;
-        if (t.code == TK_END_OF_FILE) break;
-        SourceState& s = in.current;
-        if (text_region(*run, s.cursor) != TextRegion::Window) continue;
+    scan_tokens(text, [&](const ScannedToken& scanned) {
+        Token t{scanned.code, {}, {}};
         // The place in the editor's lines: from the byte offset of the
         // cursor, since the lexer also ends a line at a NUL byte.
-        long long offset = s.window_offset + (s.cursor - in.window);
-        offset = std::clamp<long long>(offset, 0, static_cast<long long>(text.size()));
+        long long offset = std::clamp<long long>(scanned.end, 0, static_cast<long long>(text.size()));
         auto [at_line, at_column] = lines.position(static_cast<size_t>(offset));
         int line = static_cast<int>(at_line);
         int end = static_cast<int>(at_column);
         if (t.code != TK_END_OF_STATEMENT) {
-            t.text.assign(run->lex.token.view());
+            t.text.assign(scanned.text);
             if (line != previous_line) previous_end = 0;
             std::string_view l = lines.line(static_cast<size_t>(std::max(line, 0)));
             t.span = {line, token_start(t, l, end, previous_end), end};
@@ -395,10 +339,10 @@ DefinitionIndex index_definitions(std::string_view text) {
         } else {
             t.span = {line, end, end};
         }
-        scanner.feed(t, run->lex);
-    }
+        scanner.feed(t);
+        return scanner.in_command_names();
+    });
     scanner.finish();
-    if (in.current.handle >= 0) platform::close_file(in.current.handle);
     return index;
 }
 

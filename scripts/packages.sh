@@ -17,11 +17,12 @@ fuzz_packages=(clang-14 libclang-rt-14-dev)
 # ensure_packages PKG...
 # Installs those of the packages that are missing, when run as root (apt
 # waits for a dpkg lock that another install holds). Otherwise names them on
-# standard error and returns 1.
+# standard error and returns 1. A package that was removed but left its
+# configuration files is known to dpkg, yet missing.
 ensure_packages() {
   local missing=() p
   for p in "$@"; do
-    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+    [ "$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null)" = installed ] || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   if [ "$(id -u)" != 0 ]; then

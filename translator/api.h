@@ -70,6 +70,10 @@ struct CompileRequest {
     // parser too.
     bool want_events = false;
     bool want_tokens = false;
+
+    // A check of the translator itself: false COMPILE IF branches read token
+    // by token rather than passed line by line (the result is the same).
+    bool skip_branches_by_tokens = false;
 };
 
 // A place in a source: the file as a host path, its line (1-based) and
@@ -164,6 +168,24 @@ struct CompileResult {
 };
 
 CompileResult compile(const CompileRequest& request);
+
+// A token of the light scan: its code (run/reserved_names.h), its text as
+// the lexer holds it (names upper-cased) and the byte offset in the text
+// just past it.
+struct ScannedToken {
+    uint16_t code;
+    std::string_view text;
+    long long end;
+};
+// The light scan of a text that need not compile (what follows an error):
+// the lexer reads it as it reads a false COMPILE IF branch, obeying no
+// directive and stepping over the errors it still reports. `each` is
+// called for every token, and says whether the names that follow are read
+// as DEFC reads its command names.
+void scan_tokens(std::string_view text, const std::function<bool(const ScannedToken&)>& each);
+
+// The translator's version text, as its banner and QVERSION give it.
+std::string_view translator_version();
 
 // The name qtav's include search finds for `name`, as a host path; nothing
 // when it finds none (the request's working directory, search lists and

@@ -7,7 +7,7 @@
 #include "platform/host.h"
 #include "tools/qxdump/module_reader.h"
 #include "tools/qxdump/source_command.h"
-#include "translator/driver/version.h"
+#include "translator/api.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     switch (line.action) {
         case CommandLine::Action::Help: return write_or_report(std::string(kUsage) + std::string(kHelp));
         case CommandLine::Action::Version:
-            return write_or_report("qxdump (qtav) " + std::string(qtav::VERSION_TEXT) + "\n");
+            return write_or_report("qxdump (qtav) " + std::string(qtav::translator_version()) + "\n");
         case CommandLine::Action::Wrong:
             if (!line.wrong.empty()) std::cerr << "qxdump: " << line.wrong << "\n";
             std::cerr << kUsage;

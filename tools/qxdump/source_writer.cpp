@@ -28,12 +28,10 @@
 #include "tools/qxdump/source_names.h"
 #include "tools/qxdump/text_quoting.h"
 #include "translator/codegen/instructions.h"
-#include "translator/run/expr_state.h"
-#include "translator/run/link_state.h"
 #include "translator/run/module_layout.h"
 #include "translator/run/module_records.h"
 #include "translator/run/reserved_names.h"
-#include "translator/run/symbol_state.h"
+#include "translator/run/variable_numbers.h"
 
 namespace qxdump {
 

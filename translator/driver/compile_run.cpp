@@ -224,11 +224,11 @@ void parse_command_line(CompileRun& run, int argc, const char* const* argv) {
     prepare_header(run);
 }
 
-int compile_run(CompileRun& run, int argc, const char* const* argv) {
+std::optional<int> start_run(CompileRun& run, int argc, const char* const* argv) {
     DriverState& d = run.driver;
     d.program_word = argc > 0 ? argv[0] : "";
     connect_language_calls(run);
-    if (std::optional<int> done = read_host_options(run, argc, argv)) return *done;
+    if (std::optional<int> done = read_host_options(run, argc, argv)) return done;
     parse_command_line(run, argc, argv);
     reset_conditionals(run);
     // Appended rather than assigned: with link-time optimisation g++ 12
@@ -241,6 +241,12 @@ int compile_run(CompileRun& run, int argc, const char* const* argv) {
     seed_symbols(run);
     run.parser.empty_text_offset = pool_string(run, "");
     run.parser.one_text_offset = pool_string(run, "1");
+    return std::nullopt;
+}
+
+int compile_run(CompileRun& run, int argc, const char* const* argv) {
+    DriverState& d = run.driver;
+    if (std::optional<int> done = start_run(run, argc, argv)) return *done;
     next_token(run);
     compile_definitions(run);
     finish_module(run);
