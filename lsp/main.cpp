@@ -6,7 +6,7 @@
 
 #include "lsp/server.h"
 #include "platform/host.h"
-#include "translator/driver/version.h"
+#include "translator/run/version.h"
 
 namespace {
 

@@ -74,7 +74,8 @@ bool open_direct(ModuleFile& file, bool held_open = false) {
     while (fd < 0 && errno == EINTR);
     if (fd < 0) return false;
     struct stat st;
-    if (fstat(fd, &st) != 0 || !(S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode) || (held_open && S_ISREG(st.st_mode)))) {
+    if (fstat(fd, &st) != 0 ||
+        !(S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode) || (held_open && S_ISREG(st.st_mode)))) {
         close(fd);
         return false;
     }

@@ -10,7 +10,7 @@
 #include "translator/codegen/module_image.h"
 #include "translator/driver/compile_run.h"
 #include "translator/driver/diagnostics.h"
-#include "translator/driver/version.h"
+#include "translator/run/version.h"
 #include "translator/source/source_input.h"
 
 namespace qtav {

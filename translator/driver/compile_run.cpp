@@ -15,7 +15,7 @@
 #include "translator/driver/diagnostics.h"
 #include "translator/driver/host_options.h"
 #include "translator/driver/run_files.h"
-#include "translator/driver/version.h"
+#include "translator/run/version.h"
 #include "translator/parser/definitions.h"
 #include "translator/parser/source_directives.h"
 #include "translator/run/diagnostics.h"

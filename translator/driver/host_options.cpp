@@ -8,7 +8,7 @@
 #include "platform/host.h"
 #include "translator/driver/compile_run.h"
 #include "translator/driver/diagnostics.h"
-#include "translator/driver/version.h"
+#include "translator/run/version.h"
 #include "translator/run/diagnostics.h"
 
 namespace qtav {
