@@ -37,7 +37,7 @@ constexpr std::string_view PROCESS_FILES = "/proc/";
 // The file a chain of symbolic links ends at: each link's text, read
 // relative to the link's directory when it is not absolute. A name that is
 // no link (or no file: a dangling link's target) ends the chain; a chain
-// longer than the kernel follows is left as it is, to fail when opened. A
+// longer than the kernel follows (a loop) ends nowhere: empty. A
 // link in /proc (where /dev/stdout leads) names a file some process holds
 // open, not a place in a directory: the chain ends there.
 std::string final_target(const std::string& name) {
@@ -52,7 +52,7 @@ std::string final_target(const std::string& name) {
         std::string link(text.data(), static_cast<size_t>(n));
         at = link[0] == '/' ? link : directory_of(at) + "/" + link;
     }
-    return name;
+    return {};
 }
 
 // The permissions of the module being replaced, so that the rename does not
@@ -123,6 +123,7 @@ bool create_module_file(ModuleFile& file, std::string_view output_name, OutputLo
     // created, for a dangling link), so the temporary file lies beside it.
     if (look.kind == OutputKind::Absent || look.kind == OutputKind::Regular) {
         file.target_name = final_target(file.target_name);
+        if (file.target_name.empty()) return false;
         if (file.target_name.starts_with(PROCESS_FILES)) return open_direct(file, true);
     }
     switch (look.kind) {
@@ -133,6 +134,7 @@ bool create_module_file(ModuleFile& file, std::string_view output_name, OutputLo
             look = look_at_output(output_name);
             if (look.kind != OutputKind::Regular) return false;
             file.target_name = final_target(file.target_name);
+            if (file.target_name.empty()) return false;
             break;
         case OutputKind::Refused: return false;
         case OutputKind::Absent:
@@ -256,6 +258,7 @@ bool same_output_place(std::string_view a, std::string_view b) {
     // The directory's real path and the last component.
     auto place = [](std::string_view name) {
         std::string target = final_target(host_file_name(name));
+        if (target.empty()) return host_file_name(name);  // a loop: no place
         size_t slash = target.find_last_of('/');
         std::string last = slash == std::string::npos ? target : target.substr(slash + 1);
         char* real = realpath(directory_of(target).c_str(), nullptr);

@@ -58,6 +58,11 @@ def check_links(qtav, tmp, problems):
                         (p.returncode, os.path.islink(os.path.join(tmp, "dangling.qx"))))
     elif read(os.path.join(tmp, "real", "new.qx")) != module:
         problems.append("the dangling link's target was not created with the module")
+    # A link that leads to itself ends nowhere: 212, the link as it was.
+    os.symlink("loop.qx", os.path.join(tmp, "loop.qx"))
+    p = run(qtav, ["a.q", "loop.qx"], tmp)
+    if p.returncode != 212 or not os.path.islink(os.path.join(tmp, "loop.qx")):
+        problems.append("link loop: exit %d, link kept %s" % (p.returncode, os.path.islink(os.path.join(tmp, "loop.qx"))))
     leftovers = [n for n in os.listdir(tmp) + os.listdir(os.path.join(tmp, "real")) if n.startswith(".qtav-")]
     if leftovers:
         problems.append("temporary files left: %r" % leftovers)
