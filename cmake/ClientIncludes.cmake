@@ -11,13 +11,14 @@ set(QTAV_CLIENT_HEADERS
   run/reserved_names.def
   source/reserved_lookup.h    # the lookup in that table
   run/messages.h              # message numbers
+  run/version.h               # the version text
   run/messages.def
   codegen/instructions.h      # the instruction set
   codegen/instructions.def
   run/module_layout.h         # the module's header fields
   run/module_records.h        # the module's records, link entries, string area
   run/variable_numbers.h      # how the module numbers variables
-  run/version.h               # the version text
+  run/version.h               # the version text (the banner, QVERSION)
   parser/field_names.def      # the language's field and setting names
   parser/settings.def)
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "lsp/code_actions.h"
+#include "lsp/formatting.h"
 #include "lsp/help.h"
 #include "lsp/json_scan.h"
 #include "lsp/navigation.h"
@@ -137,6 +138,8 @@ void Server::register_handlers() {
     on_document_request("textDocument/foldingRange", folding_ranges);
     on_document_request("textDocument/codeAction", code_actions);
     on_document_request("textDocument/selectionRange", selection_ranges);
+    on_document_request("textDocument/formatting", format_document);
+    on_document_request("textDocument/rangeFormatting", format_range);
     on_document_request("textDocument/diagnostic",
                         [this](Workspace&, const json& p) { return pull_diagnostics(p); });
 }
@@ -167,7 +170,7 @@ void Server::start_indexing() {
                                       {{"kind", "begin"},
                                        {"title", "Indexing Q files"},
                                        {"percentage", 0},
-                                       {"message", "0/" + std::to_string(symbols_.total())}}}}));
+                                       {"message", "listing files"}}}}));
     progress_open_ = true;
     progress_percent_ = 0;
 }
@@ -182,7 +185,10 @@ void Server::index_step() {
         progress_open_ = false;
         return;
     }
-    int percent = static_cast<int>(symbols_.done() * 100 / symbols_.total());
+    // While files are still being listed the share is that of the ones
+    // found so far, short of the whole.
+    int percent = symbols_.total() == 0 ? 0 : static_cast<int>(symbols_.done() * 100 / symbols_.total());
+    if (symbols_.listing()) percent = std::min(percent, 99);
     if (percent == progress_percent_) return;
     progress_percent_ = percent;
     send(notification(
@@ -291,6 +297,8 @@ json Server::initialize(const json& params) {
         {"codeActionProvider", {{"codeActionKinds", {"quickfix"}}}},
         {"workspaceSymbolProvider", true},
         {"selectionRangeProvider", true},
+        {"documentFormattingProvider", true},
+        {"documentRangeFormattingProvider", true},
         {"diagnosticProvider", {{"interFileDependencies", true}, {"workspaceDiagnostics", false}}},
     };
     return {{"capabilities", capabilities}, {"serverInfo", {{"name", "qtav-lsp"}, {"version", "6.03b"}}}};

@@ -22,28 +22,58 @@ bool is_q_file(const std::string& path) {
 }
 
 void SymbolIndex::start(const std::vector<std::string>& roots) {
-    namespace fs = std::filesystem;
+    roots_ = roots;
+    root_ = 0;
+    walker_.reset();
     queue_.clear();
     next_ = 0;
-    for (const std::string& root : roots) {
-        std::error_code ec;
-        fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
-        for (; !ec && it != end && queue_.size() < MAX_WORKSPACE_FILES; it.increment(ec)) {
-            const fs::directory_entry& e = *it;
-            std::string name = e.path().filename().string();
-            std::error_code type_ec;
-            if (e.is_directory(type_ec)) {
-                if (!name.empty() && name[0] == '.') it.disable_recursion_pending();
-                continue;
-            }
-            if (e.is_regular_file(type_ec) && is_q_file(name)) queue_.push_back(e.path().string());
+    entries_ = 0;
+    listing_ = !roots_.empty();
+}
+
+// A few entries of the walk of the folders, the .q files among them queued.
+void SymbolIndex::list_some() {
+    namespace fs = std::filesystem;
+    constexpr int ENTRIES_AT_ONCE = 64;
+    std::error_code ec;
+    if (!walker_) {
+        if (root_ >= roots_.size()) {
+            listing_ = false;
+            return;
+        }
+        walker_.emplace(roots_[root_++], fs::directory_options::skip_permission_denied, ec);
+        if (ec) {
+            walker_.reset();
+            return;
         }
     }
+    fs::recursive_directory_iterator& it = *walker_;
+    for (int k = 0; k < ENTRIES_AT_ONCE && it != fs::recursive_directory_iterator(); ++k, it.increment(ec)) {
+        if (ec) break;
+        if (++entries_ > MAX_WORKSPACE_ENTRIES || queue_.size() >= MAX_WORKSPACE_FILES) {
+            listing_ = false;
+            return;
+        }
+        const fs::directory_entry& e = *it;
+        std::string name = e.path().filename().string();
+        std::error_code type_ec;
+        if (e.is_directory(type_ec)) {
+            if (!name.empty() && name[0] == '.') it.disable_recursion_pending();
+        } else if (e.is_regular_file(type_ec) && is_q_file(name)) {
+            queue_.push_back(e.path().string());
+        }
+    }
+    if (ec || it == fs::recursive_directory_iterator()) walker_.reset();
 }
 
 void SymbolIndex::step() {
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(INDEX_SLICE_MS);
-    while (busy() && std::chrono::steady_clock::now() < until) update(queue_[next_++]);
+    while (busy() && std::chrono::steady_clock::now() < until) {
+        if (next_ < queue_.size())
+            update(queue_[next_++]);
+        else
+            list_some();
+    }
 }
 
 void SymbolIndex::update(const std::string& path) {

@@ -3,14 +3,21 @@
 # and fuzz/run; each asks for the groups it uses.
 
 # Configuring and building the programs (nlohmann-json3-dev: the JSON
-# library of the language server, which the default configuration builds).
-build_packages=(g++ cmake make nlohmann-json3-dev)
+# library of the language server, which the default configuration builds;
+# pkg-config and libeditorconfig-dev: the EditorConfig C library with which
+# qtav-fmt reads .editorconfig files).
+build_packages=(g++ cmake make nlohmann-json3-dev pkg-config libeditorconfig-dev)
 # Running the tests, the package check and the manual page checks (ninja
 # builds the sample CMake project, strace drives the signal and read tests,
 # mmdebstrap and git make the fresh root of scripts/fresh-root-check).
 test_packages=(libgtest-dev python3 attr xvfb libfltk1.3-dev xauth x11-apps
                dpkg-dev man-db groff-base mandoc vim lintian ninja-build strace
                neovim mmdebstrap git)
+# Building and testing the VS Code extension (scripts/vscode-extension), where
+# no Node.js is installed.
+node_packages=(nodejs npm)
+# The browser that drives the served VS Code of the extension's end-to-end test.
+vscode_test_packages=(chromium)
 # The libFuzzer runs of fuzz/run: clang with its runtime libraries.
 fuzz_packages=(clang-14 libclang-rt-14-dev)
 

@@ -360,6 +360,29 @@ class BadInput(ServerCase):
         self.assertEqual(self.files(), [])
         self.assertEqual(c.finish(), 0)
 
+    def test_every_document_request_refuses_bad_params(self):
+        c = self.start()
+        a = self.path("a.q")
+        c.open(a, "defmain\r\n")
+        closed = {"uri": file_uri(self.path("none.q"))}
+        pos = {"line": 0, "character": 0}
+        rng = {"start": pos, "end": pos}
+        extra = {"textDocument/hover": {"position": pos}, "textDocument/definition": {"position": pos},
+                 "textDocument/completion": {"position": pos}, "textDocument/signatureHelp": {"position": pos},
+                 "textDocument/selectionRange": {"positions": [pos]},
+                 "textDocument/codeAction": {"range": rng, "context": {"diagnostics": []}}}
+        methods = list(extra) + ["textDocument/documentSymbol", "textDocument/documentLink",
+                                 "textDocument/foldingRange", "textDocument/diagnostic"]
+        for method in methods:
+            for document in (closed, 5, {"uri": 7}, None):
+                with self.subTest(method=method, document=document):
+                    params = dict(extra.get(method, {}), textDocument=document)
+                    self.assertEqual(c.request(method, params)["error"]["code"], -32602)
+            with self.subTest(method=method, params="none"):
+                self.assertEqual(c.request(method, None)["error"]["code"], -32602)
+        self.alive(c)
+        self.assertEqual(c.finish(), 0)
+
     def test_document_outside_workspace_and_not_open(self):
         c = self.start()
         with tempfile.TemporaryDirectory() as other:

@@ -5,9 +5,9 @@
 
 #include "platform/error_file.h"
 #include "platform/module_file.h"
+#include "translator/diagnostics/diagnostics.h"
+#include "translator/diagnostics/message_writer.h"
 #include "translator/driver/compile_run.h"
-#include "translator/driver/diagnostics.h"
-#include "translator/run/diagnostics.h"
 #include "translator/source/files_read.h"
 
 namespace qtav {

@@ -9,6 +9,15 @@
 
 namespace qtav {
 
+// Each of the 201 buckets is split into chains by the stored name's length
+// (mod NAME_LENGTH_WAYS): names of a bucket differ mostly in length, and a
+// look-up then walks only the names that could match.
+constexpr int NAME_LENGTH_WAYS = 4;
+constexpr int SYMBOL_CHAIN_COUNT = SYMBOL_BUCKET_COUNT * NAME_LENGTH_WAYS;
+constexpr int symbol_chain(uint16_t bucket, size_t stored_length) {
+    return bucket * NAME_LENGTH_WAYS + static_cast<int>(stored_length % NAME_LENGTH_WAYS);
+}
+
 enum class SymbolKind : uint8_t {
     None = 0,
     ProcRef = 2,
@@ -35,7 +44,7 @@ struct Symbol {
 };
 
 struct SymbolTable {
-    Symbol* buckets[SYMBOL_BUCKET_COUNT] = {};
+    Symbol* chains[SYMBOL_CHAIN_COUNT] = {};  // by symbol_chain(bucket, name length)
     Symbol* scope_head[2] = {};
     int level = 0;
     uint16_t universal_count = 1;

@@ -1,0 +1,482 @@
+#include "tools/qtav_fmt/layout_rules.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "tools/qtav_fmt/layout_scanner.h"
+#include "translator/run/reserved_names.h"
+
+namespace qtav::fmt {
+
+namespace {
+
+// A longer line lying across the translator's read window is an error, so
+// no rule makes a line longer than this unless it already was.
+constexpr size_t LONGEST_SAFE_LINE = 256;
+// Continuation lines stand this many levels right of their statement.
+constexpr int CONTINUATION_LEVELS = 2;
+
+// An operator piece of exactly this text (the length is known here, so
+// most pieces are told apart without reading their bytes).
+template <size_t N>
+bool is(const Piece& p, const char (&text)[N]) {
+    return p.text.size() == N - 1 && p.kind == PieceKind::Operator && std::memcmp(p.text.data(), text, N - 1) == 0;
+}
+
+bool is_binary_operator_text(std::string_view t) {
+    switch (t.size()) {
+        case 1: {
+            const char c = t[0];
+            return c == '=' || c == '<' || c == '>' || c == '&' || c == '|' || c == '%' || c == '/' || c == '*' ||
+                   c == '+' || c == '-';
+        }
+        case 2:
+            return t == "==" || t == "<>" || t == "<=" || t == ">=" || t == "<<" || t == ">>" || t == "||" ||
+                   t == "**" || t == "//";
+        case 3: return t == "/==" || t == "<<=" || t == ">>=";
+        default: return false;
+    }
+}
+
+bool is_definition_keyword(int code) {
+    switch (code) {
+        case TK_DEFMAIN: case TK_DEFINIT: case TK_DEFEXIT: case TK_DEFLOAD: case TK_DEFSELECT: case TK_DEFMODIFY:
+        case TK_DEFPROC: case TK_DEFC: case TK_DEF: case TK_DEFKEYS: case TK_CONST: case TK_DEFINE: case TK_SET:
+        case TK_EA_COMMENT:
+            return true;
+        default: return false;
+    }
+}
+
+// Definitions whose following lines are their body.
+bool has_body(int code) {
+    return is_definition_keyword(code) && code != TK_DEFKEYS && code != TK_SET && code != TK_EA_COMMENT &&
+           code != TK_CONST && code != TK_DEFINE;
+}
+
+bool is_closer(int code) {
+    return code == TK_ENDIF || code == TK_ENDWHILE || code == TK_ENDLOOP || code == TK_END || code == TK_ENDDO ||
+           code == TK_ENDFOR;
+}
+
+// What a statement is, for the rules that differ inside it.
+enum class StatementKind { Plain, Parse, KeyDefinition, Directive, Universal, Header };
+
+// A piece after which a '+' or '-' is a binary operator: something that ends
+// an operand. Used for style only, except where `for_wrapping` asks for the
+// sure cases: there the line end added after the operator must continue
+// the expression.
+bool ends_operand(const Piece& p, bool for_wrapping) {
+    switch (p.kind) {
+        case PieceKind::Number: case PieceKind::String: return true;
+        case PieceKind::Operator: return p.text == ")";
+        case PieceKind::Word:
+            if (p.reserved < 0) return true;
+            if (for_wrapping) return false;
+            return (token_kind(p.reserved) & (FUNCTION | KEY)) != 0 && (token_kind(p.reserved) & PROCEDURE) == 0;
+        default: return false;
+    }
+}
+
+struct CifGroup {
+    int depth;
+    bool in_body;
+    bool branch_ended = false;
+    int end_depth = 0;
+    bool end_in_body = false;
+};
+
+class Formatter {
+public:
+    Formatter(std::string_view text, const LayoutSettings& settings) : scanner_(text), settings_(settings) {
+        size_t lf = text.find('\n');
+        if (lf != std::string_view::npos && lf > 0 && text[lf - 1] == '\r') new_line_ = "\r\n";
+        out_.reserve(text.size() + text.size() / 8);
+    }
+
+    std::string run() {
+        Line line;
+        while (scanner_.next(line)) format_line(line);
+        if (any_written_ && last_ending_empty_ && !last_keep_end_) out_ += new_line_;
+        return std::move(out_);
+    }
+
+private:
+    // Whether the next line that holds code starts a definition (a comment
+    // line before it goes to the margin). Read ahead once for a run of
+    // comment lines.
+    bool definition_follows() {
+        if (!lookahead_known_) {
+            LayoutScanner ahead = scanner_;
+            Line l;
+            lookahead_ = true;
+            while (ahead.next(l)) {
+                if (!is_code(l)) continue;
+                lookahead_ = is_definition_keyword(l.pieces[0].reserved) || is(l.pieces[0], "#");
+                break;
+            }
+            lookahead_known_ = true;
+        }
+        return lookahead_;
+    }
+
+    static bool is_code(const Line& l) {
+        return !l.verbatim && !l.pieces.empty() && l.pieces[0].kind != PieceKind::Comment;
+    }
+
+    std::string indent(int levels) const {
+        if (levels <= 0) return {};
+        if (settings_.indent_with_tabs) return std::string(levels, '\t');
+        return std::string(static_cast<size_t>(levels) * settings_.indent_size, ' ');
+    }
+
+    // Appends one line. A blank line waits for the next line that is not
+    // blank: runs of them become one, and none stands at either end.
+    void emit(std::string_view text, std::string_view ending, bool blank = false, bool keep_end = false) {
+        if (blank) {
+            if (any_written_ && !pending_blank_) {
+                pending_blank_ = true;
+                blank_ending_ = ending;
+            }
+            return;
+        }
+        if (pending_blank_) out_ += blank_ending_;
+        pending_blank_ = false;
+        out_ += text;
+        out_ += ending;
+        any_written_ = true;
+        last_ending_empty_ = ending.empty();
+        last_keep_end_ = keep_end;
+    }
+
+    void format_line(const Line& line) {
+        if (is_code(line)) lookahead_known_ = false;
+        if (line.verbatim) {
+            emit(line.text, line.ending, false, true);
+            if (!line.semicolon_comment) continuation_ = false;
+            return;
+        }
+        if (line.pieces.empty()) {
+            emit({}, line.ending, true);
+            return;
+        }
+        const bool comment_only = line.pieces[0].kind == PieceKind::Comment;
+        // A definition or a directive always starts afresh.
+        const int first = line.pieces[0].kind == PieceKind::Word ? line.pieces[0].reserved : -1;
+        if (is_definition_keyword(first) || first == TK_COMPILE || is(line.pieces[0], "#")) continuation_ = false;
+        const bool continued = continuation_;
+        int levels;
+        if (comment_only) {
+            levels = continuation_ ? statement_levels_ + CONTINUATION_LEVELS
+                     : definition_follows() ? 0
+                                                  : base_levels();
+        } else if (continuation_) {
+            levels = statement_levels_ + CONTINUATION_LEVELS;
+        } else {
+            levels = line_levels(line);
+            statement_levels_ = levels;
+        }
+        StatementKind kind = statement_kind_;
+        if (!comment_only) {
+            bool was_continuation = continuation_;
+            update_structure(line, was_continuation);
+            if (!was_continuation) kind = statement_kind_;
+        }
+        std::string& text = line_buffer_;
+        text = indent(levels);
+        if (text.empty() && is(line.pieces[0], ";")) text = settings_.indent_with_tabs ? "\t" : " ";
+        join_pieces(line, kind, text);
+        if (text.size() > LONGEST_SAFE_LINE && text.size() > line.text.size()) {
+            emit(line.text, line.ending);
+            return;
+        }
+        if (settings_.max_line_length > 0 && static_cast<int>(text.size()) > settings_.max_line_length &&
+            cif_.empty() && !comment_only && !continued && wrappable(kind)) {
+            wrap(line, kind, levels, text);
+        }
+        emit(text, line.ending);
+    }
+
+    int base_levels() const { return (in_body_ ? 1 : 0) + depth_; }
+
+    // The levels of a line that starts a statement, from its first piece.
+    int line_levels(const Line& line) const {
+        const Piece& p = line.pieces[0];
+        if (p.kind != PieceKind::Word) return base_levels();
+        const int code = p.reserved;
+        if (code < 0 && in_constants_) return base_levels() + 1;
+        if (is_definition_keyword(code) || code == TK_COMPILE) return 0;
+        if ((code == TK_INCLUDE || code == TK_TRYINCLUDE) && depth_ == 0 && p.gap.empty()) return 0;
+        if (is_closer(code) || code == TK_ELSE || code == TK_ELSEIF) return base_levels() - 1;
+        if ((code == TK_THEN && pending_then_) || (code == TK_DO && pending_do_)) return base_levels() - 1;
+        return base_levels();
+    }
+
+    // Follows the blocks the line opens and closes.
+    void update_structure(const Line& line, bool continuation) {
+        bool at_start = !continuation;
+        const std::vector<Piece>& ps = line.pieces;
+        for (size_t i = 0; i < ps.size(); ++i) {
+            const Piece& p = ps[i];
+            if (p.kind == PieceKind::Comment) continue;
+            if (is(p, ";")) {
+                at_start = true;
+                continue;
+            }
+            const int code = p.kind == PieceKind::Word ? p.reserved : -1;
+            if (!at_start) {
+                if (code == TK_THEN && pending_then_) {
+                    pending_then_ = false;
+                    at_start = true;
+                } else if (code == TK_DO && pending_do_) {
+                    pending_do_ = false;
+                    at_start = true;
+                }
+                continue;
+            }
+            at_start = false;
+            statement_kind_ = StatementKind::Plain;
+            // A CONST or DEFINE block goes on over lines that start with a name.
+            in_constants_ = (code == TK_CONST || code == TK_DEFINE) || (in_constants_ && code < 0 && i == 0);
+            if (is_definition_keyword(code)) {
+                depth_ = 0;
+                in_body_ = has_body(code);
+                pending_then_ = pending_do_ = false;
+                statement_kind_ = code == TK_DEF ? StatementKind::KeyDefinition : StatementKind::Header;
+            } else if (is(p, "#")) {
+                depth_ = 0;
+                in_body_ = false;
+                statement_kind_ = StatementKind::Header;
+            } else if (code == TK_COMPILE) {
+                statement_kind_ = StatementKind::Directive;
+                if (i + 1 < ps.size()) directive(ps[i + 1].reserved);
+            } else if (code == TK_IF) {
+                ++depth_;
+                pending_then_ = true;
+            } else if (code == TK_ELSEIF) {
+                pending_then_ = true;
+            } else if (code == TK_THEN && pending_then_) {
+                pending_then_ = false;
+                at_start = true;
+            } else if (code == TK_ELSE) {
+                at_start = true;
+            } else if (code == TK_WHILE) {
+                ++depth_;
+                pending_do_ = true;
+            } else if (code == TK_DO) {
+                if (pending_do_) {
+                    pending_do_ = false;
+                    at_start = true;
+                } else {
+                    ++depth_;
+                }
+            } else if (code == TK_LOOP) {
+                ++depth_;
+                at_start = true;
+            } else if (code == TK_FOR) {
+                ++depth_;
+            } else if (is_closer(code)) {
+                depth_ = std::max(0, depth_ - 1);
+                pending_then_ = pending_do_ = false;
+            } else if (code == TK_PARSE) {
+                statement_kind_ = StatementKind::Parse;
+            } else if (code == TK_UNIVERSAL) {
+                statement_kind_ = StatementKind::Universal;
+            }
+        }
+        // A line that ends after a comma or after a binary operator goes on
+        // in the next one (only there does the translator read on).
+        const Piece* last = nullptr;
+        const Piece* before = nullptr;
+        for (const Piece& p : ps)
+            if (p.kind != PieceKind::Comment) {
+                before = last;
+                last = &p;
+            }
+        continuation_ = last && (is(*last, ",") || (last->kind == PieceKind::Operator && last->text != "=" &&
+                                                    is_binary_operator_text(last->text) && before &&
+                                                    ends_operand(*before, false)));
+    }
+
+    // COMPILE IF groups: each branch starts from the blocks open at the IF;
+    // after the group the blocks are as the first branch left them.
+    void directive(int word) {
+        if (word == TK_IF) {
+            cif_.push_back({depth_, in_body_});
+        } else if ((word == TK_ELSE || word == TK_ELSEIF) && !cif_.empty()) {
+            CifGroup& g = cif_.back();
+            if (!g.branch_ended) {
+                g.branch_ended = true;
+                g.end_depth = depth_;
+                g.end_in_body = in_body_;
+            }
+            depth_ = g.depth;
+            in_body_ = g.in_body;
+        } else if (word == TK_ENDIF && !cif_.empty()) {
+            const CifGroup& g = cif_.back();
+            if (g.branch_ended) {
+                depth_ = g.end_depth;
+                in_body_ = g.end_in_body;
+            }
+            cif_.pop_back();
+        }
+    }
+
+    bool binary_here(const std::vector<Piece>& ps, size_t i, StatementKind kind) const {
+        const Piece& p = ps[i];
+        if (p.kind != PieceKind::Operator || !is_binary_operator_text(p.text) || i == 0) return false;
+        if ((p.text == "+" || p.text == "-") && (kind == StatementKind::Parse || kind == StatementKind::KeyDefinition))
+            return false;
+        return ends_operand(ps[i - 1], false);
+    }
+
+    void append_word(const Piece& p, std::string& out) const {
+        const size_t start = out.size();
+        out += p.text;
+        if (p.kind != PieceKind::Word || p.reserved < 32 || settings_.keyword_case == KeywordCase::Keep) return;
+        for (size_t i = start; i < out.size(); ++i) {
+            char& c = out[i];
+            if (settings_.keyword_case == KeywordCase::Lower && c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+            if (settings_.keyword_case == KeywordCase::Upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+        }
+    }
+
+    // "0x" without digits: blanks after it may take the translator's hex
+    // reader into the next bytes, so none is added or removed.
+    static bool bare_hex_prefix(const Piece& p) {
+        return p.kind == PieceKind::Number && (p.text.back() == 'x' || p.text.back() == 'X');
+    }
+
+    // The blanks between piece i - 1 and piece i. Only blanks the translator
+    // gives no meaning to are added or removed: none around '$' substitutions
+    // and comments, none before '(' or '.' except after an operator or comma,
+    // and between two operands only a run is made one blank.
+    std::string_view gap_before(const std::vector<Piece>& ps, size_t i, StatementKind kind) const {
+        const Piece& prev = ps[i - 1];
+        const Piece& cur = ps[i];
+        const std::string_view gap = cur.gap;
+        if (prev.kind == PieceKind::Dollar || cur.kind == PieceKind::Dollar || prev.kind == PieceKind::Comment ||
+            cur.kind == PieceKind::Comment || bare_hex_prefix(prev))
+            return gap;
+        if (cur.kind == PieceKind::Message) return " ";
+        if (is(cur, ",") || is(cur, ")") || is(cur, ";") || is(prev, "(")) return {};
+        if (is(prev, ",")) return is(cur, ",") ? "" : " ";
+        if (is(prev, ";")) return " ";
+        if (binary_here(ps, i, kind) || (i >= 2 && binary_here(ps, i - 1, kind))) return " ";
+        return gap.empty() ? "" : " ";
+    }
+
+    void join_pieces(const Line& line, StatementKind first_kind, std::string& out) const {
+        StatementKind kind = first_kind;
+        const std::vector<Piece>& ps = line.pieces;
+        for (size_t i = 0; i < ps.size(); ++i) {
+            if (i > 0) {
+                if (is(ps[i - 1], ";")) kind = StatementKind::Plain;
+                if (is(ps[i - 1], ";") && ps[i].kind == PieceKind::Word) {
+                    int code = ps[i].reserved;
+                    if (code == TK_PARSE) kind = StatementKind::Parse;
+                    if (code == TK_DEF) kind = StatementKind::KeyDefinition;
+                }
+                out += gap_before(ps, i, kind);
+            }
+            append_word(ps[i], out);
+        }
+    }
+
+    static bool wrappable(StatementKind kind) { return kind == StatementKind::Plain; }
+
+    // A piece that may stand first on a continued line: not a comment, a
+    // substitution, or a word that starts a definition, a directive or a
+    // statement of its own there.
+    static bool may_begin_continuation(const Piece& p) {
+        if (p.kind == PieceKind::Comment || p.kind == PieceKind::Dollar || p.kind == PieceKind::Message) return false;
+        if (is(p, ")") || is(p, ",") || is(p, ";") || is(p, "#")) return false;
+        if (p.kind != PieceKind::Word || p.reserved < 0) return true;
+        const int code = p.reserved;
+        return !is_definition_keyword(code) && code != TK_COMPILE && code != TK_COMPILER_MSG &&
+               (token_kind(code) & ENDS_STATEMENTS) == 0;
+    }
+
+    // Breaks `text` after a comma inside parentheses or after a binary
+    // operator between two operands: there the translator reads on over a
+    // line end. Each piece's place in `text` is found again by walking the
+    // joined form.
+    void wrap(const Line& line, StatementKind kind, int levels, std::string& text) {
+        const std::vector<Piece>& ps = line.pieces;
+        std::vector<size_t> ends(ps.size());  // where piece i ends in text
+        std::vector<bool> can_break(ps.size(), false);
+        size_t at = indent(levels).size();
+        int parens = 0;
+        for (size_t i = 0; i < ps.size(); ++i) {
+            if (i > 0) at += gap_before(ps, i, kind).size();
+            at += ps[i].text.size();
+            ends[i] = at;
+            if (is(ps[i], ";")) return;  // one statement per wrapped line
+            if (is(ps[i], "(")) ++parens;
+            if (is(ps[i], ")")) --parens;
+            if (i + 1 >= ps.size() || !may_begin_continuation(ps[i + 1])) continue;
+            if (is(ps[i], ",") && parens > 0 && !is(ps[i + 1], ",")) can_break[i] = true;
+            if (i > 0 && ps[i].kind == PieceKind::Operator && ps[i].text != "=" && is_binary_operator_text(ps[i].text) &&
+                ends_operand(ps[i - 1], true) && binary_here(ps, i, kind))
+                can_break[i] = true;
+        }
+        const std::string continuation = indent(levels + CONTINUATION_LEVELS);
+        const size_t limit = static_cast<size_t>(settings_.max_line_length);
+        std::string out;
+        size_t line_start = 0;  // in text
+        size_t offset = 0;      // what the continuation indents add to later places
+        size_t last_break = 0;
+        for (;;) {
+            size_t best = ps.size();
+            for (size_t i = 0; i < ps.size(); ++i) {
+                if (!can_break[i] || ends[i] <= last_break) continue;
+                size_t column = ends[i] - line_start + (line_start ? continuation.size() : 0);
+                if (column <= limit || best == ps.size()) best = i;
+                if (column > limit) break;
+            }
+            size_t rest = text.size() - line_start + (line_start ? continuation.size() : 0);
+            if (best == ps.size() || rest <= limit) break;
+            out += text.substr(line_start, ends[best] - line_start);
+            out += new_line_;
+            out += continuation;
+            line_start = ends[best] + gap_before(ps, best + 1, kind).size();  // past the blank after the break
+            last_break = ends[best];
+            offset += continuation.size();
+        }
+        if (line_start == 0) return;
+        out += text.substr(line_start);
+        text = out;
+        (void)offset;
+    }
+
+    LayoutScanner scanner_;
+    LayoutSettings settings_;
+    std::string new_line_ = "\n";
+    std::string out_;
+    std::string line_buffer_;
+    bool any_written_ = false;
+    bool pending_blank_ = false;
+    std::string_view blank_ending_;
+    bool last_ending_empty_ = false;
+    bool last_keep_end_ = false;
+    bool lookahead_known_ = false;
+    bool lookahead_ = true;
+    int depth_ = 0;
+    bool in_body_ = false;
+    bool pending_then_ = false;
+    bool pending_do_ = false;
+    bool continuation_ = false;
+    bool in_constants_ = false;
+    int statement_levels_ = 0;
+    StatementKind statement_kind_ = StatementKind::Plain;
+    std::vector<CifGroup> cif_;
+};
+
+}  // namespace
+
+std::string format_layout(std::string_view text, const LayoutSettings& settings) {
+    return Formatter(text, settings).run();
+}
+
+}  // namespace qtav::fmt

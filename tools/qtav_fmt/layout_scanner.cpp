@@ -1,0 +1,345 @@
+#include "tools/qtav_fmt/layout_scanner.h"
+
+#include <algorithm>
+#include <string>
+#include <cstdint>
+#include <iterator>
+
+#include "translator/run/reserved_names.h"
+
+namespace qtav::fmt {
+
+namespace {
+
+constexpr char CTRL_Z = 26;
+
+// Byte classes, one table look-up each.
+enum ByteClass : uint8_t { LETTER = 1, DIGIT = 2, NAME = 4, BLANK = 8, HEX = 16 };
+
+struct ByteClasses {
+    uint8_t of[256] = {};
+    constexpr ByteClasses() {
+        for (int c = 0; c < 256; ++c) {
+            bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+            bool digit = c >= '0' && c <= '9';
+            of[c] = static_cast<uint8_t>((letter ? LETTER : 0) | (digit ? DIGIT : 0) |
+                                         (letter || digit || c == '_' ? NAME : 0) |
+                                         // The bytes the translator passes over between tokens
+                                         // (CR and Ctrl-Z among them, as its blank handler takes them).
+                                         (c == ' ' || c == '\t' || c == '\r' || c == CTRL_Z ? BLANK : 0) |
+                                         (digit || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f') ? HEX : 0));
+        }
+    }
+};
+constexpr ByteClasses BYTE_CLASSES;
+
+bool has(char c, ByteClass k) { return (BYTE_CLASSES.of[static_cast<uint8_t>(c)] & k) != 0; }
+bool is_letter(char c) { return has(c, LETTER); }
+bool is_digit(char c) { return has(c, DIGIT); }
+bool is_hex_digit(char c) { return has(c, HEX); }
+bool is_name_byte(char c) { return has(c, NAME); }
+bool is_blank(char c) { return has(c, BLANK); }
+
+class LineScanner {
+public:
+    LineScanner(Line& line, ScanState& state) : line_(line), s_(line.text), state_(state) {}
+
+    void scan() {
+        if (state_.comment_depth > 0) {
+            line_.verbatim = true;
+            pos_ = block_comment_end(0);
+            if (state_.comment_depth > 0) {
+                line_.opens_comment = true;
+                return;
+            }
+        }
+        while (skip_blanks()) {
+            size_t start = pos_;
+            std::string_view gap = s_.substr(gap_start_, start - gap_start_);
+            PieceKind kind = read_piece();
+            if (kind == PieceKind::Comment && state_.comment_depth > 0) line_.opens_comment = true;
+            add(kind, start, gap);
+            if (line_.opens_comment) break;
+            if (line_.pieces.back().reserved == TK_COMPILER_MSG) {
+                // The rest of the line is the message, kept as written.
+                if (skip_blanks()) {
+                    start = pos_;
+                    pos_ = s_.size();
+                    add(PieceKind::Message, start, s_.substr(gap_start_, start - gap_start_));
+                }
+                break;
+            }
+        }
+    }
+
+private:
+    bool skip_blanks() {
+        gap_start_ = pos_;
+        while (pos_ < s_.size() && is_blank(s_[pos_])) ++pos_;
+        return pos_ < s_.size();
+    }
+
+    char at(size_t i) const { return i < s_.size() ? s_[i] : '\n'; }
+
+    void add(PieceKind kind, size_t start, std::string_view gap) {
+        line_.pieces.push_back({kind, std::string_view(s_.data() + start, pos_ - start), gap,
+                                kind == PieceKind::Word ? word_code_ : -1});
+    }
+
+    PieceKind read_piece() {
+        const char c = s_[pos_];
+        if (is_letter(c) || (c == '?' && defc_names_)) return word();
+        if (is_digit(c)) return number();
+        if (c == '.' && is_digit(at(pos_ + 1)) && !(pos_ > 0 && is_letter(s_[pos_ - 1]))) return number();
+        if (c == '\'' || c == '"') return quoted(c);
+        if (c == '\\') return escaped();
+        if (c == '$') return dollar();
+        ++pos_;
+        defc_names_ = defc_names_ && c == ',';
+        switch (c) {
+            case '-':
+                if (at(pos_) == '-') {
+                    pos_ = s_.size();
+                    return PieceKind::Comment;
+                }
+                return PieceKind::Operator;
+            case '/':
+                if (at(pos_) == '*') {
+                    state_.comment_depth = 1;
+                    pos_ = block_comment_end(pos_ + 1);
+                    return PieceKind::Comment;
+                }
+                if (at(pos_) == '=') {
+                    // "/=" takes the byte after it whatever it is ("/==").
+                    const size_t slash = pos_ - 1;
+                    pos_ = std::min(pos_ + 2, s_.size());
+                    if (s_.substr(slash, pos_ - slash) != "/==") line_.verbatim = true;
+                } else if (at(pos_) == '/') {
+                    ++pos_;
+                }
+                return PieceKind::Operator;
+            case '*': take('*'); return PieceKind::Operator;
+            case '=': take('='); return PieceKind::Operator;
+            case '|': take('|'); return PieceKind::Operator;
+            case '>':
+                if (!take('=') && take('>')) take('=');
+                return PieceKind::Operator;
+            case '<':
+                if (!take('=') && !take('>') && take('<')) take('=');
+                return PieceKind::Operator;
+            case '+': case '&': case '%': case '(': case ')': case ',': case ';': case '.': case '#':
+                return PieceKind::Operator;
+            default: return PieceKind::Other;
+        }
+    }
+
+    bool take(char c) {
+        if (at(pos_) != c) return false;
+        ++pos_;
+        return true;
+    }
+
+    PieceKind word() {
+        size_t start = pos_;
+        while (pos_ < s_.size() && (is_name_byte(s_[pos_]) || (defc_names_ && (s_[pos_] == '?' || s_[pos_] == '*'))))
+            ++pos_;
+        // In a DEFC name list '?' and '*' belong to names; the list goes on
+        // over commas. Reading too much as one name only leaves it as written.
+        word_code_ = reserved_code(std::string_view(s_.data() + start, pos_ - start));
+        if (word_code_ == TK_DEFC) defc_names_ = true;
+        return PieceKind::Word;
+    }
+
+    PieceKind number() {
+        defc_names_ = false;
+        if (s_[pos_] == '0' && (at(pos_ + 1) == 'x' || at(pos_ + 1) == 'X')) {
+            pos_ += 2;
+            // Blanks, even line ends, may stand between "0x" and its digits.
+            if (pos_ >= s_.size() || is_blank(s_[pos_])) {
+                line_.verbatim = true;
+                while (pos_ < s_.size() && is_blank(s_[pos_])) ++pos_;
+                if (pos_ >= s_.size()) state_.hex_continues = true;
+            }
+            if (at(pos_) == '-' || at(pos_) == '+') ++pos_;
+            while (pos_ < s_.size() && (is_name_byte(s_[pos_]) || s_[pos_] == '.')) ++pos_;
+            return PieceKind::Number;
+        }
+        ++pos_;
+        while (pos_ < s_.size()) {
+            char c = s_[pos_];
+            if (is_name_byte(c) || c == '.') {
+                ++pos_;
+            } else if ((c == '-' || c == '+') && (s_[pos_ - 1] == 'e' || s_[pos_ - 1] == 'E')) {
+                ++pos_;
+            } else {
+                break;
+            }
+        }
+        return PieceKind::Number;
+    }
+
+    // A quoted part: doubled quotes stand for one; escapes directly after
+    // the closing quote continue the text, and a quote after them opens a
+    // further part.
+    PieceKind quoted(char quote) {
+        defc_names_ = false;
+        ++pos_;
+        for (;;) {
+            if (pos_ >= s_.size()) {
+                line_.verbatim = true;  // not terminated
+                return PieceKind::String;
+            }
+            char c = s_[pos_++];
+            if (c != quote) continue;
+            if (at(pos_) == '\\') {
+                escapes();
+                if (at(pos_) == '\'' || at(pos_) == '"') {
+                    quote = s_[pos_++];
+                    continue;
+                }
+                return PieceKind::String;
+            }
+            if (at(pos_) != quote) return PieceKind::String;
+            ++pos_;
+        }
+    }
+
+    PieceKind escaped() {
+        defc_names_ = false;
+        escapes();
+        if (at(pos_) == '\'' || at(pos_) == '"') return quoted(s_[pos_]);
+        return PieceKind::String;
+    }
+
+    void escapes() {
+        while (at(pos_) == '\\') {
+            ++pos_;
+            if (pos_ >= s_.size()) {
+                line_.verbatim = true;
+                return;
+            }
+            char c = s_[pos_++];
+            if (is_digit(c)) {
+                while (is_digit(at(pos_))) ++pos_;
+            } else if (c == 'x' || c == 'X') {
+                for (int i = 0; i < 2 && is_hex_digit(at(pos_)); ++i) ++pos_;
+            }
+        }
+    }
+
+    // '$', the blanks after it and the name it substitutes: one piece.
+    PieceKind dollar() {
+        defc_names_ = false;
+        ++pos_;
+        while (pos_ < s_.size() && is_blank(s_[pos_])) ++pos_;
+        while (pos_ < s_.size() && is_name_byte(s_[pos_])) ++pos_;
+        return PieceKind::Dollar;
+    }
+
+    // From `from`, inside a block comment of depth state_.comment_depth:
+    // the place after the pair that closes it, or the line end.
+    size_t block_comment_end(size_t from) {
+        size_t p = from;
+        while (p < s_.size()) {
+            if (s_[p] == '*') {
+                if (at(p + 1) == '/') {
+                    p += 2;
+                    if (--state_.comment_depth == 0) return p;
+                    continue;
+                }
+                if (p > 0 && s_[p - 1] == '/') ++state_.comment_depth;
+            }
+            ++p;
+        }
+        return s_.size();
+    }
+
+    Line& line_;
+    std::string_view s_;
+    ScanState& state_;
+    size_t pos_ = 0;
+    size_t gap_start_ = 0;
+    bool defc_names_ = false;
+    int word_code_ = -1;  // the reserved code of the word just read
+};
+
+}  // namespace
+
+namespace {
+
+// The reserved names by the hash of their upper-case text, open addressing.
+constexpr size_t NAME_SLOTS = 2048;
+
+uint32_t name_hash(const char* upper, size_t n) {
+    uint32_t h = 2166136261u;
+    for (size_t i = 0; i < n; ++i) h = (h ^ static_cast<uint8_t>(upper[i])) * 16777619u;
+    return h;
+}
+
+struct NameTable {
+    int16_t code[NAME_SLOTS];
+    size_t longest = 0;
+    NameTable() {
+        std::fill(std::begin(code), std::end(code), int16_t{-1});
+        for (int c = 32; c < TOKEN_COUNT; ++c) {
+            std::string_view name = reserved_names[c].name();
+            longest = std::max(longest, name.size());
+            size_t slot = name_hash(name.data(), name.size()) % NAME_SLOTS;
+            while (code[slot] >= 0 && reserved_names[code[slot]].name() != name) slot = (slot + 1) % NAME_SLOTS;
+            code[slot] = static_cast<int16_t>(c);  // a name listed twice keeps its higher code
+        }
+    }
+};
+
+}  // namespace
+
+int reserved_code(std::string_view word) {
+    static const NameTable table;
+    char upper[64];
+    if (word.empty() || word.size() > table.longest || word.size() > sizeof upper) return -1;
+    for (size_t i = 0; i < word.size(); ++i) {
+        char c = word[i];
+        upper[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    const std::string_view key(upper, word.size());
+    for (size_t slot = name_hash(upper, word.size()) % NAME_SLOTS; table.code[slot] >= 0;
+         slot = (slot + 1) % NAME_SLOTS)
+        if (reserved_names[table.code[slot]].name() == key) return table.code[slot];
+    return -1;
+}
+
+bool LayoutScanner::next(Line& line) {
+    if (at_ >= text_.size()) return false;
+    const std::string_view text = text_;
+    line.pieces.clear();
+    line.verbatim = line.semicolon_comment = line.opens_comment = false;
+    line.ending = {};
+    size_t lf = text.find('\n', at_);
+    if (lf == std::string_view::npos) {
+        line.text = text.substr(at_);
+        at_ = text.size();
+    } else {
+        size_t end = lf;
+        if (end > at_ && text[end - 1] == '\r') --end;
+        line.text = text.substr(at_, end - at_);
+        line.ending = text.substr(end, lf + 1 - end);
+        at_ = lf + 1;
+    }
+    ScanState& state = state_;
+    const std::string_view t = line.text;
+    if (!t.empty() && t[0] == CTRL_Z) state.file_ended = true;
+    if (state.file_ended || state.hex_continues || t.find('\r') != std::string_view::npos ||
+        t.find('\0') != std::string_view::npos || t.find(CTRL_Z) != std::string_view::npos)
+        line.verbatim = true;
+    state.hex_continues = false;
+    if (state.file_ended) return true;
+    if (state.comment_depth == 0 && !t.empty() && t[0] == ';') {
+        line.semicolon_comment = true;
+        line.verbatim = true;
+        return true;
+    }
+    LineScanner(line, state).scan();
+    return true;
+}
+
+}  // namespace qtav::fmt

@@ -1,0 +1,96 @@
+#include "tools/qtav_fmt/proof.h"
+
+#include <algorithm>
+#include <functional>
+#include <future>
+
+#include "translator/run/module_layout.h"
+
+namespace qtav::fmt {
+
+namespace {
+
+// The first line at which two texts differ, counted from 1.
+int first_changed_line(const std::string& a, const std::string& b) {
+    auto [pa, pb] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    return 1 + static_cast<int>(std::count(a.begin(), pa, '\n'));
+}
+
+}  // namespace
+
+std::string first_difference(const CompiledText& original, const CompiledText& formatted) {
+    const std::vector<uint8_t>& a = original.module;
+    const std::vector<uint8_t>& b = formatted.module;
+    if (a == b) return {};
+    const size_t at = static_cast<size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
+    auto dword = [&](size_t field) -> size_t {
+        if (field + 4 > original.module_length) return 0;
+        return a[field] | a[field + 1] << 8 | a[field + 2] << 16 | static_cast<size_t>(a[field + 3]) << 24;
+    };
+    const size_t strings = dword(HDR_STRING_AREA_OFFSET), links = dword(HDR_LINK_TABLE_OFFSET);
+    const char* part = at < HEADER_SIZE                        ? "the header"
+                       : at < strings                           ? "the code"
+                       : at < links                             ? "the string area"
+                       : at < original.module_length            ? "the link table"
+                       : original.module_length < a.size() || b.size() > formatted.module_length
+                           ? "the extended attributes"
+                           : "the end of the module";
+    return "the modules differ first at byte " + std::to_string(at) + ", in " + part + " (" +
+           std::to_string(a.size()) + " and " + std::to_string(b.size()) + " bytes with the attributes)";
+}
+
+std::string prove_same_module(const std::string& original, const std::string& candidate,
+                              const CompileOptions& compile) {
+    std::future<CompiledText> before =
+        std::async(std::launch::async, compile_text, std::cref(original), std::cref(compile));
+    CompiledText after = compile_text(candidate, compile);
+    CompiledText compiled = before.get();
+    if (compiled.status != 0) return "it does not compile: " + compiled.message;
+    if (after.status != 0) return "the formatted text does not compile: " + after.message;
+    return first_difference(compiled, after);
+}
+
+// The two compilations run beside the formatting: the original's from the
+// start, the formatted text's while the stability pass runs (the
+// translator's runs share no state).
+Outcome format_and_prove(const std::string& original, const LayoutSettings& layout, const CompileOptions& compile) {
+    Outcome out;
+    std::future<CompiledText> before = std::async(std::launch::async, compile_text, std::cref(original), std::cref(compile));
+    out.formatted = format_layout(original, layout);
+    std::future<CompiledText> after;
+    std::string again;
+    if (out.formatted != original) {
+        after = std::async(std::launch::async, compile_text, std::cref(out.formatted), std::cref(compile));
+        again = format_layout(out.formatted, layout);
+    }
+    CompiledText compiled = before.get();
+    if (compiled.status != 0) {
+        out.verdict = compiled.status == NOT_INCLUDED ? Verdict::NotProven : Verdict::NotCompiled;
+        out.message = compiled.message;
+        return out;
+    }
+    if (out.formatted == original) return out;
+    CompiledText recompiled = after.get();
+    if (again != out.formatted) {
+        out.verdict = Verdict::NotProven;
+        out.message = "formatting the formatted text changes it again, first at line " +
+                      std::to_string(first_changed_line(out.formatted, again));
+        return out;
+    }
+    if (recompiled.status != 0) {
+        out.verdict = Verdict::NotProven;
+        out.message = "the formatted text does not compile: " + recompiled.message;
+        return out;
+    }
+    std::string difference = first_difference(compiled, recompiled);
+    if (!difference.empty()) {
+        out.verdict = Verdict::NotProven;
+        out.message = difference + "; the text changes first at line " +
+                      std::to_string(first_changed_line(original, out.formatted));
+        return out;
+    }
+    out.verdict = Verdict::Formatted;
+    return out;
+}
+
+}  // namespace qtav::fmt
