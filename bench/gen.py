@@ -33,6 +33,7 @@ MODULE_LIMIT = 266240
 STRING_AREA = 65500
 HEADER = 376
 DEFINITION_LIMIT = 65279
+DEFAULT_BUDGET = MODULE_LIMIT - 6000
 
 
 def reserved_names():
@@ -898,10 +899,13 @@ class DenseGen:
         self.c += ["}", ""]
 
 
-def gen_dense(rng):
+def gen_dense(rng, budget_limit):
+    """DENSE_PROCEDURES procedures at the default budget, fewer in
+    proportion to a smaller one."""
     g = DenseGen(rng)
     g.q += ["; generated benchmark source: many small procedures of short statements", ""]
-    for i in range(1, DENSE_PROCEDURES + 1):
+    count = max(1, DENSE_PROCEDURES * min(budget_limit, DEFAULT_BUDGET) // DEFAULT_BUDGET)
+    for i in range(1, count + 1):
         g.procedure(i)
     g.q += ["defmain", "  sayerror 'dense'", ""]
     q = "\n".join(g.q) + "\n"
@@ -925,7 +929,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--mb", type=float, default=20.0, help="size of the skipped and comments shapes")
-    ap.add_argument("--budget", type=int, default=MODULE_LIMIT - 6000,
+    ap.add_argument("--budget", type=int, default=DEFAULT_BUDGET,
                     help="upper bound of the module size the module-sized shapes aim at")
     ap.add_argument("--shapes", default="module,expressions,dense,skipped,comments,includes,twoline")
     ap.add_argument("outdir")
@@ -945,7 +949,7 @@ def main():
         elif shape == "includes":
             files, man, _ = gen_includes(rng, args.budget)
         elif shape == "dense":
-            files, man = gen_dense(rng)
+            files, man = gen_dense(rng, args.budget)
         elif shape == "twoline":
             files, man = gen_twoline()
         else:

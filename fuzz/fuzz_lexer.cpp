@@ -22,6 +22,7 @@
 #include <string>
 
 #include "fuzz/descriptors.h"
+#include "translator/diagnostics/diagnostics.h"
 #include "translator/driver/compile_run.h"
 #include "translator/source/lexer.h"
 #include "translator/symbols/symbol_table.h"

@@ -5,14 +5,16 @@
 // pipe that the server reads to its end.
 //
 // Properties: no crash, no sanitizer report, no hang; the server ends when
-// its input does.
+// its input does; no request is answered twice.
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <fuzzer/FuzzedDataProvider.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -177,9 +179,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         bytes += frame(body);
     }
-    int pipe_fds[2];
-    if (pipe(pipe_fds) != 0) std::abort();
-    int out = open("/dev/null", O_WRONLY);
+    int pipe_fds[2], out_fds[2];
+    if (pipe(pipe_fds) != 0 || pipe(out_fds) != 0) std::abort();
+    int out = out_fds[1];
+    std::string answers;
+    std::thread reader([&] {
+        char piece[65536];
+        ssize_t n;
+        while ((n = read(out_fds[0], piece, sizeof piece)) > 0) answers.append(piece, static_cast<size_t>(n));
+        close(out_fds[0]);
+    });
     std::thread writer([&] {
         size_t at = 0;
         while (at < bytes.size()) {
@@ -200,5 +209,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     writer.join();
     close(pipe_fds[0]);
     close(out);
+    reader.join();
+    std::set<long long> answered;
+    for (size_t at = 0; (at = answers.find("Content-Length: ", at)) != std::string::npos;) {
+        size_t body = answers.find("\r\n\r\n", at);
+        if (body == std::string::npos) break;
+        size_t length = std::stoul(answers.substr(at + 16, body - at - 16));
+        json m = json::parse(answers.substr(body + 4, length), nullptr, false);
+        at = body + 4 + length;
+        if (!m.is_object() || m.contains("method") || !m.contains("id") || !m["id"].is_number_integer()) continue;
+        if (!answered.insert(m["id"].get<long long>()).second) {
+            std::fprintf(stderr, "finding: request %lld answered twice\n", m["id"].get<long long>());
+            std::abort();
+        }
+    }
     return 0;
 }

@@ -1,13 +1,21 @@
 #include "lsp/text_lines.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace qtav::lsp {
 
 TextLines::TextLines(std::string_view text) : text_(text) {
     starts_.push_back(0);
-    for (size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '\n') starts_.push_back(i + 1);
+    // memchr: a change to a large document finds its lines on each edit.
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    for (const char* p = begin; p < end;) {
+        const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+        if (!lf) break;
+        starts_.push_back(static_cast<size_t>(lf - begin) + 1);
+        p = lf + 1;
+    }
 }
 
 std::string_view TextLines::line(size_t n) const {

@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "translator/run/event_records.h"
+
 namespace qtav {
 
 struct CompileRequest {
@@ -107,37 +109,6 @@ struct CompilerNote {
 struct ModuleAttribute {
     std::string name;  // without the host's "user." prefix
     std::vector<uint8_t> value;
-};
-
-enum class EventType : uint8_t {
-    DefinitionBegun,    // kind, name; span: the name
-    DefinitionEnded,    // kind, name; span: the name; body: the body
-    ConstantDefined,    // name, text: the value; span: the name
-    UniversalDeclared,  // name; span: the name
-    LocalNumbered,      // name, number: the local's number; span: the name
-    TextPooled,         // text, number: the pool offset; span: the token
-    LinkEntryMade,      // name, number: the entry's index, kind: its kind
-    IncludeOpened,      // name: the file opened; span: the INCLUDE statement
-    IncludeClosed,      // name: the file closed
-    Token,              // number: the token's class (its code); span: its bytes
-};
-
-// A span of bytes in one source: the index of its file in
-// CompileResult::event_files (-1: the prelude or a /D text) and the byte
-// offsets [begin, end).
-struct SourceSpan {
-    int file = -1;
-    long long begin = -1, end = -1;
-};
-
-struct Event {
-    EventType type;
-    std::string kind;  // DEFPROC, DEFC, ...; a link entry's kind number as text
-    std::string name;
-    std::string text;
-    int number = 0;
-    SourceSpan span;
-    SourceSpan body;
 };
 
 struct CompileResult {

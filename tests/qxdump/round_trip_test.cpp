@@ -70,7 +70,7 @@ std::vector<Source> suite_sources(const TempDir& dir) {
         testing::run_program({"/usr/bin/env", "python3", (root / "bench/gen.py").string(), "--mb", "0.05",
                               "--budget", "40000", dir.file("bench")});
     EXPECT_EQ(bench.status, 0) << bench.err;
-    for (const char* shape : {"module", "expressions", "skipped", "comments", "includes"}) {
+    for (const char* shape : {"module", "expressions", "dense", "skipped", "comments", "includes"}) {
         fs::path main = fs::path(dir.file("bench")) / shape / "main.q";
         EXPECT_TRUE(fs::exists(main)) << main;
         if (fs::exists(main)) out.push_back({main.string(), read_text(main), main.parent_path().string()});

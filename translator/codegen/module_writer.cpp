@@ -8,9 +8,9 @@
 
 #include "platform/module_file.h"
 #include "translator/codegen/module_image.h"
-#include "translator/run/compile_run.h"
-#include "translator/run/diagnostics.h"
+#include "translator/diagnostics/diagnostics.h"
 #include "translator/run/module_records.h"
+#include "translator/run/run_state.h"
 #include "translator/source/files_read.h"
 
 namespace qtav {

@@ -8,8 +8,8 @@
 #include "platform/files.h"
 #include "translator/api.h"
 #include "translator/codegen/module_image.h"
+#include "translator/diagnostics/message_writer.h"
 #include "translator/driver/compile_run.h"
-#include "translator/driver/diagnostics.h"
 #include "translator/run/version.h"
 #include "translator/source/source_input.h"
 
@@ -65,9 +65,9 @@ void prepare_run(CompileRun& run, const CompileRequest& request, CompileResult& 
         };
     }
     if (request.want_events) {
-        e.events = &result.events;
-        e.event_files = &result.event_files;
-        e.want_tokens = request.want_tokens;
+        run.events.events = &result.events;
+        run.events.files = &result.event_files;
+        run.events.tokens = request.want_tokens;
     }
     if (request.write_files && request.standard_output_handle == STDOUT_HANDLE) return;  // the host's handles
     run.driver.message_handle = EMBEDDED_MESSAGE_HANDLE;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "translator/run/compile_run.h"
+#include "translator/run/run_state.h"
 
 namespace qtav {
 

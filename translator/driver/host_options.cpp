@@ -6,10 +6,10 @@
 
 #include "platform/files.h"
 #include "platform/host.h"
+#include "translator/diagnostics/diagnostics.h"
+#include "translator/diagnostics/message_writer.h"
 #include "translator/driver/compile_run.h"
-#include "translator/driver/diagnostics.h"
 #include "translator/run/version.h"
-#include "translator/run/diagnostics.h"
 
 namespace qtav {
 

@@ -5,9 +5,9 @@
 
 #include "platform/error_file.h"
 #include "platform/module_file.h"
+#include "translator/diagnostics/diagnostics.h"
+#include "translator/diagnostics/message_writer.h"
 #include "translator/driver/compile_run.h"
-#include "translator/driver/diagnostics.h"
-#include "translator/run/diagnostics.h"
 #include "translator/source/files_read.h"
 
 namespace qtav {
@@ -99,9 +99,8 @@ void write_depfile(CompileRun& run, ModuleFile& file) {
     // yet: its name is compared where it has no file.
     const std::string target = run.embedding.host_path(depfile);
     auto depfile_id = platform::file_identity(target);
-    if (!platform::names_device_or_fifo(target) &&
-        ((depfile_id && is_protected_file(run, *depfile_id)) ||
-         same_output_place(target, run.embedding.host_path(module))))
+    if (!platform::names_device_or_fifo(target) && ((depfile_id && is_protected_file(run, *depfile_id)) ||
+                                                    same_output_place(target, run.embedding.host_path(module))))
         fail(Msg::OutputNotCreated);
     bool expressible = fits_rule(module);
     for (const SourceRead& s : run.files.sources) expressible = expressible && fits_rule(s.name);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "translator/api.h"
+#include "translator/diagnostics/diagnostics.h"
 #include "translator/driver/compile_run.h"
 #include "translator/source/conditionals.h"
 #include "translator/source/lexer.h"

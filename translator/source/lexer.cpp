@@ -5,17 +5,18 @@
 // loop instead of a recursive call keeps long runs of comments from
 // deepening the stack.
 #include "translator/source/lexer.h"
+#include "translator/source/run_events.h"
 
 #include <array>
 #include <bit>
 #include <cstring>
 
-#include "translator/run/compile_run.h"
-#include "translator/run/diagnostics.h"
+#include "translator/diagnostics/diagnostics.h"
+#include "translator/diagnostics/number_text.h"
+#include "translator/run/run_state.h"
 #include "translator/source/byte_classes.h"
 #include "translator/source/conditionals.h"
 #include "translator/source/line_feeds.h"
-#include "translator/source/number_text.h"
 #include "translator/source/reserved_lookup.h"
 #include "translator/source/source_input.h"
 
@@ -686,7 +687,9 @@ constexpr std::array<Handler, 256> dispatch = make_dispatch();
 
 }  // namespace
 
-int next_token(CompileRun& run) {
+namespace {
+
+int read_token(CompileRun& run) {
     LexState& lx = run.lex;
     if (lx.after_end_of_file && src(run).cursor == lx.end_of_file_cursor) return set_token(run, TK_END_OF_FILE);
     if (lx.file_end_pending) {
@@ -709,6 +712,14 @@ int next_token(CompileRun& run) {
         const int code = dispatch[c](run);
         if (code != CONTINUE) return code;
     }
+}
+
+}  // namespace
+
+int next_token(CompileRun& run) {
+    const int code = read_token(run);
+    if (recording(run)) note_token(run, code);
+    return code;
 }
 
 void skip_statement_ends(CompileRun& run) {

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <new>
 
-#include "translator/run/compile_run.h"
-#include "translator/run/diagnostics.h"
+#include "translator/diagnostics/diagnostics.h"
 #include "translator/run/reserved_names.h"
+#include "translator/run/run_state.h"
 #include "translator/symbols/link_table.h"
 #include "translator/symbols/same_bytes.h"
 

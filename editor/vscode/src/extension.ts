@@ -2,16 +2,39 @@
 // definitions, hover and completion, and the "qtav" build task.
 import * as vscode from 'vscode';
 import {
+  ClientCapabilities,
   DidChangeConfigurationNotification,
+  FeatureState,
   LanguageClient,
   LanguageClientOptions,
+  ServerCapabilities,
   ServerOptions,
+  StaticFeature,
   TransportKind,
 } from 'vscode-languageclient/node';
 import { serverCommand, serverSettings } from './settings';
 import { QtavTaskProvider, TASK_TYPE } from './tasks';
 
 let client: LanguageClient | undefined;
+
+// qtav-lsp publishes its diagnostics, and also answers requests for them;
+// a client that took both would list every message twice. This client takes
+// the published ones only: it offers no pulling, and leaves the server's
+// offer aside before the pulling feature would see it.
+export class PublishedDiagnosticsOnly implements StaticFeature {
+  fillClientCapabilities(capabilities: ClientCapabilities): void {
+    delete capabilities.textDocument?.diagnostic;
+    delete capabilities.workspace?.diagnostics;
+  }
+  preInitialize(capabilities: ServerCapabilities): void {
+    delete capabilities.diagnosticProvider;
+  }
+  initialize(): void {}
+  getState(): FeatureState {
+    return { kind: 'static' };
+  }
+  clear(): void {}
+}
 
 export function clientOptions(config: vscode.WorkspaceConfiguration): LanguageClientOptions {
   return {
@@ -28,6 +51,7 @@ async function startServer(context: vscode.ExtensionContext): Promise<void> {
   const command = serverCommand(config);
   const server: ServerOptions = { command, args: [], transport: TransportKind.stdio };
   client = new LanguageClient('qtav', 'Q (qtav-lsp)', server, clientOptions(config));
+  client.registerFeature(new PublishedDiagnosticsOnly());
   try {
     await client.start();
   } catch (error) {

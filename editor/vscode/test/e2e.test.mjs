@@ -118,6 +118,8 @@ test('the extension in VS Code: a Q file, its diagnostic from qtav-lsp, hover of
 
   // The error of the last line is underlined, and counted in the status bar.
   await page.waitForSelector('.monaco-editor .squiggly-error', { timeout: 60_000 });
+  // Late duplicates (a second report of the same message) would show by now.
+  await sleep(3000);
   const status = await page.evaluate(() =>
     [...document.querySelectorAll('.statusbar-item')].map((e) => e.getAttribute('aria-label') ?? e.textContent),
   );

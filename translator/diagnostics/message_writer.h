@@ -1,11 +1,11 @@
 // The message writer: numbered messages, the source excerpt and the end of a
 // run on error (compile_error and the byte writers are declared in
-// run/diagnostics.h).
+// diagnostics.h).
 #pragma once
 #include <string>
 #include <string_view>
 
-#include "translator/run/diagnostics.h"
+#include "translator/diagnostics/diagnostics.h"
 
 namespace qtav {
 

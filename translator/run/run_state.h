@@ -8,8 +8,8 @@
 
 #include "translator/run/code_state.h"
 #include "translator/run/conditional_state.h"
-#include "translator/run/diagnostics.h"
 #include "translator/run/embedding.h"
+#include "translator/run/event_records.h"
 #include "translator/run/expr_state.h"
 #include "translator/run/file_state.h"
 #include "translator/run/language_calls.h"
@@ -62,6 +62,7 @@ struct DriverState {
 struct CompileRun {
     DriverState driver;
     RunEmbedding embedding;
+    EventLog events;
     RunFiles files;
     LanguageCalls calls;
     SourceInput source;

@@ -1,4 +1,4 @@
-#include "translator/driver/diagnostics.h"
+#include "translator/diagnostics/message_writer.h"
 
 #include <array>
 #include <cstdio>
@@ -7,10 +7,10 @@
 
 #include "platform/error_file.h"
 #include "platform/files.h"
-#include "translator/run/compile_run.h"
-#include "translator/run/diagnostics.h"
-#include "translator/source/number_text.h"
-#include "translator/source/source_input.h"
+#include "translator/diagnostics/diagnostics.h"
+#include "translator/diagnostics/number_text.h"
+#include "translator/diagnostics/text_bounds.h"
+#include "translator/run/run_state.h"
 
 namespace qtav {
 
