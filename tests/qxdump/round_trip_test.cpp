@@ -57,18 +57,18 @@ void add_files(std::vector<Source>& out, const fs::path& dir, bool recursive = f
 std::vector<Source> suite_sources(const TempDir& dir) {
     std::vector<Source> out;
     const fs::path root = QTAV_SOURCE_DIR;
-    testing::ProgramResult seeds = testing::run_program(
-        {"/usr/bin/env", "python3", (root / "fuzz/seeds.py").string(), "--only", "source", "--extra",
-         (root / "../shared/conformance").string(), dir.file("seeds")});
+    testing::ProgramResult seeds =
+        testing::run_program({"/usr/bin/env", "python3", (root / "fuzz/seeds.py").string(), "--only", "source",
+                              "--extra", (root / "../shared/conformance").string(), dir.file("seeds")});
     EXPECT_EQ(seeds.status, 0) << seeds.err;
     add_files(out, dir.file("seeds/source"));
     add_files(out, root / "fuzz/corpus/source");
     add_files(out, root / "tests/macro_set/source");
     add_files(out, root / "tests/qxdump", true);
     add_files(out, root / "examples");
-    testing::ProgramResult bench = testing::run_program(
-        {"/usr/bin/env", "python3", (root / "bench/gen.py").string(), "--mb", "0.05", "--budget", "40000",
-         dir.file("bench")});
+    testing::ProgramResult bench =
+        testing::run_program({"/usr/bin/env", "python3", (root / "bench/gen.py").string(), "--mb", "0.05",
+                              "--budget", "40000", dir.file("bench")});
     EXPECT_EQ(bench.status, 0) << bench.err;
     for (const char* shape : {"module", "expressions", "skipped", "comments", "includes"}) {
         fs::path main = fs::path(dir.file("bench")) / shape / "main.q";
@@ -155,7 +155,7 @@ TEST_F(RoundTrip, EveryModuleOfTheSuiteComesBackByteIdentical) {
 
 TEST_F(RoundTrip, UnderLineRecordsTheStatementsStayOnTheirLines) {
     long records = 0, kept = 0;
-    int modules = 0, same_lines = 0;
+    int modules = 0, same_lines = 0, traced_differ = 0;
     for (const Source& s : sources) {
         qxdump::CompiledSource first = compile(s, {"/T"});
         if (first.status != 0) continue;
@@ -166,6 +166,20 @@ TEST_F(RoundTrip, UnderLineRecordsTheStatementsStayOnTheirLines) {
         ++modules;
         qxdump::RecoveredSource recovered = qxdump::write_source(m, first.attributes);
         EXPECT_TRUE(recovered.line_records);
+        // Compared but for the records: where the plain module came back
+        // from the first source written, the traced one comes back as well
+        // (where the order had to be searched for, the traced source,
+        // which is not searched, may differ, and says so). The records in
+        // what a keyset defined again left behind, which nothing refers
+        // to, are not found, and such a module is not taken as exact.
+        qxdump::CompiledSource plain = compile(s);
+        if (plain.status == 0 && m.unreferenced.empty()) {
+            qxdump::RecoveredSource p = qxdump::write_source(qxdump::read_module(plain.module), plain.attributes);
+            if (p.compiles == 1 && p.differences.empty()) {
+                EXPECT_EQ(recovered.differences, std::vector<std::string>{}) << recovered.text;
+            }
+        }
+        traced_differ += !recovered.differences.empty();
         qxdump::CompiledSource again = qxdump::compile_source_text(recovered.text, {"/T"}, "in.q");
         ASSERT_EQ(again.status, 0) << recovered.text;
         std::vector<uint32_t> got = recorded_lines(qxdump::read_module(again.module));
@@ -176,7 +190,8 @@ TEST_F(RoundTrip, UnderLineRecordsTheStatementsStayOnTheirLines) {
     }
     std::cout << "line records: " << kept << " of " << records << " on their lines ("
               << (records ? 100.0 * kept / records : 0.0) << " %); " << same_lines << " of " << modules
-              << " modules with every record on its line\n";
+              << " modules with every record on its line; " << traced_differ
+              << " not byte-exact but for their records\n";
     RecordProperty("records", static_cast<int>(records));
     RecordProperty("kept", static_cast<int>(kept));
     EXPECT_GT(modules, 200) << "the suite's sources were not all found";

@@ -27,6 +27,7 @@
 #include "tools/qxdump/module_definitions.h"
 #include "tools/qxdump/source_names.h"
 #include "tools/qxdump/text_quoting.h"
+#include "tools/qxdump/window_layout.h"
 #include "translator/codegen/instructions.h"
 #include "translator/run/expr_state.h"
 #include "translator/run/link_state.h"
@@ -43,8 +44,7 @@ namespace {
 
 constexpr size_t LINE_WIDTH = 100;  // lines are broken at marks beyond this
 // Under /T statements without a record of their own join the line before,
-// up to this width: a line much longer than the lexer's window allows
-// across a refill (256 bytes) might not compile.
+// up to this width, so that the lines stay readable.
 constexpr size_t JOINED_WIDTH = 200;
 constexpr int MAX_INDENT = 16;  // deeper statements are indented no further
 constexpr uint8_t DEFAULT_EOF = 2, DEFAULT_INSERT_STATE = 1;
@@ -56,11 +56,13 @@ class Writer {
 public:
     Writer(const SourceNames& names, bool layout) : names_(names), layout_(layout) {}
 
+    // The lines, moved on where a long one would fall across the end of
+    // the translator's source window.
     std::string text() const {
         std::string out;
         for (const std::string& l : lines_) out += l + "\n";
         if (open_end_) out.pop_back();
-        return out;
+        return fit_lines_to_windows(out).text;
     }
 
     // Lines placed by their records, of those that have one.
@@ -502,7 +504,7 @@ RecoveredSource print_source(const Module& m, const std::vector<Attribute>& attr
     }
     if (settings_last) module_settings(true);
     if (result.line_records) {
-        result.notes.push_back("compiled with /T: " + std::to_string(w.placed) + " of " +
+        result.notes.push_back(std::string(LINE_RECORDS_NOTE) + std::to_string(w.placed) + " of " +
                                std::to_string(w.records) + " line records on their lines");
     }
     result.text = w.text();
