@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the benchmark sources: large Q sources of four shapes, and beside
+"""Writes the benchmark sources: large Q sources of several shapes, and beside
 each a Lua source and a C source of the same size and shape.
 
 Everything is derived from the seed, so the same seed gives the same bytes.
@@ -7,6 +7,7 @@ Everything is derived from the seed, so the same seed gives the same bytes.
 Shapes:
   module       realistic definitions filling a module close to its size limit
   expressions  long bodies of arithmetic, comparisons and concatenations
+  dense        1,200 small procedures of short statements, LF line ends
   skipped      megabytes of code inside a false COMPILE IF branch
   comments     megabytes of text inside block comments
   includes     a tree of included files, five levels deep
@@ -24,7 +25,7 @@ import re
 import shutil
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-RESERVED_DEF = os.path.join(HERE, "..", "translator", "source", "reserved_names.def")
+RESERVED_DEF = os.path.join(HERE, "..", "translator", "run", "reserved_names.def")
 
 # The module limit and the string-area limit of a module; the generator keeps
 # an upper bound of the code it produces and stops before either is reached.
@@ -35,14 +36,12 @@ DEFINITION_LIMIT = 65279
 
 
 def reserved_names():
+    # A missing table would let reserved names through unchecked.
     names = set()
-    try:
-        with open(RESERVED_DEF) as f:
-            for m in re.finditer(r'TOKEN\(\s*\d+,\s*\w+,\s*"([^"]*)"', f.read()):
-                if m.group(1):
-                    names.add(m.group(1))
-    except OSError:
-        pass
+    with open(RESERVED_DEF) as f:
+        for m in re.finditer(r'TOKEN\(\s*\d+,\s*\w+,\s*"([^"]*)"', f.read()):
+            if m.group(1):
+                names.add(m.group(1))
     return names
 
 
@@ -756,6 +755,164 @@ def gen_includes(rng, budget_limit, fanout=2, depth=5):
     return files, manifest_for(q_files, ["all.lua"], "main.c"), budget
 
 
+# ---------------------------------------------------------------------------
+# The identifier-dense shape: many small procedures of short statements over
+# parameters and locals with real names, LF line ends, comments at line ends.
+
+DENSE_PROCEDURES = 1200
+DENSE_NAMES = ["width", "height", "depth", "total", "num", "margin", "column",
+               "row", "limit", "start", "stop", "span", "ratio", "scale", "index",
+               "amount", "extent", "indent", "level", "size", "factor", "pos",
+               "cursor", "anchor", "radius", "border", "len", "cells", "slot",
+               "chunk", "piece", "stride", "gap", "base", "peak", "sum", "prod",
+               "delta", "unit", "mode", "flag", "left", "top", "col_no"]
+DENSE_VERBS = ["fit", "calc", "scan", "move", "trim", "pack", "split", "shift",
+               "count", "align", "wrap", "fill", "grow", "clip", "find", "mark"]
+DENSE_NOTES = ["keep it in range", "the usual case", "rounded down", "one more",
+               "as the caller expects", "from the left margin", "per line",
+               "see above", "never negative", "the next column", "cheap test",
+               "wraps at the limit", "in whole cells", "counted from one"]
+# Q's '%' is the integer division and '//' the remainder.
+DENSE_OPS = [("+", "+", "+"), ("-", "-", "-"), ("*", "*", "*")]
+DENSE_CMP = [("<", "<", "<"), (">", ">", ">"), ("<=", "<=", "<="), (">=", ">=", ">="),
+             ("=", "==", "=="), ("<>", "~=", "!=")]
+
+
+def dense_names():
+    ok = [n for n in DENSE_NAMES if n.upper() not in RESERVED and n[1] != "_"]
+    return [check_name(n) for n in ok]
+
+
+class DenseGen:
+    """One procedure after another, each a dozen short statements; every
+    statement is rendered in Q, Lua and C."""
+
+    def __init__(self, rng):
+        self.rng = rng
+        self.names = dense_names()
+        self.q, self.lua, self.c = [], [], []
+
+    def operand(self, known, other):
+        """A number or a name other than `other`."""
+        names = [n for n in known if n != other]
+        if not names or self.rng.random() < 0.3:
+            return str(self.rng.randint(1, 12))
+        return self.rng.choice(names)
+
+    def arith(self, known, terms):
+        """(q, lua, c) of a sum or product of `terms` operands; one in
+        three steps an integer division by a small number."""
+        first = self.rng.choice(known)
+        q = lua = c = first
+        for _ in range(terms - 1):
+            if self.rng.random() < 0.15:
+                k = str(self.rng.randint(2, 9))
+                q, lua, c = "%s %% %s" % (q, k), "%s // %s" % (lua, k), "%s / %s" % (c, k)
+                continue
+            oq, ol, oc = self.rng.choice(DENSE_OPS)
+            x = self.operand(known, first)
+            q, lua, c = "%s %s %s" % (q, oq, x), "%s %s %s" % (lua, ol, x), "%s %s %s" % (c, oc, x)
+        return q, lua, c
+
+    def cond(self, known):
+        cq, cl, cc = self.rng.choice(DENSE_CMP)
+        a = self.rng.choice(known)
+        b = self.operand(known, a)
+        return "%s %s %s" % (a, cq, b), "%s %s %s" % (a, cl, b), "%s %s %s" % (a, cc, b)
+
+    def note(self, q, lua, c):
+        """A comment at the end of about every eighth line."""
+        if self.rng.random() < 0.12:
+            n = self.rng.choice(DENSE_NOTES)
+            return q + "  -- " + n, lua + "  -- " + n, c + "  // " + n
+        return q, lua, c
+
+    def line(self, depth, q, lua, c):
+        q, lua, c = self.note(q, lua, c)
+        pad = "  " * depth
+        self.q.append(pad + q)
+        self.lua.append(pad + lua)
+        self.c.append(pad + c)
+
+    def assign(self, depth, target, known, declared):
+        q, lua, c = self.arith(known, 3 if self.rng.random() < 0.15 else 2)
+        local = "" if target in declared else "local "
+        declared.add(target)
+        self.line(depth, "%s = %s" % (target, q), "%s%s = %s" % (local, target, lua),
+                  "%s = %s;" % (target, c))
+
+    def procedure(self, number):
+        rng = self.rng
+        name = check_name("%s_%s%d" % (rng.choice(DENSE_VERBS), rng.choice(self.names), number))
+        chosen = rng.sample(self.names, 9)
+        params, local_names = chosen[:rng.randint(2, 3)], chosen[4:]
+        known = list(params)
+        declared = set(params)  # Lua names declared local so far
+        self.line(0, "defproc %s(%s)" % (name, ", ".join(params)),
+                  "function %s(%s)" % (name, ", ".join(params)),
+                  "long %s(%s)" % (name, ", ".join("long " + p for p in params)))
+        self.c.append("{")
+        self.c.append("  long %s;" % ", ".join(local_names))
+        # Every local is declared at the top of the Lua function, as the C
+        # one is, so that assignments inside blocks reach the same variable.
+        self.lua.append("  local %s" % ", ".join(local_names))
+        declared.update(local_names)
+        a, b, r, w, s = local_names
+        for t in (a, b) if rng.random() < 0.5 else (a,):
+            self.assign(1, t, known, declared)
+            known.append(t)
+        # IF / ELSEIF / ELSE, each branch one assignment to r.
+        q, lua, c = self.cond(known)
+        self.line(1, "if %s then" % q, "if %s then" % lua, "if (%s) {" % c)
+        self.assign(2, r, known, declared)
+        if rng.random() < 0.6:
+            q, lua, c = self.cond(known)
+            self.line(1, "elseif %s then" % q, "elseif %s then" % lua, "} else if (%s) {" % c)
+            self.assign(2, r, known, declared)
+        self.line(1, "else", "else", "} else {")
+        self.assign(2, r, known, declared)
+        self.line(1, "endif", "end", "}")
+        known.append(r)
+        # FOR ... BY over one assignment.
+        hi, by = rng.choice(known), str(rng.randint(2, 4))
+        self.line(1, "for %s = 1 to %s by %s" % (w, hi, by), "for %s = 1, %s, %s do" % (w, hi, by),
+                  "for (%s = 1; %s <= %s; %s += %s) {" % (w, w, hi, w, by))
+        known.append(w)
+        self.assign(2, a, known, declared)
+        self.line(1, "endfor", "end", "}")
+        # WHILE ... DO on one line.
+        q, lua, c = self.cond(known)
+        k = str(rng.randint(2, 9))
+        self.line(1, "while %s do %s = %s + %s; endwhile" % (q, a, a, k),
+                  "while %s do %s = %s + %s end" % (lua, a, a, k),
+                  "while (%s) { %s = %s + %s; }" % (c, a, a, k))
+        self.assign(1, s, known, declared)
+        known.append(s)
+        text = "%s %d %s" % (rng.choice(WORDS), number, rng.choice(WORDS))
+        self.line(1, "sayerror '%s' %s" % (text, s), 'sayerror("%s" .. %s)' % (text, s),
+                  'sayerror(cat("%s", %s));' % (text, s))
+        q, lua, c = self.arith(known, 2)
+        self.line(1, "return %s" % q, "return %s" % lua, "return %s;" % c)
+        self.q.append("")
+        self.lua += ["end", ""]
+        self.c += ["}", ""]
+
+
+def gen_dense(rng):
+    g = DenseGen(rng)
+    g.q += ["; generated benchmark source: many small procedures of short statements", ""]
+    for i in range(1, DENSE_PROCEDURES + 1):
+        g.procedure(i)
+    g.q += ["defmain", "  sayerror 'dense'", ""]
+    q = "\n".join(g.q) + "\n"
+    lua = "\n".join(LUA_PRELUDE + g.lua) + "\n"
+    c = "\n".join(C_PRELUDE + g.c) + "\n"
+    lua = pad_to(lua, len(q), "-- padding to the size of the Q source\n")
+    c = pad_to(c, len(q), "/* padding to the size of the Q source */\n")
+    return ({"main.q": q, "main.lua": lua, "main.c": c},
+            manifest_for(["main.q"], ["main.lua"], "main.c"))
+
+
 def gen_twoline():
     q = "defmain\r\n  sayerror 'hello'\r\n"
     lua = 'print("hello")\n'
@@ -770,7 +927,7 @@ def main():
     ap.add_argument("--mb", type=float, default=20.0, help="size of the skipped and comments shapes")
     ap.add_argument("--budget", type=int, default=MODULE_LIMIT - 6000,
                     help="upper bound of the module size the module-sized shapes aim at")
-    ap.add_argument("--shapes", default="module,expressions,skipped,comments,includes,twoline")
+    ap.add_argument("--shapes", default="module,expressions,dense,skipped,comments,includes,twoline")
     ap.add_argument("outdir")
     args = ap.parse_args()
     size = int(args.mb * 1_000_000)
@@ -787,6 +944,8 @@ def main():
             files, man = gen_comments(rng, size)
         elif shape == "includes":
             files, man, _ = gen_includes(rng, args.budget)
+        elif shape == "dense":
+            files, man = gen_dense(rng)
         elif shape == "twoline":
             files, man = gen_twoline()
         else:

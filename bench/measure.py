@@ -23,11 +23,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import gen  # noqa: E402
 
-SHAPES = ["module", "expressions", "skipped", "comments", "includes", "twoline"]
-# The realistic macro-set shape: many procedures, commands and keysets of
-# mixed statements. The speed goals are bytes per second against the peers.
-REALISTIC = "module"
-SPEED_TARGETS = {("module", "luac5.4 -o"): 2.5, ("module", "luac5.4 -p"): 2.0}
+SHAPES = ["module", "expressions", "dense", "skipped", "comments", "includes", "twoline"]
+# The speed goals, bytes per second against the peers, hold on every shape
+# but the two-line one, which is all start-up.
+SPEED_TARGETS = {(shape, peer): goal for shape in SHAPES if shape != "twoline"
+                 for peer, goal in (("luac5.4 -o", 2.5), ("luac5.4 -p", 2.0))}
 # A whole run on a tiny source no slower than the peer's.
 STARTUP_SHAPE = "twoline"
 STARTUP_PEER = "luac5.4 -o"

@@ -33,17 +33,15 @@ struct CheckOutcome {
     int number = 0;
     std::string message;
     bool has_location = false;
-    bool in_define_option = false;   // the error lies in a /D text
-    std::string path;                // the file the location block names
-    int line = 0, column = 0;        // as in the location block
-    int token_length = 0;            // of the current token when it is a name or number
-    std::vector<IncludeStep> chain;  // outermost (the document) first
-    std::vector<CompilerNote> notes;
-    std::set<std::string> files;  // every file the run asked for, by path
+    bool in_define_option = false;    // the error lies in a /D text
+    std::string path;                 // the file the location block names
+    int line = 0, column = 0;         // as in the location block
+    int token_length = 0;             // of the current token when it is a name or number
+    std::vector<IncludeStep> chain;   // outermost (the document) first
+    std::vector<CompilerNote> notes;  // COMPILER_MSG lines
+    std::set<std::string> files;      // every file the run asked for, by path
 };
 
-// Applies the search lists to the environment the translator reads.
-void apply_search_settings(const CheckSettings& settings);
 CheckOutcome check_document(const Document& doc, const DocumentStore& docs, const CheckSettings& settings);
 // The name the translator's search finds for an INCLUDE name, seen from the
 // directory `dir`, as an absolute path; nothing when it finds none.

@@ -327,7 +327,7 @@ const Definition* DefinitionIndex::find(std::string_view upper_name) const {
 DefinitionIndex index_definitions(std::string_view text) {
     DefinitionIndex index;
     auto run = std::make_unique<CompileRun>();
-    run->embedding.check_only = true;
+    run->embedding.in_memory = true;
     run->embedding.output = [](int, std::string_view) {};
     run->embedding.source_text = [text](std::string_view name) -> std::optional<std::string_view> {
         if (name == INDEX_NAME) return text;

@@ -5,18 +5,20 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 namespace qtav::platform {
 
-std::optional<std::string> environment_variable(std::string_view name) {
-    std::string n(name);
-    if (n.empty() || n.find('=') != std::string::npos) return std::nullopt;
-    const char* v = std::getenv(n.c_str());
-    if (!v) return std::nullopt;
-    return std::string(v);
+std::vector<std::pair<std::string, std::string>> environment() {
+    std::vector<std::pair<std::string, std::string>> variables;
+    for (char** e = environ; e && *e; ++e) {
+        std::string_view entry = *e;
+        size_t eq = entry.find('=');
+        if (eq == std::string_view::npos || eq == 0) continue;
+        variables.emplace_back(std::string(entry.substr(0, eq)), std::string(entry.substr(eq + 1)));
+    }
+    return variables;
 }
 
 std::string program_path(std::string_view fallback) {

@@ -3,10 +3,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace qtav::platform {
 
-std::optional<std::string> environment_variable(std::string_view name);
+// The process's environment as name and value pairs, read once by a
+// program's entry and handed to the translator in its request.
+std::vector<std::pair<std::string, std::string>> environment();
 // Full path of the running executable, or `fallback` (the first
 // command-line word) when the host cannot tell.
 std::string program_path(std::string_view fallback);

@@ -2,13 +2,15 @@
 # way they are installed. Sourced by scripts/run-example, scripts/test-all
 # and fuzz/run; each asks for the groups it uses.
 
-# Building the programs.
-build_packages=(g++ cmake make)
+# Configuring and building the programs (nlohmann-json3-dev: the JSON
+# library of the language server, which the default configuration builds).
+build_packages=(g++ cmake make nlohmann-json3-dev)
 # Running the tests, the package check and the manual page checks (ninja
-# builds the sample CMake project, strace drives the signal and read tests).
+# builds the sample CMake project, strace drives the signal and read tests,
+# mmdebstrap and git make the fresh root of scripts/fresh-root-check).
 test_packages=(libgtest-dev python3 attr xvfb libfltk1.3-dev xauth x11-apps
                dpkg-dev man-db groff-base mandoc vim lintian ninja-build strace
-               nlohmann-json3-dev neovim)
+               neovim mmdebstrap git)
 # The libFuzzer runs of fuzz/run: clang with its runtime libraries.
 fuzz_packages=(clang-14 libclang-rt-14-dev)
 

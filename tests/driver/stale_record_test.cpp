@@ -31,7 +31,7 @@ Outcome compile_over(unsigned char fill, const std::map<std::string, std::string
     // Default-initialised: what has no initialiser keeps the fill.
     CompileRun* run = new (storage) CompileRun;
     Outcome out;
-    run->embedding.check_only = true;
+    run->embedding.in_memory = true;
     run->driver.message_handle = EMBEDDED_MESSAGE_HANDLE;
     run->embedding.source_text = [&held](std::string_view name) -> std::optional<std::string_view> {
         auto it = held.find(std::string(name));

@@ -81,10 +81,7 @@ std::vector<Source> suite_sources(const TempDir& dir) {
 // Compiles a source the way the fuzz target does: as in.q, its includes
 // found through TAVPATH.
 qxdump::CompiledSource compile(const Source& s, const std::vector<std::string>& options = {}) {
-    setenv("TAVPATH", s.dir.c_str(), 1);
-    qxdump::CompiledSource c = qxdump::compile_source_text(s.text, options, "in.q");
-    unsetenv("TAVPATH");
-    return c;
+    return qxdump::compile_source_text(s.text, options, "in.q", s.dir);
 }
 
 // The line numbers of the source_line records of the file that has the

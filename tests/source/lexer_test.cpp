@@ -147,6 +147,62 @@ TEST_F(SourceFixture, CursorStopsRightAfterAName) {
     EXPECT_EQ(*run.source.current.cursor, '(');
 }
 
+// Names followed by every kind of byte that ends one, at every length
+// around the eight-byte steps of the scanner, with a line of text after
+// them so that the scanner reads them with room to spare.
+struct NameCase {
+    const char* source;  // the name and the byte after it
+    const char* upper;   // the name as the token holds it
+};
+
+TEST_F(SourceFixture, NamesEndAtTheFirstByteThatIsNoNameByte) {
+    const NameCase cases[] = {
+        {"a(", "A"},
+        {"Ab@", "AB"},
+        {"xZ[", "XZ"},
+        {"q`", "Q"},
+        {"mz{", "MZ"},
+        {"n9:", "N9"},
+        {"n0/", "N0"},
+        {"s_^", "S_"},
+        {"b\x7f", "B"},
+        {"seven77\x80", "SEVEN77"},
+        {"Eightchr\t", "EIGHTCHR"},
+        {"ninechars\xe9", "NINECHARS"},
+        {"fifteen_chars_x)", "FIFTEEN_CHARS_X"},
+        {"Sixteen_chars_xy)", "SIXTEEN_CHARS_XY"},
+        {"seventeen_chars_xy ", "SEVENTEEN_CHARS_XY"},
+        {"a_name_of_thirty_characters_ab?", "A_NAME_OF_THIRTY_CHARACTERS_AB"},
+        {"w*", "W"},
+        {"endif(", "ENDIF"},
+    };
+    for (const NameCase& c : cases) {
+        start_text_file(std::string(c.source) + "\n-- a line to read past the name and some more\n");
+        next_token(run);  // the line end in front of the file
+        const int code = next_token(run);
+        std::string upper = c.upper;
+        uint16_t sum = 0;
+        for (char ch : upper) sum = static_cast<uint16_t>(sum + static_cast<uint8_t>(ch));
+        EXPECT_EQ(code, upper == "ENDIF" ? TK_ENDIF : TK_IDENTIFIER) << c.source;
+        EXPECT_EQ(run.lex.token.view(), upper) << c.source;
+        EXPECT_EQ(run.lex.token.hash, sum) << c.source;
+        EXPECT_EQ(run.lex.token.bucket, sum % 201) << c.source;
+        EXPECT_EQ(*run.source.current.cursor, c.source[upper.size()]) << c.source;
+        EXPECT_EQ(std::string(run.lex.token.text + upper.size(), 24 - std::min<size_t>(upper.size(), 24)),
+                  std::string(24 - std::min<size_t>(upper.size(), 24), '\0'))
+            << c.source << ": the text is zero up to 24 bytes";
+    }
+}
+
+TEST_F(SourceFixture, ANameReadsAlikeWithAndWithoutRoomAfterIt) {
+    // The same names as the last bytes of the file and with text after them.
+    const std::string names = "alpha Beta_2 gamma_delta_eps zeta9";
+    const Tokens expected{id("ALPHA"), id("BETA_2"), id("GAMMA_DELTA_EPS"), id("ZETA9")};
+    EXPECT_EQ(lex(names), expected);
+    Tokens padded = lex(names + "\n;" + std::string(40, 'x'));
+    EXPECT_EQ(padded, expected);
+}
+
 TEST_F(SourceFixture, LineNumbersCountLineEnds) {
     start_text_file("a\nb /* \n */ c\n;x\nd");
     std::vector<std::pair<std::string, int>> seen;

@@ -87,6 +87,14 @@ TEST(ReservedNames, SecondTableForUnderscoreNames) {
     EXPECT_EQ(lookup(""), TK_IDENTIFIER);
 }
 
+TEST(ReservedNames, NamesNearReservedOnesAreIdentifiers) {
+    for (const char* name : {"ENDI", "ENDIFS", "IFF", "I", "DEFPROCX", "A_", "C_TAB2", "SAYERRO", "SAYERRORTEXTX",
+                             "QUIET_SHEL", "XIF", "ASC_", "F13", "A_FF", "TWO_SPACE", "ISADEFPROCS"})
+        EXPECT_EQ(lookup(name), TK_IDENTIFIER) << name;
+    EXPECT_EQ(lookup("SAYERRORTEXT"), TK_SAYERRORTEXT);
+    EXPECT_EQ(lookup("QUIET_SHELL"), TK_QUIET_SHELL);
+}
+
 TEST(ReservedNames, KeyCodes) {
     EXPECT_EQ(reserved_names[TK_F1].word, 0x0220);
     EXPECT_EQ(reserved_names[TK_S_TAB].word, 0x0A07);

@@ -25,13 +25,11 @@ std::string comment_lines(size_t n) {
     return s;
 }
 
-class EnvVar {
-public:
-    EnvVar(const char* name, const std::string& value) : name_(name) { setenv(name, value.c_str(), 1); }
-    ~EnvVar() { unsetenv(name_); }
-
-private:
-    const char* name_;
+// A variable the run reads (a search list), set for the rest of the test.
+struct EnvVar {
+    EnvVar(CompileRun& run, const char* name, const std::string& value) {
+        run.embedding.variables.emplace_back(name, value);
+    }
 };
 
 TEST_F(SourceFixture, FirstWindowOfEmptyFileHoldsBlankAndNewline) {
@@ -58,7 +56,7 @@ TEST_F(SourceFixture, LineAcrossWindowBoundary) {
 TEST_F(SourceFixture, LongLineInsideWindowAndAcrossItsEnd) {
     const std::string line300 = "'" + std::string(298, 's') + "'";
     EXPECT_EQ(lex("x\n" + line300 + "\ny\n"), (Tokens{id("X"), op(TK_END_OF_STATEMENT), str(std::string(298, 's')),
-                                                     op(TK_END_OF_STATEMENT), id("Y")}));
+                                                      op(TK_END_OF_STATEMENT), id("Y")}));
     // 256 bytes behind the last newline of a full window are allowed, 257 not.
     std::string at256 = comment_lines(10239 - 256) + "--" + std::string(300, 'y') + "\nz\n";
     EXPECT_EQ(lex(at256).back(), id("Z"));
@@ -116,8 +114,8 @@ TEST_F(SourceFixture, FindSourceAlongPathVariableDpathAndCase) {
     write_file("d1/c.q", "");
     write_file("Mixed/Case.Q", "");
     char found[FILE_NAME_SIZE];
-    EnvVar tav("TAVPATH", (dir / "none").string() + ";" + (dir / "p1").string());
-    EnvVar dpath("DPATH", (dir / "d1/").string() + ":" + dir.string());
+    EnvVar tav(run, "TAVPATH", (dir / "none").string() + ";" + (dir / "p1").string());
+    EnvVar dpath(run, "DPATH", (dir / "d1/").string() + ":" + dir.string());
     ASSERT_TRUE(find_source(run, found, "b.q"));
     EXPECT_EQ(std::string(found), (dir / "p1").string() + "\\b.q");
     ASSERT_TRUE(find_source(run, found, "c.q"));
@@ -133,7 +131,7 @@ TEST_F(SourceFixture, FindSourceAlongPathVariableDpathAndCase) {
 TEST_F(SourceFixture, FindSourceUsesPathOptionName) {
     write_file("inc/b.q", "");
     char found[FILE_NAME_SIZE];
-    EnvVar mine("MYINCLUDES", (dir / "inc/").string());
+    EnvVar mine(run, "MYINCLUDES", (dir / "inc/").string());
     EXPECT_FALSE(find_source(run, found, "b.q"));
     run.driver.path_variable = "MYINCLUDES";
     EXPECT_TRUE(find_source(run, found, "b.q"));
@@ -143,7 +141,7 @@ TEST_F(SourceFixture, SearchResultsThatDoNotFitAreNotFound) {
     std::string deep = std::string(200, 'd') + "/" + std::string(62, 'e');
     write_file(deep + "/b.q", "");
     char found[FILE_NAME_SIZE];
-    EnvVar tav("TAVPATH", (dir / deep).string() + "/");
+    EnvVar tav(run, "TAVPATH", (dir / deep).string() + "/");
     EXPECT_FALSE(find_source(run, found, "b.q")) << "joined name longer than 263";
     std::string long_name(300, 'n');
     EXPECT_FALSE(find_source(run, found, long_name.c_str()));
@@ -155,7 +153,7 @@ TEST_F(SourceFixture, PathPieceOver260CharactersIsSplit) {
     write_file(piece + "/b.q", "");
     write_file("zz/b.q", "");
     char found[FILE_NAME_SIZE];
-    EnvVar tav("TAVPATH", piece);
+    EnvVar tav(run, "TAVPATH", piece);
     ASSERT_TRUE(find_source(run, found, "b.q"));
     EXPECT_EQ(std::string(found), "zz\\b.q");
 }
@@ -182,13 +180,16 @@ protected:
 };
 
 TEST_F(IncludeTest, FiveLevelsThenTheSixthIs124) {
-    for (int i = 1; i <= 6; ++i) write_file("i" + std::to_string(i) + ".q", "n" + std::to_string(i) + "\ninclude 'i" + std::to_string(i + 1) + ".q'\nm" + std::to_string(i) + "\n");
+    for (int i = 1; i <= 6; ++i)
+        write_file("i" + std::to_string(i) + ".q", "n" + std::to_string(i) + "\ninclude 'i" +
+                                                       std::to_string(i + 1) + ".q'\nm" + std::to_string(i) + "\n");
     write_file("i6.q", "deepest\n");
     EXPECT_EQ(compile_main("include 'i1.q'\nafter\n"), 124);
     names.clear();
     write_file("i5.q", "n5\nm5\n");
     EXPECT_EQ(compile_main("include 'i1.q'\nafter\n"), 0);
-    EXPECT_EQ(names, (std::vector<std::string>{"N1", "N2", "N3", "N4", "N5", "M5", "M4", "M3", "M2", "M1", "AFTER"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"N1", "N2", "N3", "N4", "N5", "M5", "M4", "M3", "M2", "M1", "AFTER"}));
     EXPECT_EQ(run.source.include_depth, 0);
 }
 
@@ -196,7 +197,8 @@ TEST_F(IncludeTest, IncludingWindowIsReadAgain) {
     // The directive lies in the includer's second window; after the
     // included file its window is read again from its offset.
     write_file("b.q", comment_lines(15000) + "inner\n");
-    EXPECT_EQ(compile_main(comment_lines(12000) + "before; include '" + (dir / "b.q").string() + "'; after\nlast\n"), 0);
+    EXPECT_EQ(
+        compile_main(comment_lines(12000) + "before; include '" + (dir / "b.q").string() + "'; after\nlast\n"), 0);
     EXPECT_EQ(names, (std::vector<std::string>{"BEFORE", "INNER", "AFTER", "LAST"}));
 }
 
@@ -249,7 +251,8 @@ TEST_F(SourceFixture, MalformedInputEndsCleanly) {
     for (int round = 0; round < 1500; ++round) {
         size_t size = random() % (round % 50 == 0 ? 30000 : 300);
         std::string source(size, ' ');
-        for (char& c : source) c = random() % 4 == 0 ? static_cast<char>(random() % 256) : alphabet[random() % alphabet.size()];
+        for (char& c : source)
+            c = random() % 4 == 0 ? static_cast<char>(random() % 256) : alphabet[random() % alphabet.size()];
         run.lex.skipping = round % 3 == 0;
         run.lex.defc_name_mode = round % 5 == 0;
         start_text_file(source);
@@ -257,7 +260,6 @@ TEST_F(SourceFixture, MalformedInputEndsCleanly) {
     }
     SUCCEED();
 }
-
 
 // The driver lets the window slide through a larger block over a run of
 // NULs; that must read exactly as the moving window does: the same tokens,
@@ -290,7 +292,8 @@ protected:
                     continue;
                 }
                 std::string text;
-                if (code == TK_IDENTIFIER || code == TK_STRING) text.assign(run.lex.token.text, run.lex.token.length);
+                if (code == TK_IDENTIFIER || code == TK_STRING)
+                    text.assign(run.lex.token.text, run.lex.token.length);
                 o.tokens.push_back({code, text});
                 code = next_token(run);
             }

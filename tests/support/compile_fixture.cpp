@@ -2,8 +2,10 @@
 
 #include <filesystem>
 
+#include "platform/files.h"
 #include "tests/support/programs.h"
 #include "tests/support/temp_files.h"
+#include "translator/api.h"
 #include "translator/driver/compile_run.h"
 
 namespace qtav::testing {
@@ -37,7 +39,9 @@ uint32_t Compiled::dword(size_t offset) const {
     return offset + 4 <= module.size() ? get32(module, offset) : 0xDEADBEEF;
 }
 
-uint16_t Compiled::word(size_t offset) const { return offset + 2 <= module.size() ? get16(module, offset) : 0xDEAD; }
+uint16_t Compiled::word(size_t offset) const {
+    return offset + 2 <= module.size() ? get16(module, offset) : 0xDEAD;
+}
 
 uint32_t Compiled::link_value(int index) const { return dword(dword(LINK_TABLE_OFFSET) + 8 * index); }
 
@@ -51,7 +55,18 @@ bool Compiled::has_text(const std::string& text) const {
 }
 
 Compiled compile_files(const std::map<std::string, std::string>& files, const std::vector<std::string>& args) {
-    return compile_files(files, args, nullptr);
+    TempDir dir;
+    for (const auto& [name, text] : files) write_file(dir.file(name), text);
+    CompileRequest request;
+    request.arguments = args;
+    request.working_directory = dir.path.string();
+    CompileResult compiled = compile(request);
+    Compiled result;
+    result.exit = compiled.status;
+    result.output = std::move(compiled.standard_output);
+    if (compiled.status == 0 && platform::host_name(compiled.output_file) == "a.qx")
+        result.module = std::move(compiled.module);
+    return result;
 }
 
 Compiled compile_files(const std::map<std::string, std::string>& files, const std::vector<std::string>& args,
@@ -68,9 +83,8 @@ Compiled compile_files(const std::map<std::string, std::string>& files, const st
     Compiled result;
     {
         WorkingDirectory in(dir.path);
-        result.output = capture_fd(1, [&] {
-            result.exit = qtav::compile_run(static_cast<int>(words.size()), argv.data(), prepare);
-        });
+        result.output = capture_fd(
+            1, [&] { result.exit = qtav::compile_run(static_cast<int>(words.size()), argv.data(), prepare); });
     }
     if (fs::exists(dir.path / "a.qx")) result.module = file_bytes(dir.file("a.qx"));
     return result;

@@ -1,5 +1,5 @@
-// Whole compilations in-process, each in a fresh directory: the exit
-// status, the standard output and the module bytes they leave.
+// Whole compilations in-process, each on the files of a fresh directory:
+// the exit status, the standard output and the module a.qx they give.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -42,7 +42,8 @@ inline const std::vector<std::string> BARE_MAIN = {"a"};
 // files: name -> contents; args: command-line words after the program name.
 Compiled compile_files(const std::map<std::string, std::string>& files,
                        const std::vector<std::string>& args = MAIN_FILE);
-// The same with `prepare` called on the run before it starts.
+// The same with `prepare` called on the run before it starts, in the
+// process's working directory changed to the files' directory.
 Compiled compile_files(const std::map<std::string, std::string>& files, const std::vector<std::string>& args,
                        void (*prepare)(CompileRun&));
 // The one file a.q.

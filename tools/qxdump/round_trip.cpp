@@ -1,125 +1,32 @@
 #include "tools/qxdump/round_trip.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <iostream>
-
-#include "translator/driver/compile_run.h"
+#include "translator/api.h"
 
 namespace qxdump {
 
-namespace {
-
-// Standard output pointed at /dev/null while the translator runs: its
-// COMPILER_MSG lines and chain diagnostics always go there.
-class QuietOutput {
-public:
-    QuietOutput() {
-        std::cout.flush();
-        std::fflush(stdout);
-        saved_ = dup(1);
-        int null = open("/dev/null", O_WRONLY);
-        if (null >= 0) {
-            dup2(null, 1);
-            close(null);
-        }
-    }
-    ~QuietOutput() {
-        std::fflush(stdout);
-        if (saved_ >= 0) {
-            dup2(saved_, 1);
-            close(saved_);
-        }
-    }
-    QuietOutput(const QuietOutput&) = delete;
-    QuietOutput& operator=(const QuietOutput&) = delete;
-
-private:
-    int saved_ = -1;
-};
-
-// A temporary directory, removed with what it holds.
-class ScratchDirectory {
-public:
-    ScratchDirectory() {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/qxdump-XXXXXX";
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~ScratchDirectory() {
-        for (const std::string& f : files_) unlink((path_ + "/" + f).c_str());
-        if (!path_.empty()) rmdir(path_.c_str());
-    }
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) {
-        files_.push_back(name);
-        return path_ + "/" + name;
-    }
-
-private:
-    std::string path_;
-    std::vector<std::string> files_;
-};
-
-// The working directory is the scratch directory while the translator
-// runs, so that the file name it records under /T is the bare name.
-class WorkingDirectory {
-public:
-    explicit WorkingDirectory(const std::string& dir) {
-        char buf[4096];
-        if (getcwd(buf, sizeof buf)) saved_ = buf;
-        ok_ = chdir(dir.c_str()) == 0;
-    }
-    ~WorkingDirectory() {
-        if (ok_ && !saved_.empty() && chdir(saved_.c_str()) != 0) std::perror("qxdump: working directory");
-    }
-    WorkingDirectory(const WorkingDirectory&) = delete;
-    WorkingDirectory& operator=(const WorkingDirectory&) = delete;
-    bool ok() const { return ok_; }
-
-private:
-    std::string saved_;
-    bool ok_ = false;
-};
-
-}  // namespace
-
 CompiledSource compile_source_text(const std::string& source, const std::vector<std::string>& options,
-                                   const std::string& name) {
-    CompiledSource result;
-    ScratchDirectory dir;
-    if (dir.path().empty()) throw ReadError{"cannot make a temporary directory to compile in"};
-    const std::string source_path = dir.file(name);
-    const std::string module_path = dir.file("recovered.qx");
-    dir.file("messages");
-    {
-        std::ofstream out(source_path, std::ios::binary);
-        out << source;
-        if (!out) throw ReadError{"cannot write the source to compile"};
-    }
-    // Names relative to the scratch directory: a word that begins with '/'
-    // would be an option.
-    std::vector<std::string> words = {"qtav", "/E", "messages"};
+                                   const std::string& name, const std::optional<std::string>& include_path) {
+    // In memory: the source is held for its bare name, as if it lay in the
+    // working directory, so that the file name recorded under /T is that
+    // name; the translator's messages stay in the result.
+    qtav::CompileRequest request;
+    std::vector<std::string> words = {"/E", "messages"};
     words.insert(words.end(), options.begin(), options.end());
     words.push_back(name);
     words.push_back("recovered.qx");
-    std::vector<const char*> argv;
-    for (const std::string& w : words) argv.push_back(w.c_str());
-    {
-        WorkingDirectory cwd(dir.path());
-        if (!cwd.ok()) throw ReadError{"cannot enter the temporary directory"};
-        QuietOutput quiet;
-        result.status = qtav::compile_run(static_cast<int>(argv.size()), argv.data());
-    }
+    request.arguments = std::move(words);
+    request.tavpath = include_path;
+    request.source_text = [&](std::string_view path) -> std::optional<std::string> {
+        if (path == name) return source;
+        return std::nullopt;
+    };
+    qtav::CompileResult compiled = qtav::compile(request);
+    CompiledSource result;
+    result.status = compiled.status;
     if (result.status == 0) {
-        result.module = read_file(module_path);
-        result.attributes = read_attributes(module_path);
+        result.module = std::move(compiled.module);
+        for (qtav::ModuleAttribute& a : compiled.attributes)
+            result.attributes.push_back({a.name, std::move(a.value)});
     }
     return result;
 }

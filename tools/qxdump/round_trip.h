@@ -2,6 +2,7 @@
 // module it gives with the one it came from.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,13 @@ struct CompiledSource {
     std::vector<Attribute> attributes;
 };
 
-// Compiles `source` as the file `name` in a fresh temporary directory, with
-// the given options before the file name; the translator's messages are
-// kept out of this process's output.
+// Compiles `source` in memory as the file `name`, with the given options
+// before the file name; the translator's messages are kept out of this
+// process's output. Its includes are searched along `include_path` (a
+// TAVPATH list), when one is given.
 CompiledSource compile_source_text(const std::string& source, const std::vector<std::string>& options = {},
-                                   const std::string& name = "recovered.q");
+                                   const std::string& name = "recovered.q",
+                                   const std::optional<std::string>& include_path = std::nullopt);
 
 // Whether two lists of extended attributes hold the same names and values
 // in the same order.

@@ -84,10 +84,11 @@ void set_attribute_list(ModuleFile& file, const std::vector<uint8_t>& list) {
 }
 
 void write_module(CompileRun& run, uint32_t total) {
-    OutputLook look = look_at_output(run.driver.output_name);
+    const std::string target = run.embedding.host_path(run.driver.output_name);
+    OutputLook look = look_at_output(target);
     guard_output_identity(run, look.identity);
     ModuleFile file;
-    if (!create_module_file(file, run.driver.output_name, look)) compile_error(run, Msg::OutputNotCreated);
+    if (!create_module_file(file, target, look)) compile_error(run, Msg::OutputNotCreated);
     const uint8_t* bytes = run.image.bytes;
     for (uint32_t piece : module_pieces(total)) {
         if (!write_module_file(file, bytes, piece)) compile_error(run, Msg::OutputNotWritten);
@@ -149,7 +150,8 @@ void finish_module(CompileRun& run) {
     set_image_word(run, HDR_LINK_COUNT, static_cast<uint16_t>(run.links.count + 1));
     set_image_word(run, HDR_RESERVED_350, 0);
 
-    if (!run.embedding.check_only) write_module(run, sizes.total);
+    image.total_size = sizes.total;
+    if (!run.embedding.in_memory) write_module(run, sizes.total);
 }
 
 }  // namespace qtav

@@ -2,6 +2,7 @@
 // module output.
 #include "translator/driver/compile_run.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -200,7 +201,9 @@ void parse_command_line(CompileRun& run, int argc, const char* const* argv) {
             // A device or FIFO (/dev/null) is the output as it is named; the
             // host is asked only when the default extension would change it.
             d.output_name = with_extension(word, OUTPUT_EXTENSION);
-            if (d.output_name.size() != word.size() && platform::names_device_or_fifo(word)) d.output_name = word;
+            if (d.output_name.size() != word.size() &&
+                platform::names_device_or_fifo(run.embedding.host_path(word)))
+                d.output_name = word;
         }
         ++names;
     }
@@ -244,14 +247,21 @@ int compile_run(CompileRun& run, int argc, const char* const* argv) {
 // every including file) open; the end of the process would close them, but
 // one process may run many compilations. The error files receive what the
 // run wrote to them and are closed, whatever the outcome.
-static void close_run_files(CompileRun& run) {
+// A missing include leaves the including file's handle both current and
+// saved: each handle is closed once (a second close could close a file
+// another thread has just opened).
+void close_run_files(CompileRun& run) {
     SourceInput& in = run.source;
-    if (in.current.handle >= 0) platform::close_file(in.current.handle);
-    in.current.handle = -1;
-    for (int i = 0; i < in.include_depth && i < MAX_INCLUDE_DEPTH; ++i) {
-        if (in.include_stack[i].handle >= 0) platform::close_file(in.include_stack[i].handle);
+    const int depth = std::min<int>(in.include_depth, MAX_INCLUDE_DEPTH);
+    for (int i = 0; i < depth; ++i) {
+        const int h = in.include_stack[i].handle;
+        bool seen = h == in.current.handle;
+        for (int j = 0; j < i; ++j) seen = seen || in.include_stack[j].handle == h;
+        if (h >= 0 && !seen) platform::close_file(h);
         in.include_stack[i].handle = -1;
     }
+    if (in.current.handle >= 0) platform::close_file(in.current.handle);
+    in.current.handle = -1;
     finish_error_outputs(run);
     run.driver.message_handle = STDOUT_HANDLE;
 }

@@ -23,6 +23,10 @@ int compile_run(int argc, const char* const* argv);
 int compile_run(int argc, const char* const* argv, void (*prepare)(CompileRun&));
 // The same on a given run; an error ends it by throwing CompileError.
 int compile_run(CompileRun& run, int argc, const char* const* argv);
+// The end of every run, whatever its outcome: the source files an error
+// left open are closed and the error files receive what was written to
+// them.
+void close_run_files(CompileRun& run);
 // Processes the words after the first: options (a /D is compiled at once),
 // file names, the banner, the output name, the buffers and the header.
 void parse_command_line(CompileRun& run, int argc, const char* const* argv);

@@ -236,12 +236,18 @@ int write_error_output(CompileRun& run, int handle, const void* bytes, int count
     return -2;
 }
 
+bool is_error_output(const CompileRun& run, int handle) {
+    for (const platform::ErrorFile& f : run.files.error_files)
+        if (f.fd == handle) return true;
+    return false;
+}
+
 }  // namespace
 
 int open_file(std::string_view name, int mode) { return platform::open_file(name, mode); }
 
 int write_bytes(CompileRun& run, int handle, const void* bytes, uint16_t count) {
-    if (run.embedding.output) {
+    if (run.embedding.output && !is_error_output(run, handle)) {
         run.embedding.output(handle, std::string_view(static_cast<const char*>(bytes), count));
         return count;
     }

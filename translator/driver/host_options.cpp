@@ -57,9 +57,15 @@ constexpr std::string_view ENVIRONMENT_LINES =
 // The help and version texts go to standard output; a write that fails is
 // said on standard error and ends the run with status 1, so that a caller
 // never takes a lost text for a success.
-int write_out(std::string_view text) { return platform::write_standard_output("qtav", text) ? 0 : 1; }
+int write_out(CompileRun& run, std::string_view text) {
+    if (run.embedding.output) {
+        run.embedding.output(STDOUT_HANDLE, text);
+        return 0;
+    }
+    return platform::write_standard_output("qtav", text) ? 0 : 1;
+}
 
-int write_help() {
+int write_help(CompileRun& run) {
     std::string text(USAGE_LINES);
     for (const HostOption& o : HOST_OPTIONS) {
         std::string name(o.name);
@@ -69,7 +75,7 @@ int write_help() {
         text += std::string(o.help) + "\n";
     }
     text += ENVIRONMENT_LINES;
-    return write_out(text);
+    return write_out(run, text);
 }
 
 const HostOption* find_host_option(std::string_view word) {
@@ -116,11 +122,12 @@ std::optional<int> read_host_options(CompileRun& run, int argc, const char* cons
     // --help and --version win over everything else on the line.
     for (std::string_view word : words) {
         const HostOption* o = find_host_option(word);
-        if (o && o->code == HostOptionCode::Help) return write_help();
-        if (o && o->code == HostOptionCode::Version) return write_out("qtav " + std::string(VERSION_TEXT) + "\n");
+        if (o && o->code == HostOptionCode::Help) return write_help(run);
+        if (o && o->code == HostOptionCode::Version)
+            return write_out(run, "qtav " + std::string(VERSION_TEXT) + "\n");
     }
-    if (auto format = platform::environment_variable("QTAV_FORMAT")) set_format(run, *format);
-    if (auto depfile = platform::environment_variable("QTAV_DEPFILE")) run.files.depfile_name = *depfile;
+    if (auto format = run.embedding.variable("QTAV_FORMAT")) set_format(run, *format);
+    if (auto depfile = run.embedding.variable("QTAV_DEPFILE")) run.files.depfile_name = *depfile;
     for (std::string_view word : words) {
         const HostOption* o = find_host_option(word);
         std::string_view value = o ? word.substr(o->name.size()) : std::string_view{};

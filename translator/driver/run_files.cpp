@@ -33,9 +33,14 @@ std::string make_escaped(std::string_view path) {
 }
 
 void open_error_output(CompileRun& run, const char* name) {
-    if (run.embedding.check_only) return;  // messages stay with the embedding program
+    if (run.embedding.in_memory && name) {
+        // The messages are kept for the embedding program.
+        run.embedding.error_file_name = name;
+        run.driver.message_handle = EMBEDDED_ERROR_FILE_HANDLE;
+        return;
+    }
     platform::ErrorFile file;
-    if (!name || !platform::open_error_file(file, name)) {
+    if (!name || !platform::open_error_file(file, run.embedding.host_path(name))) {
         run.driver.message_handle = STDOUT_HANDLE;
         compile_error(run, Msg::ErrorFileNotOpened);
     }
@@ -43,10 +48,23 @@ void open_error_output(CompileRun& run, const char* name) {
     run.files.error_files.push_back(std::move(file));
 }
 
+std::string dependency_rule(const CompileRun& run, std::string_view module) {
+    std::string rule = make_escaped(module) + ":";
+    for (const SourceRead& s : run.files.sources) {
+        rule += ' ';
+        rule += make_escaped(s.name);
+    }
+    return rule + "\n";
+}
+
 void write_depfile(CompileRun& run) {
     const std::string& depfile = run.files.depfile_name;
-    if (depfile.empty() || run.embedding.check_only) return;
     std::string module = platform::host_name(run.driver.output_name);
+    if (run.embedding.in_memory) {
+        run.embedding.depfile_text = dependency_rule(run, module);
+        return;
+    }
+    if (depfile.empty()) return;
     // The messages name the file they are about.
     auto fail = [&](Msg message) {
         run.driver.output_name = depfile;
@@ -54,21 +72,18 @@ void write_depfile(CompileRun& run) {
     };
     // Nor may the rule replace a source, the error file or the module (a
     // device such as /dev/null may take both).
-    auto depfile_id = platform::file_identity(depfile);
-    if (depfile_id && !platform::names_device_or_fifo(depfile) &&
-        (is_protected_file(run, *depfile_id) || depfile_id == platform::file_identity(module)))
+    const std::string target = run.embedding.host_path(depfile);
+    auto depfile_id = platform::file_identity(target);
+    if (depfile_id && !platform::names_device_or_fifo(target) &&
+        (is_protected_file(run, *depfile_id) ||
+         depfile_id == platform::file_identity(run.embedding.host_path(module))))
         fail(Msg::OutputNotCreated);
-    std::string rule = make_escaped(module) + ":";
     bool expressible = fits_rule(module);
-    for (const SourceRead& s : run.files.sources) {
-        rule += ' ';
-        rule += make_escaped(s.name);
-        expressible = expressible && fits_rule(s.name);
-    }
-    rule += "\n";
+    for (const SourceRead& s : run.files.sources) expressible = expressible && fits_rule(s.name);
     if (!expressible) fail(Msg::OutputNotWritten);
+    std::string rule = dependency_rule(run, module);
     ModuleFile file;
-    if (!create_module_file(file, depfile)) fail(Msg::OutputNotCreated);
+    if (!create_module_file(file, target)) fail(Msg::OutputNotCreated);
     if (!write_module_file(file, rule.data(), rule.size()) || !close_module_file(file)) fail(Msg::OutputNotWritten);
     if (!rename_module_file(file)) fail(Msg::OutputNotCreated);
 }

@@ -16,6 +16,8 @@ void write_depfile(CompileRun& run);
 // The end of the run, whatever its outcome: every error file receives what
 // was written to it.
 void finish_error_outputs(CompileRun& run);
+// The rule "MODULE: SOURCES..." with its line end, every path escaped.
+std::string dependency_rule(const CompileRun& run, std::string_view module);
 // The make-syntax form of one path: blanks, '#', '*' and '[' after a
 // backslash, '$' doubled.
 std::string make_escaped(std::string_view path);

@@ -19,6 +19,10 @@ namespace qtav {
 // include_directive:  (INCLUDE | TRYINCLUDE) constant_expression (';' | line end)
 void include_directive(CompileRun& run, bool required) {
     SourceInput& in = run.source;
+    SourceState& s = in.current;
+    s.include_line = s.line;
+    const char* keyword = run.lex.token_start;
+    s.include_column = keyword && s.line_start && keyword >= s.line_start ? keyword - s.line_start + 1 : 0;
     next_token(run);
     run.symbols.must_exist = true;
     parse_expression(run);

@@ -40,6 +40,7 @@ struct ModuleImage {
     uint8_t* bytes = nullptr;  // MODULE_LIMIT bytes
     uint32_t module_offset = HEADER_SIZE;
     std::optional<std::string> comment;  // the last EA_COMMENT text
+    uint32_t total_size = 0;             // the finished module's bytes
 };
 
 // The extended-attribute lists of a module, each a one-entry FEA2 list.

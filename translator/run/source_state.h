@@ -24,6 +24,10 @@ struct SourceState {
     char file_name[FILE_NAME_SIZE] = {};
     uint16_t last_line_recorded = 0;
     uint16_t file_name_offset = 0;
+    // Where the INCLUDE statement that opened the next file of the chain
+    // began: its line and the 1-based column of its keyword.
+    uint16_t include_line = 0;
+    uint16_t include_column = 0;
 };
 
 struct SourceInput {

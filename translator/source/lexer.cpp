@@ -7,6 +7,7 @@
 #include "translator/source/lexer.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "translator/run/compile_run.h"
@@ -448,16 +449,99 @@ int escape_string(CompileRun& run) {
 
 // ---- names
 
-// identifier: letter { letter | digit | '_' }  (and '?' '*' in DEFC names)
-// The name is found by one scan of the byte classes, then stored upper-cased
-// with its hash; the token text starts zeroed for the reserved-name lookup,
-// which compares it as whole words.
-int identifier(CompileRun& run) {
+// The identifier scanner's fast path reads a name eight bytes at a time:
+// the high bit of each byte of a word says whether the byte continues a
+// name, without a branch per byte (names are mostly a few bytes long, and
+// a loop's exit on a varying length was mispredicted at nearly every name).
+constexpr uint64_t EACH_BYTE = 0x0101010101010101u;
+constexpr uint64_t HIGH_BITS = EACH_BYTE * 0x80;
+constexpr uint64_t EVEN_BYTES = 0x00FF00FF00FF00FFu;
+constexpr int FAST_NAME_BYTES = 16;  // the fast path's names are shorter than this
+
+uint64_t load_word(const uint8_t* p) {
+    uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+    return w;
+}
+
+void store_word(char* p, uint64_t w) {
+    if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+    std::memcpy(p, &w, sizeof w);
+}
+
+// Per byte, the high bit set for a letter (`letters`) and for a letter,
+// digit or '_' (`name`); bytes from 0x80 up are neither. Every sum stays
+// within its byte: the operands have their high bits cleared first.
+struct NameBits {
+    uint64_t letters;
+    uint64_t name;
+};
+NameBits name_bits(uint64_t w) {
+    const uint64_t low = w & ~HIGH_BITS;
+    const uint64_t folded = low | (EACH_BYTE * 0x20);  // lower case, for letters
+    const uint64_t letters = (folded + EACH_BYTE * (0x80 - 'a')) & ~(folded + EACH_BYTE * (0x80 - 'z' - 1));
+    const uint64_t digits = (low + EACH_BYTE * (0x80 - '0')) & ~(low + EACH_BYTE * (0x80 - '9' - 1));
+    const uint64_t underscores = ~((low ^ (EACH_BYTE * '_')) + EACH_BYTE * 0x7F);
+    return {letters & ~w & HIGH_BITS, (letters | digits | underscores) & ~w & HIGH_BITS};
+}
+
+// The bytes of a word before its first stop byte (stops: the high bits of
+// the bytes that end the name), all of them when it has none.
+uint64_t bytes_before(uint64_t stops) { return stops ? ((stops & (0 - stops)) - 1) >> 7 : ~uint64_t{0}; }
+
+// Upper case: a letter loses its 0x20 bit.
+uint64_t upper_word(uint64_t w, uint64_t letters) { return w & ~(letters >> 2); }
+
+// The sum of the bytes of two words, in 16-bit lanes and then across them.
+uint16_t byte_sum(uint64_t a, uint64_t b) {
+    const uint64_t lanes = (a & EVEN_BYTES) + ((a >> 8) & EVEN_BYTES) + (b & EVEN_BYTES) + ((b >> 8) & EVEN_BYTES);
+    return static_cast<uint16_t>((lanes * 0x0001000100010001u) >> 48);
+}
+
+constexpr int NOT_SHORT = -2;  // the fast path does not take the name
+
+// A name of fewer than FAST_NAME_BYTES bytes whose first FAST_NAME_BYTES
+// bytes lie in the window's data: stored upper-cased and zero-padded to
+// MAX_RESERVED_LENGTH with its hash and bucket, the cursor after it; the
+// reserved code or IDENTIFIER is returned. NOT_SHORT, with nothing
+// changed, for any other name.
+[[gnu::always_inline]] inline int short_name(CompileRun& run, const uint8_t* start) {
+    const SourceInput& in = run.source;
+    const auto at = reinterpret_cast<uintptr_t>(start);
+    if (at < reinterpret_cast<uintptr_t>(in.window) ||
+        at + FAST_NAME_BYTES > reinterpret_cast<uintptr_t>(in.data_end))
+        return NOT_SHORT;
+    const uint64_t w0 = load_word(start);
+    const uint64_t w1 = load_word(start + 8);
+    const NameBits b0 = name_bits(w0);
+    const NameBits b1 = name_bits(w1);
+    const uint64_t stops0 = ~b0.name & HIGH_BITS;
+    const uint64_t stops1 = ~b1.name & HIGH_BITS;
+    const int n = stops0 ? std::countr_zero(stops0) / 8 : 8 + std::countr_zero(stops1) / 8;
+    if (n >= FAST_NAME_BYTES) return NOT_SHORT;
+    const uint64_t u0 = upper_word(w0, b0.letters) & bytes_before(stops0);
+    const uint64_t u1 = stops0 ? 0 : upper_word(w1, b1.letters) & bytes_before(stops1);
+    Token& t = run.lex.token;
+    static_assert(MAX_RESERVED_LENGTH == 24, "the fast path pads the text to three words");
+    store_word(t.text, u0);
+    store_word(t.text + 8, u1);
+    store_word(t.text + 16, 0);
+    t.length = static_cast<uint16_t>(n);
+    t.hash = byte_sum(u0, u1);
+    t.bucket = static_cast<uint16_t>(t.hash % SYMBOL_BUCKET_COUNT);
+    run.source.current.cursor = reinterpret_cast<char*>(const_cast<uint8_t*>(start + n));
+    return lookup_reserved_words(u0, u1, 0, t.length);
+}
+
+// Any other name, a byte at a time: near the window's end, in a driver text
+// or a substitution, a DEFC name, a long name. Returns its code as
+// short_name does.
+[[gnu::noinline]] int long_name(CompileRun& run, const uint8_t* start) {
     LexState& lx = run.lex;
     SourceState& s = src(run);
     Token& t = lx.token;
     const uint8_t name_class = lx.defc_name_mode ? (NAME_BYTE | DEFC_NAME_BYTE) : NAME_BYTE;
-    const uint8_t* start = reinterpret_cast<const uint8_t*>(s.cursor) - 1;  // the first letter
     const uint8_t* p = start + 1;
     while (byte_classes[*p] & name_class) ++p;
     const size_t scanned = static_cast<size_t>(p - start);
@@ -478,13 +562,29 @@ int identifier(CompileRun& run) {
     s.cursor = reinterpret_cast<char*>(const_cast<uint8_t*>(p));
     t.hash = hash;
     t.bucket = static_cast<uint16_t>(hash % SYMBOL_BUCKET_COUNT);
-    int code = n <= MAX_RESERVED_LENGTH ? lookup_reserved_padded(t.text, t.length, t.bucket) : TK_IDENTIFIER;
-    set_token(run, code);
+    return n <= MAX_RESERVED_LENGTH ? lookup_reserved_padded(t.text, t.length) : TK_IDENTIFIER;
+}
+
+// COMPILER_MSG and COMPILE are read on inside the lexer.
+[[gnu::noinline]] int directive_name(CompileRun& run, int code) {
+    LexState& lx = run.lex;
     if (code == TK_COMPILER_MSG) return compiler_msg(run);
-    if (code == TK_COMPILE) {
-        if (lx.compile_keyword_active) return compile_directive(run);
-        if (!lx.skipping) compile_error(run, Msg::ExpectingDirectiveWord);
-    }
+    if (lx.compile_keyword_active) return compile_directive(run);
+    if (!lx.skipping) compile_error(run, Msg::ExpectingDirectiveWord);
+    return code;
+}
+
+// identifier: letter { letter | digit | '_' }  (and '?' '*' in DEFC names)
+// The name is stored upper-cased with its hash; the token text starts
+// zeroed for the reserved-name lookup, which compares it as whole words.
+// next_token calls it directly, inlined, for a letter: most tokens are
+// names.
+[[gnu::always_inline]] inline int identifier(CompileRun& run) {
+    const uint8_t* start = reinterpret_cast<const uint8_t*>(src(run).cursor) - 1;  // the first letter
+    int code = run.lex.defc_name_mode ? NOT_SHORT : short_name(run, start);
+    if (code == NOT_SHORT) code = long_name(run, start);
+    set_token(run, code);
+    if (code == TK_COMPILER_MSG || code == TK_COMPILE) return directive_name(run, code);
     return code;
 }
 
@@ -594,12 +694,23 @@ int next_token(CompileRun& run) {
         lx.token.code = lx.code_at_file_end;
         if (!end_current_file(run)) return end_of_input(run);
     }
+    // The commonest bytes are dealt with here, by tests of their class, and
+    // the others through the handler table: its indirect call was
+    // mispredicted at most tokens.
     for (;;) {
         lx.token_start = src(run).cursor;
-        uint8_t c = take(run);
-        if (c == ' ') continue;  // the commonest blank, without a handler call
+        const uint8_t c = take(run);
+        const uint8_t byte_class = byte_classes[c];
+        if (byte_class & BLANK_BYTE) continue;  // as blank() does, a byte at a time
         lx.ch = c;
-        int code = dispatch[c](run);
+        if (byte_class & LETTER_BYTE) return identifier(run);
+        int code;
+        if (c == '\n')
+            code = line_end(run);
+        else if (byte_class & DIGIT_BYTE)
+            code = number(run);
+        else
+            code = dispatch[c](run);
         if (code != CONTINUE) return code;
     }
 }

@@ -52,22 +52,48 @@ constexpr ReservedChains::ReservedChains() : heads{}, next{}, words{} {
 }
 
 namespace {
+
 constexpr ReservedChains chains;
+
+struct ReservedSlots {
+    std::array<int16_t, RESERVED_SLOTS> codes;
+    constexpr ReservedSlots() : codes{} {
+        codes.fill(NO_ENTRY);
+        // In ascending code order: a name met again takes the slot with its
+        // higher code.
+        for (int code = FIRST_RESERVED; code < TOKEN_COUNT; ++code) {
+            const ReservedWords& w = chains.words[code];
+            uint32_t slot = reserved_slot(w.words[0], w.words[1], w.words[2]);
+            while (codes[slot] != NO_ENTRY && !same_name(chains.words[codes[slot]], w))
+                slot = (slot + 1) % RESERVED_SLOTS;
+            codes[slot] = static_cast<int16_t>(code);
+        }
+    }
+    static constexpr bool same_name(const ReservedWords& a, const ReservedWords& b) {
+        return a.length == b.length && a.words[0] == b.words[0] && a.words[1] == b.words[1] &&
+               a.words[2] == b.words[2];
+    }
+};
+
+constexpr ReservedSlots slots;
+
 }  // namespace
 
 const ReservedChains& reserved_chains() { return chains; }
 
-// The candidates of the chain are compared as whole words.
-int lookup_reserved_padded(const char* padded, uint16_t length, uint16_t bucket) {
+int lookup_reserved_words(uint64_t w0, uint64_t w1, uint64_t w2, uint16_t length) {
+    for (uint32_t slot = reserved_slot(w0, w1, w2);; slot = (slot + 1) % RESERVED_SLOTS) {
+        const int16_t code = slots.codes[slot];
+        if (code == NO_ENTRY) return TK_IDENTIFIER;
+        const ReservedWords& w = chains.words[code];
+        if (w.words[0] == w0 && w.length == length && w.words[1] == w1 && w.words[2] == w2) return code;
+    }
+}
+
+int lookup_reserved_padded(const char* padded, uint16_t length) {
     uint64_t text[RESERVED_WORDS];
     std::memcpy(text, padded, sizeof text);
-    const int table = length > 1 && padded[1] == '_' ? 1 : 0;
-    for (int16_t code = chains.heads[table][bucket]; code != NO_ENTRY; code = chains.next[code]) {
-        const ReservedWords& w = chains.words[code];
-        if (w.words[0] == text[0] && w.length == length && w.words[1] == text[1] && w.words[2] == text[2])
-            return code;
-    }
-    return TK_IDENTIFIER;
+    return lookup_reserved_words(text[0], text[1], text[2], length);
 }
 
 int lookup_reserved(std::string_view upper_text, uint16_t bucket) {
@@ -75,7 +101,7 @@ int lookup_reserved(std::string_view upper_text, uint16_t bucket) {
         return TK_IDENTIFIER;
     char padded[MAX_RESERVED_LENGTH] = {};
     std::memcpy(padded, upper_text.data(), upper_text.size());
-    return lookup_reserved_padded(padded, static_cast<uint16_t>(upper_text.size()), bucket);
+    return lookup_reserved_padded(padded, static_cast<uint16_t>(upper_text.size()));
 }
 
 }  // namespace qtav

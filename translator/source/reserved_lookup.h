@@ -31,11 +31,26 @@ struct ReservedChains {
 };
 const ReservedChains& reserved_chains();
 
+// The scanner's index of the same names: open addressing over RESERVED_SLOTS
+// slots by a hash of the name's words, so that a name that is not reserved
+// mostly meets an empty slot at the first probe (a chain of the 201 buckets
+// was walked to its end for every such name). A name listed twice holds its
+// higher code, as in the chains.
+constexpr int RESERVED_SLOT_BITS = 12;
+constexpr int RESERVED_SLOTS = 1 << RESERVED_SLOT_BITS;
+constexpr uint32_t reserved_slot(uint64_t w0, uint64_t w1, uint64_t w2) {
+    const uint64_t mixed = (w0 ^ (w1 * 0xC2B2AE3D27D4EB4Fu) ^ (w2 * 0x165667B19E3779F9u)) * 0x9E3779B97F4A7C15u;
+    return static_cast<uint32_t>(mixed >> (64 - RESERVED_SLOT_BITS));
+}
+
 // Lookup by the identifier scanner: upper-cased text and its bucket (hash mod 201).
 // Returns the reserved code, or TK_IDENTIFIER.
 int lookup_reserved(std::string_view upper_text, uint16_t bucket);
 // The same for a text of `length` bytes at `padded`, which holds at least
 // MAX_RESERVED_LENGTH bytes, zero after the text (length <= MAX_RESERVED_LENGTH).
-int lookup_reserved_padded(const char* padded, uint16_t length, uint16_t bucket);
+int lookup_reserved_padded(const char* padded, uint16_t length);
+// The same for a text given as its first three words (as lookup_reserved_padded
+// loads them), zero after the text.
+int lookup_reserved_words(uint64_t w0, uint64_t w1, uint64_t w2, uint16_t length);
 
 }  // namespace qtav

@@ -4,6 +4,7 @@
 // a line ends.
 #include "translator/source/source_input.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -27,18 +28,27 @@ bool within(const char* p, const char* start, size_t size) {
     return le(start, p) && le(p, start + size);
 }
 
-// The directory search of one candidate name; the result must fit file_name.
-bool try_candidate(char* result, std::string_view candidate) {
+// The directory search of one candidate name; the result, as the run names
+// it (without the working directory), must fit file_name.
+bool try_candidate(const CompileRun& run, char* result, std::string_view candidate) {
     if (!fits_file_name(candidate)) return false;
-    auto found = platform::find_regular_file(candidate);
-    if (!found || !fits_file_name(*found)) return false;
-    set_file_name(result, *found);
+    const std::string& dir = run.embedding.working_directory;
+    const bool joined = !dir.empty() && !candidate.empty() && !platform::is_separator(candidate[0]);
+    // Joined as given: an exact match keeps the name's own separators.
+    std::string path =
+        joined ? dir + (dir.back() == '/' ? "" : "/") + std::string(candidate) : std::string(candidate);
+    auto found = platform::find_regular_file(path);
+    if (!found) return false;
+    std::string_view name = *found;
+    if (joined) name.remove_prefix(std::min(name.size(), dir.size() + (dir.back() == '/' ? 0 : 1)));
+    if (!fits_file_name(name)) return false;
+    set_file_name(result, name);
     return true;
 }
 
 // Each piece of a ';'-separated list (':' too on this host; pieces longer
 // than 260 characters are split after the 260th) is a directory to try.
-bool search_list(char* result, std::string_view list, std::string_view name) {
+bool search_list(const CompileRun& run, char* result, std::string_view list, std::string_view name) {
     std::string piece;
     auto try_piece = [&]() {
         if (piece.empty()) return false;
@@ -46,7 +56,7 @@ bool search_list(char* result, std::string_view list, std::string_view name) {
         if (!platform::is_separator(candidate.back())) candidate += '\\';
         candidate += name;
         piece.clear();
-        return try_candidate(result, candidate);
+        return try_candidate(run, result, candidate);
     };
     for (char c : list) {
         if (c == ';' || c == ':') {
@@ -63,11 +73,12 @@ bool search_list(char* result, std::string_view list, std::string_view name) {
 // the file on disk, whose identity the opening gives.
 int open_source_file(CompileRun& run, const char* name, std::optional<platform::FileIdentity>& id) {
     id.reset();
+    const std::string path = run.embedding.host_path(name);
     if (run.embedding.source_text) {
-        if (auto text = run.embedding.source_text(name)) return platform::open_memory_file(*text);
+        if (auto text = run.embedding.source_text(path)) return platform::open_memory_file(*text);
     }
     platform::FileIdentity opened;
-    int fd = platform::open_file(name, platform::OPEN_READ, &opened);
+    int fd = platform::open_file(path, platform::OPEN_READ, &opened);
     if (fd >= 0) id = opened;
     return fd;
 }
@@ -125,12 +136,24 @@ TextBounds text_bounds(CompileRun& run, const char* p) {
 
 bool find_source(CompileRun& run, char* result, const char* name) {
     std::string_view n = name;
-    if (try_candidate(result, n)) return true;
+    if (try_candidate(run, result, n)) return true;
     if (has_separator(n)) return false;
-    if (auto list = platform::environment_variable(run.driver.path_variable); list && search_list(result, *list, n))
+    if (auto list = run.embedding.variable(run.driver.path_variable); list && search_list(run, result, *list, n))
         return true;
-    if (auto list = platform::environment_variable("DPATH"); list && search_list(result, *list, n)) return true;
+    if (auto list = run.embedding.variable("DPATH"); list && search_list(run, result, *list, n)) return true;
     return false;
+}
+
+bool search_source(CompileRun& run, char* result, const char* name) {
+    if (find_source(run, result, name)) return true;
+    // Last, the directory the translator itself was started from.
+    DriverState& d = run.driver;
+    if (d.program_path.empty()) d.program_path = platform::program_path(d.program_word);
+    const std::string& program = d.program_path;
+    size_t cut = program.find_last_of("\\/");
+    if (cut == std::string::npos) return false;
+    std::string joined = program.substr(0, cut + 1) + name;
+    return fits_file_name(joined) && find_source(run, result, joined.c_str());
 }
 
 bool open_source(CompileRun& run) {
@@ -143,16 +166,7 @@ bool open_source(CompileRun& run) {
     int handle = open_source_file(run, s.file_name, id);
     if (handle < 0) {
         char found[FILE_NAME_SIZE];
-        if (!find_source(run, found, s.file_name)) {
-            // Last, the directory the translator itself was started from.
-            DriverState& d = run.driver;
-            if (d.program_path.empty()) d.program_path = platform::program_path(d.program_word);
-            const std::string& program = d.program_path;
-            size_t cut = program.find_last_of("\\/");
-            if (cut == std::string::npos) return false;
-            std::string joined = program.substr(0, cut + 1) + s.file_name;
-            if (!fits_file_name(joined) || !find_source(run, found, joined.c_str())) return false;
-        }
+        if (!search_source(run, found, s.file_name)) return false;
         handle = open_source_file(run, found, id);
         if (handle < 0) return false;
         std::strcpy(s.file_name, found);

@@ -29,6 +29,9 @@ void read_chunk(CompileRun& run, int count);
 // Runs the end-of-file processing of refill_source; false at the end of the main file.
 bool end_current_file(CompileRun& run);
 bool find_source(CompileRun& run, char* result, const char* name);
+// find_source, then the same in the directory of the running program: the
+// search of a source that does not open by its own name.
+bool search_source(CompileRun& run, char* result, const char* name);
 // Whether a name fits the file_name field; copies it there with its NUL.
 bool fits_file_name(std::string_view name);
 void set_file_name(char* field, std::string_view name);

@@ -21,18 +21,27 @@ constexpr std::string_view RC_NAME = "RC";
 // Only the first MAX_NAME characters of a name are stored and compared.
 std::string_view stored_part(std::string_view name) { return name.substr(0, MAX_NAME); }
 
-// A cleared symbol, from the free list where it has one.
+// A cleared symbol, from the free list where it has one. Its name bytes
+// past name_length mean nothing; a symbol taken again keeps the room of
+// its value, and only a constant's value is copied (most symbols are
+// locals, made and dropped in every body).
 Symbol* new_symbol(CompileRun& run, std::string_view constant_value) {
     if (constant_value.size() > MAX_TEXT) compile_error(run, Msg::SymbolTableFull);  // no operand could hold it
     SymbolTable& table = run.symbols;
     Symbol* symbol = table.free_symbols;
     if (symbol) {
         table.free_symbols = symbol->scope_next;
-        *symbol = Symbol{};
+        symbol->kind = SymbolKind::None;
+        symbol->promote = symbol->level = 0;
+        symbol->ref = 0;
+        symbol->chain_next = symbol->scope_next = nullptr;
+        symbol->bucket = symbol->name_length = 0;
+        symbol->value.clear();
     } else {
         symbol = new (std::nothrow) Symbol{};
         if (!symbol) compile_error(run, Msg::SymbolTableFull);
     }
+    if (constant_value.empty()) return symbol;
     try {
         symbol->value.assign(constant_value);
     } catch (const std::bad_alloc&) {

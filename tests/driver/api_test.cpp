@@ -1,0 +1,169 @@
+// The translator as a library: a request run on texts held in memory or on
+// the files of a directory that is not the process's working directory,
+// with the search lists the request gives, and what its result says.
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_files.h"
+#include "translator/api.h"
+
+namespace qtav {
+namespace {
+
+// The descriptors open in this process.
+std::set<std::string> open_descriptors() {
+    std::set<std::string> fds;
+    if (DIR* d = opendir("/proc/self/fd")) {
+        while (dirent* e = readdir(d))
+            if (e->d_name[0] != '.') fds.insert(e->d_name);
+        closedir(d);
+    }
+    return fds;
+}
+
+struct Library : ::testing::Test {
+    testing::TempDir dir;
+    std::map<std::string, std::string> held;  // host path -> text
+    CompileRequest request;
+
+    void SetUp() override {
+        request.working_directory = dir.path.string();
+        request.source_text = [this](std::string_view path) -> std::optional<std::string> {
+            auto it = held.find(std::string(path));
+            if (it == held.end()) return std::nullopt;
+            return it->second;
+        };
+    }
+    void hold(const std::string& name, const std::string& text) { held[dir.file(name)] = text; }
+    CompileResult compile_main(const std::string& name) {
+        request.main_file = name;
+        return compile(request);
+    }
+};
+
+TEST_F(Library, HeldTextIsReadInsteadOfTheFileAndNothingIsWritten) {
+    testing::write_file(dir.file("a.q"), "defmain\r\n  x = )\r\n");
+    hold("a.q", "defmain\r\n  x = 1\r\n");
+    // Neither an error file nor a dependency file, whatever asks for them.
+    request.arguments = {"/E", "err.txt", "--", "a.q"};
+    request.environment = {{"QTAV_DEPFILE", "a.d"}};
+    CompileResult r = compile(request);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"a.q"});  // no a.qx, a.d or err.txt
+    EXPECT_EQ(r.error_file_name, "err.txt");
+    EXPECT_NE(r.error_file.find(" compiling ...\r\n"), std::string::npos);
+    EXPECT_EQ(r.standard_output, "");
+    EXPECT_EQ(r.output_file, "a.qx");
+    EXPECT_EQ(r.depfile_text, "a.qx: a.q\n");
+    EXPECT_EQ(r.files_read, std::vector<std::string>{dir.file("a.q")});
+    // A module: the header, then the code; the type attribute "QX File".
+    ASSERT_GT(r.module.size(), 382u);
+    ASSERT_FALSE(r.attributes.empty());
+    EXPECT_EQ(r.attributes[0].name, ".TYPE");
+    EXPECT_EQ(std::string(r.attributes[0].value.begin() + 4, r.attributes[0].value.end()), "QX File");
+}
+
+TEST_F(Library, ErrorInAHeldIncludeWithItsPlaceChainAndNotes) {
+    hold("a.q", "compiler_msg first\ninclude 'b.q'\n");
+    testing::write_file(dir.file("b.q"), "defmain\r\n  y = 1\r\n");
+    hold("b.q", "defmain\r\n  y = (\r\n");  // the editor's unsaved text
+    CompileResult r = compile_main("a.q");
+    EXPECT_EQ(r.status, 55);
+    EXPECT_EQ(r.message_number, 55);
+    EXPECT_EQ(r.message_text, "Invalid expression");
+    EXPECT_TRUE(r.has_place);
+    EXPECT_FALSE(r.in_define_option);
+    EXPECT_EQ(r.place.path, dir.file("b.q"));
+    EXPECT_EQ(r.place.line, 2);
+    EXPECT_EQ(r.place.column, 7);
+    ASSERT_EQ(r.include_chain.size(), 1u);
+    EXPECT_EQ(r.include_chain[0].statement.path, dir.file("a.q"));
+    EXPECT_EQ(r.include_chain[0].statement.line, 2);
+    EXPECT_EQ(r.include_chain[0].statement.column, 1);
+    // Just past "include 'b.q'", which starts at byte 19 of a.q.
+    EXPECT_GE(r.include_chain[0].directive_end, 19 + 13);
+    EXPECT_LE(r.include_chain[0].directive_end, 19 + 14);
+    ASSERT_EQ(r.notes.size(), 1u);
+    EXPECT_EQ(r.notes[0].path, dir.file("a.q"));
+    EXPECT_EQ(r.notes[0].line, 1);
+    EXPECT_EQ(r.notes[0].text, "  Msg:  first");
+    EXPECT_NE(r.standard_output.find("Invalid expression"), std::string::npos);
+    EXPECT_TRUE(r.module.empty());
+}
+
+TEST_F(Library, MessagesWithoutAPlace) {
+    hold("a.q", "include 'nosuch.q'\r\n");
+    CompileResult r = compile_main("a.q");
+    EXPECT_EQ(r.status, 206);
+    EXPECT_EQ(r.message_text, "Unable to open input file: nosuch.q");
+    EXPECT_FALSE(r.has_place);
+    request.defines = {"X=("};
+    r = compile_main("a.q");
+    EXPECT_TRUE(r.in_define_option);
+}
+
+TEST_F(Library, SearchListsComeFromTheRequestNotTheEnvironment) {
+    for (const char* sub : {"wrong", "right", "last"}) std::filesystem::create_directory(dir.path / sub);
+    testing::write_file(dir.file("wrong/inc.q"), "defmain\r\n  x = (\r\n");
+    testing::write_file(dir.file("right/inc.q"), "defmain\r\n  x = 1\r\n");
+    testing::write_file(dir.file("last/inc.q"), "defmain\r\n  x = 2\r\n");
+    hold("a.q", "include 'inc.q'\r\n");
+    setenv("TAVPATH", dir.file("wrong").c_str(), 1);
+    EXPECT_EQ(compile_main("a.q").status, 206) << "the process's TAVPATH is not read";
+    request.tavpath = "wrong";  // relative: from the working directory
+    CompileResult r = compile_main("a.q");
+    EXPECT_EQ(r.status, 55);
+    EXPECT_EQ(r.place.path, dir.file("wrong/inc.q"));
+    request.tavpath = std::nullopt;
+    request.environment = {{"MINE", "right"}};
+    request.arguments = {"/PMINE", "a.q"};
+    EXPECT_EQ(compile_main("a.q").status, 0);
+    request.arguments.reset();
+    request.dpath = dir.file("nowhere");
+    request.program_directory = dir.file("last");
+    r = compile_main("a.q");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.files_read.back(), dir.file("last/inc.q"));
+    EXPECT_EQ(find_include(request, "inc.q"), dir.file("last/inc.q"));
+    unsetenv("TAVPATH");
+}
+
+TEST_F(Library, WrittenFilesLandInTheWorkingDirectory) {
+    testing::write_file(dir.file("a.q"), "defmain\r\n  x = 1\r\n");
+    request.source_text = nullptr;
+    const std::vector<uint8_t> in_memory = compile_main("a.q").module;
+    request.write_files = true;
+    request.arguments = {"/E", "err.txt", "--depfile=a.d", "a.q"};
+    CompileResult r = compile(request);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"a.d", "a.q", "a.qx", "err.txt"}));
+    EXPECT_EQ(testing::file_bytes(dir.file("a.qx")), in_memory);
+    EXPECT_EQ(testing::file_text(dir.file("a.d")), "a.qx: a.q\n");
+    EXPECT_NE(testing::file_text(dir.file("err.txt")).find(" compiling ...\r\n"), std::string::npos);
+}
+
+TEST_F(Library, NoDescriptorIsLeftOpenWhateverTheOutcome) {
+    testing::write_file(dir.file("b.q"), "defmain\r\n  y = (\r\n");
+    testing::write_file(dir.file("c.q"), "include 'nosuch.q'\r\n");
+    testing::write_file(dir.file("d.q"), "include 'b.q'\r\n");
+    hold("a.q", "include 'c.q'\r\n");
+    const std::set<std::string> before = open_descriptors();
+    for (const char* main : {"a.q", "b.q", "c.q", "d.q", "nosuch.q"}) {
+        for (bool write : {false, true}) {
+            request.write_files = write;
+            request.arguments = std::vector<std::string>{"/E", "err.txt", main};
+            EXPECT_NE(compile(request).status, 0) << main;
+            EXPECT_EQ(open_descriptors(), before) << main << (write ? " written" : " in memory");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qtav

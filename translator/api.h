@@ -1,0 +1,173 @@
+// The translator as a library: one request in, one result out. This is the
+// one header a program that runs compilations inside itself includes (the
+// command line, the language server, qxdump, the fuzz targets); the tables
+// of the language and of the module format (run/reserved_names.h,
+// run/messages.h, run/module_records.h, codegen/instructions.h) may be
+// included beside it, nothing else of translator/.
+//
+// A run touches no process-wide state: it changes no working directory,
+// reads no environment variable (the request carries the values), resolves
+// relative names against the request's working directory, and leaves no
+// file descriptor open, whatever its outcome. Two requests may run at once
+// in two threads.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace qtav {
+
+struct CompileRequest {
+    // A command line as qtav reads its own (the words after the program's
+    // name). Without one, the fields from main_file to check_only make it:
+    // the /D texts, /S /T /V, then "--", the main file and the output.
+    std::optional<std::vector<std::string>> arguments;
+    std::string main_file;             // as typed: ".q" is added to a name without a '.'
+    std::string output_file;           // empty: the main file's name with ".qx"
+    std::vector<std::string> defines;  // /D texts, "NAME=value" or "NAME"
+    bool list_pool = false;            // /S
+    bool line_records = false;         // /T
+    bool verbose = false;              // /V
+    // Nothing is built past the check: no module bytes, no depfile text.
+    bool check_only = false;
+
+    // Relative names (sources, outputs) are taken from this directory; an
+    // empty one is the process's own working directory.
+    std::string working_directory;
+    // The include search lists; nothing: the value in `environment`, if any.
+    std::optional<std::string> tavpath, dpath;
+    // Every other variable the run may read, by name: the one /P names,
+    // QTAV_FORMAT and QTAV_DEPFILE. The command line passes its whole
+    // environment here.
+    std::vector<std::pair<std::string, std::string>> environment;
+    // The directory searched last for an include; empty: the directory of
+    // the running program, asked of the host when a search first needs it.
+    std::string program_directory;
+    // The first word of the command line (messages and the fallback for the
+    // program's path).
+    std::string program_word = "qtav";
+
+    // The text held for a source the run is about to open, by its host path
+    // (working directory joined); nothing: the file on disk.
+    std::function<std::optional<std::string>(std::string_view host_path)> source_text;
+
+    // The command line's form: the module, the /E error file and the
+    // depfile are written to the host as the run goes, atomically, and
+    // standard output goes to the descriptor below. Otherwise nothing is
+    // written anywhere and their bytes come back in the result.
+    bool write_files = false;
+    // Where standard output goes as it is written (the command line: 1);
+    // -1: it is collected in the result.
+    int standard_output_handle = -1;
+
+    // The run's events (definitions, constants, universals, locals, pooled
+    // texts, link entries, includes) in the result, in the order the
+    // translator meets them; with tokens, every token the lexer hands the
+    // parser too.
+    bool want_events = false;
+    bool want_tokens = false;
+};
+
+// A place in a source: the file as a host path, its line (1-based) and
+// column (as the location block gives them), the width of the token the
+// message is about (0 when it is not a name, number or symbol), and the
+// byte offset in the file (-1 when unknown).
+struct SourcePlace {
+    std::string path;
+    int line = 0;
+    int column = 0;
+    int width = 0;
+    long long offset = -1;
+};
+
+// One file of the include chain at the end of the run and the INCLUDE
+// statement in it that opened the next: its place, and the byte offset
+// just past the directive.
+struct IncludeStep {
+    SourcePlace statement;
+    long long directive_end = -1;
+};
+
+// A COMPILER_MSG line (or any other write to standard output once the main
+// file is open), with the place of the source then being read.
+struct CompilerNote {
+    std::string path;
+    int line = 0;
+    std::string text;  // without its line end
+};
+
+struct ModuleAttribute {
+    std::string name;  // without the host's "user." prefix
+    std::vector<uint8_t> value;
+};
+
+enum class EventType : uint8_t {
+    DefinitionBegun,    // kind, name; span: the name
+    DefinitionEnded,    // kind, name; span: the name; body: the body
+    ConstantDefined,    // name, text: the value; span: the name
+    UniversalDeclared,  // name; span: the name
+    LocalNumbered,      // name, number: the local's number; span: the name
+    TextPooled,         // text, number: the pool offset; span: the token
+    LinkEntryMade,      // name, number: the entry's index, kind: its kind
+    IncludeOpened,      // name: the file opened; span: the INCLUDE statement
+    IncludeClosed,      // name: the file closed
+    Token,              // number: the token's class (its code); span: its bytes
+};
+
+// A span of bytes in one source: the index of its file in
+// CompileResult::event_files (-1: the prelude or a /D text) and the byte
+// offsets [begin, end).
+struct SourceSpan {
+    int file = -1;
+    long long begin = -1, end = -1;
+};
+
+struct Event {
+    EventType type;
+    std::string kind;  // DEFPROC, DEFC, ...; a link entry's kind number as text
+    std::string name;
+    std::string text;
+    int number = 0;
+    SourceSpan span;
+    SourceSpan body;
+};
+
+struct CompileResult {
+    int status = 0;               // 0, or the number of the message that ended the run
+    std::string standard_output;  // when the request gave no descriptor
+    std::string standard_error;   // the --format=gnu lines
+    std::string error_file_name;  // the last /E, when one was given
+    std::string error_file;       // what the run wrote to its /E files
+
+    // The message that ended the run.
+    int message_number = 0;
+    std::string message_text;       // on one line, without its excerpt
+    bool has_place = false;         // the message ends with a location block
+    bool in_define_option = false;  // the place lies in a /D text
+    SourcePlace place;
+    std::vector<IncludeStep> include_chain;  // outermost first
+
+    std::vector<CompilerNote> notes;
+    std::vector<std::string> files_read;  // host paths, in the order first opened
+
+    std::string output_file;
+    std::vector<uint8_t> module;
+    std::vector<ModuleAttribute> attributes;
+    std::string depfile_text;  // the make rule "MODULE: SOURCES..."
+
+    std::vector<std::string> event_files;
+    std::vector<Event> events;
+};
+
+CompileResult compile(const CompileRequest& request);
+
+// The name qtav's include search finds for `name`, as a host path; nothing
+// when it finds none (the request's working directory, search lists and
+// program directory apply).
+std::optional<std::string> find_include(const CompileRequest& request, std::string_view name);
+
+}  // namespace qtav
