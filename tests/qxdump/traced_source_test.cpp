@@ -81,14 +81,31 @@ TEST(TracedSource, ComparedButForItsLineRecords) {
     }
 }
 
-// Under /T a statement stays on one line: one of 10,500 bytes (an
-// expression the original wrote over continued lines) fits no window.
-TEST(TracedSource, ASourceThatDoesNotCompileSaysSoAndCountsNothing) {
+// An expression the original wrote over continued lines, 10,500 bytes:
+// under /T it is broken onto the lines after its own, which the original
+// took too, and compiles with every record on its line (the assignment's,
+// the SAYERROR's on line 51, and the one the end of the file makes).
+TEST(TracedSource, AStatementLongerThanAWindowIsBrokenOntoTheLinesAfterIt) {
     std::string source = "defmain\n  x = rc";
     for (int line = 0; line < 50; ++line) {
         for (int k = 0; k < 42; ++k) source += " + rc";
         source += line + 1 < 50 ? " +\n   rc" : "\n";
     }
+    source += "  sayerror x\n";
+    qxdump::CompiledSource first = qxdump::compile_source_text(source, {"/T"});
+    ASSERT_EQ(first.status, 0);
+    const qxdump::RecoveredSource s = qxdump::write_source(qxdump::read_module(first.module), first.attributes);
+    EXPECT_EQ(s.differences, std::vector<std::string>{});
+    EXPECT_EQ(s.notes, std::vector<std::string>{"compiled with /T: 3 of 3 line records on their lines"});
+}
+
+// Control bytes of a PARSE literal are written as escapes, which a
+// template cannot break: four literals of 1,600 such bytes make a line
+// that fits no window.
+TEST(TracedSource, ASourceThatDoesNotCompileSaysSoAndCountsNothing) {
+    const std::string literal = "'" + std::string(1600, '\x01') + "'";
+    const std::string source =
+        "defmain\n  parse arg a " + literal + " b " + literal + " c " + literal + " d " + literal + " e\n";
     qxdump::CompiledSource first = qxdump::compile_source_text(source, {"/T"});
     ASSERT_EQ(first.status, 0);
     const qxdump::RecoveredSource s = qxdump::write_source(qxdump::read_module(first.module), first.attributes);
