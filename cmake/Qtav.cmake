@@ -10,10 +10,12 @@
 # run, so the Ninja and Makefile generators translate the module again when
 # the source or any file it included has changed, and only then.
 #
-# qtav runs in the current binary directory; an INCLUDE whose name has a
-# directory part is looked for there (the translator searches the list only
-# for plain names), so give such directories in SEARCH_PATH and include the
-# files by their plain names.
+# qtav runs in the source's own directory, as when the source is translated
+# by hand there (or with make): an INCLUDE whose name has a directory part
+# (include 'lib/extra.q') is looked for from there. The dependency file
+# names every source by its absolute path (--depfile-absolute), so the
+# build tool finds them from the build directory. A successful translation
+# prints no banner (QTAV_QUIET=1); messages and errors are shown as ever.
 #
 # QTAV_EXECUTABLE names the translator (found on PATH when not set).
 
@@ -46,7 +48,8 @@ function(qtav_add_module name)
   endif()
   set(depfile "${CMAKE_CURRENT_BINARY_DIR}/${name}.qx.d")
 
-  get_filename_component(search "${source}" DIRECTORY)
+  get_filename_component(source_dir "${source}" DIRECTORY)
+  set(search "${source_dir}")
   foreach(dir IN LISTS QAM_SEARCH_PATH)
     get_filename_component(dir "${dir}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
     string(APPEND search ":${dir}")
@@ -60,11 +63,11 @@ function(qtav_add_module name)
   # their first directory.
   add_custom_command(
     OUTPUT "${output}"
-    COMMAND ${CMAKE_COMMAND} -E env --unset=DPATH "TAVPATH=${search}"
-            "${QTAV_EXECUTABLE}" ${defines} "--depfile=${depfile}" -- "${source}" "${output}"
+    COMMAND ${CMAKE_COMMAND} -E env --unset=DPATH "TAVPATH=${search}" QTAV_QUIET=1
+            "${QTAV_EXECUTABLE}" ${defines} "--depfile=${depfile}" --depfile-absolute -- "${source}" "${output}"
     DEPENDS "${source}"
     DEPFILE "${depfile}"
-    WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
+    WORKING_DIRECTORY "${source_dir}"
     COMMENT "Translating ${QAM_SOURCE}"
     VERBATIM)
   add_custom_target(${name} ALL DEPENDS "${output}")

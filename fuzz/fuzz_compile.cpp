@@ -5,10 +5,10 @@
 // the same input again, with false COMPILE IF branches read token by token
 // instead of line by line, gives the same status and the same bytes.
 //
-// The runs take place in a private temporary directory (the translator's
-// working directory, so relative includes resolve there), with standard
-// input and output on /dev/null (set QTAV_FUZZ_VERBOSE=1 to see the
-// messages) and without the include path variables.
+// The runs are requests on a private temporary directory (their working
+// directory, so relative includes resolve there), without include search
+// lists; standard input is /dev/null, and the runs' output is kept in
+// their results (QTAV_FUZZ_VERBOSE=1 shows it).
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -24,18 +24,17 @@
 
 #include "fuzz/descriptors.h"
 #include "tools/qxdump/module_reader.h"
-#include "translator/driver/compile_run.h"
-#include "translator/driver/diagnostics.h"
+#include "translator/api.h"
 
 namespace {
 
 // The message numbers a run may end with (38, "Internal error in POPS",
 // reports a fault of the translator itself and counts as a finding).
-const std::set<int> MESSAGE_NUMBERS = {
-    13,  15,  18,  21,  24,  27,  29,  35,  40,  43,  46,  49,  55,  58,  61,  64,  67,
-    72,  77,  80,  85,  88,  93,  96,  99,  102, 108, 111, 114, 121, 124, 127, 130, 133,
-    135, 139, 142, 149, 151, 154, 158, 160, 163, 166, 169, 187, 189, 192, 195, 197, 200,
-    206, 212, 218, 232, 235, 239, 242, 244, 248, 250, 255, 257, 259, 261, 263, 266, 269};
+const std::set<int> MESSAGE_NUMBERS = {13,  15,  18,  21,  24,  27,  29,  35,  40,  43,  46,  49,  55,  58,
+                                       61,  64,  67,  72,  77,  80,  85,  88,  93,  96,  99,  102, 108, 111,
+                                       114, 121, 124, 127, 130, 133, 135, 139, 142, 149, 151, 154, 158, 160,
+                                       163, 166, 169, 187, 189, 192, 195, 197, 200, 206, 212, 218, 232, 235,
+                                       239, 242, 244, 248, 250, 255, 257, 259, 261, 263, 266, 269};
 
 const char* const SOURCE = "in.q";
 const char* const MODULE = "out.qx";
@@ -52,9 +51,11 @@ struct Outcome {
     std::abort();
 }
 
+std::string directory;  // the runs' working directory
+
 std::vector<std::string> directory_entries() {
     std::vector<std::string> names;
-    if (DIR* d = opendir(".")) {
+    if (DIR* d = opendir(directory.c_str())) {
         while (dirent* e = readdir(d)) {
             std::string n = e->d_name;
             if (n != "." && n != "..") names.push_back(n);
@@ -65,32 +66,31 @@ std::vector<std::string> directory_entries() {
 }
 
 void clear_directory() {
-    for (const std::string& n : directory_entries()) unlink(n.c_str());
+    for (const std::string& n : directory_entries()) unlink((directory + "/" + n).c_str());
 }
-
-
-
-void skip_by_tokens(qtav::CompileRun& run) { run.lex.line_skipping = false; }
 
 Outcome compile_once(const uint8_t* data, size_t size, bool skip_by_lines) {
     clear_directory();
     {
-        std::ofstream src(SOURCE, std::ios::binary);
+        std::ofstream src(directory + "/" + SOURCE, std::ios::binary);
         src.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    const char* argv[] = {"qtav", SOURCE, MODULE};
+    qtav::CompileRequest request;
+    request.arguments = {SOURCE, MODULE};
+    request.working_directory = directory;
+    request.write_files = true;
+    request.skip_branches_by_tokens = !skip_by_lines;
     Outcome out;
     const std::set<int> fds = open_descriptors();
-    try {
-        out.status = qtav::compile_run(3, argv, skip_by_lines ? nullptr : skip_by_tokens);
-    } catch (const qtav::CompileError& e) {
-        out.status = e.number;
-    }
+    qtav::CompileResult result = qtav::compile(request);
+    out.status = result.status;
+    if (getenv("QTAV_FUZZ_VERBOSE"))
+        std::fwrite(result.standard_output.data(), 1, result.standard_output.size(), stdout);
     close_leaked_descriptors("compile", fds);
     for (const std::string& n : directory_entries()) {
         if (n == MODULE) {
             out.has_module = true;
-            std::ifstream f(MODULE, std::ios::binary);
+            std::ifstream f(directory + "/" + MODULE, std::ios::binary);
             out.module.assign(std::istreambuf_iterator<char>(f), {});
         } else if (n != SOURCE) {
             out.strays.push_back(n);
@@ -99,21 +99,17 @@ Outcome compile_once(const uint8_t* data, size_t size, bool skip_by_lines) {
     return out;
 }
 
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // A directory in memory where there is one: every input writes files.
-    std::string dir = (access("/dev/shm", W_OK) == 0 ? "/dev/shm/" : "/tmp/") + std::string("qtav-fuzz-XXXXXX");
-    if (!mkdtemp(dir.data()) || chdir(dir.c_str()) != 0) {
+    directory = (access("/dev/shm", W_OK) == 0 ? "/dev/shm/" : "/tmp/") + std::string("qtav-fuzz-XXXXXX");
+    if (!mkdtemp(directory.data())) {
         std::perror("qtav fuzz: temporary directory");
         std::exit(1);
     }
-    unsetenv("TAVPATH");
-    unsetenv("DPATH");
     int null = open("/dev/null", O_RDWR);
     dup2(null, 0);
-    if (!getenv("QTAV_FUZZ_VERBOSE")) dup2(null, 1);
     close(null);
     return 0;
 }

@@ -18,14 +18,13 @@ using namespace qtav;
 namespace {
 
 [[noreturn]] void finding(const char* what, std::string_view a, std::string_view b) {
-    std::fprintf(stderr, "decimal finding: %s\n  a=\"%.*s\"\n  b=\"%.*s\"\n", what,
-                 static_cast<int>(a.size()), a.data(), static_cast<int>(b.size()), b.data());
+    std::fprintf(stderr, "decimal finding: %s\n  a=\"%.*s\"\n  b=\"%.*s\"\n", what, static_cast<int>(a.size()),
+                 a.data(), static_cast<int>(b.size()), b.data());
     std::abort();
 }
 
 bool known_status(int s) {
-    return s == DEC_OK || s == DEC_NOT_A_NUMBER || s == DEC_DIVIDE_BY_ZERO ||
-           s == DEC_EXPONENT_RANGE;
+    return s == DEC_OK || s == DEC_NOT_A_NUMBER || s == DEC_DIVIDE_BY_ZERO || s == DEC_EXPONENT_RANGE;
 }
 
 // Runs op twice, once into a fresh text and once into a text that holds a
@@ -68,29 +67,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         finding("parse_decimal status", a, b);
 
     for (int mode = 0; mode < 2; ++mode)
-        check("dec_add_sub", a, b,
-              [mode](CountedText& d, std::string_view x, std::string_view y) {
-                  return dec_add_sub(d, x, y, mode);
-              },
-              true);
-    check("dec_multiply", a, b, [](CountedText& d, std::string_view x, std::string_view y) {
-        return static_cast<int>(dec_multiply(d, x, y));
-    }, true);
+        check(
+            "dec_add_sub", a, b,
+            [mode](CountedText& d, std::string_view x, std::string_view y) { return dec_add_sub(d, x, y, mode); },
+            true);
+    check(
+        "dec_multiply", a, b,
+        [](CountedText& d, std::string_view x, std::string_view y) {
+            return static_cast<int>(dec_multiply(d, x, y));
+        },
+        true);
     for (int mode = 0; mode < 3; ++mode)
-        check("dec_divide", a, b,
-              [mode](CountedText& d, std::string_view x, std::string_view y) {
-                  return static_cast<int>(dec_divide(d, x, y, mode));
-              },
-              true);
-    check("dec_power", a, b, [](CountedText& d, std::string_view x, std::string_view y) {
-        return static_cast<int>(dec_power(d, x, y));
-    }, true);
+        check(
+            "dec_divide", a, b,
+            [mode](CountedText& d, std::string_view x, std::string_view y) {
+                return static_cast<int>(dec_divide(d, x, y, mode));
+            },
+            true);
+    check(
+        "dec_power", a, b,
+        [](CountedText& d, std::string_view x, std::string_view y) { return static_cast<int>(dec_power(d, x, y)); },
+        true);
     for (int mode = 0; mode < 6; ++mode)
-        check("bit_op", a, b,
-              [mode](CountedText& d, std::string_view x, std::string_view y) {
-                  return static_cast<int>(bit_op(d, x, y, mode));
-              },
-              true);
+        check(
+            "bit_op", a, b,
+            [mode](CountedText& d, std::string_view x, std::string_view y) {
+                return static_cast<int>(bit_op(d, x, y, mode));
+            },
+            true);
 
     // Comparisons: -1, 0 or 1, antisymmetric, and leave the destination alone.
     CountedText dst;

@@ -26,11 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::abort();
         }
         std::vector<uint8_t> again = qxdump::encode_body(body);
-        std::vector<uint8_t> original(module.bytes.begin() + body.offset,
-                                      module.bytes.begin() + body.undecoded);
+        std::vector<uint8_t> original(module.bytes.begin() + body.offset, module.bytes.begin() + body.undecoded);
         if (again != original) {
-            std::fprintf(stderr, "qxdump finding: body at %u does not encode back to its bytes\n",
-                         offset);
+            std::fprintf(stderr, "qxdump finding: body at %u does not encode back to its bytes\n", offset);
             std::abort();
         }
     }

@@ -30,10 +30,6 @@ namespace {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The compiles write their files into a directory in memory where there is one.
-    if (access("/dev/shm", W_OK) == 0) setenv("TMPDIR", "/dev/shm", 1);
-    unsetenv("TAVPATH");
-    unsetenv("DPATH");
     int null = open("/dev/null", O_RDWR);
     dup2(null, 0);
     close(null);

@@ -35,6 +35,8 @@ int main(int argc, char** argv) {
   if (line.action == hx::host::HostCommandLine::Action::Help) return hx::host::answer("hx-wbdde", kHelp);
   if (line.action == hx::host::HostCommandLine::Action::Version)
     return hx::host::answer("hx-wbdde", std::string("hx-wbdde (qtav) ") + HX_VERSION + "\n");
+  // An empty word names no file: the usage note, as without one.
+  if (!line.parameters.empty() && line.parameters[0].empty()) line.parameters.clear();
   // The browser runs elsewhere: a name relative to this directory would be
   // looked for in the browser's.
   if (!line.parameters.empty()) line.parameters[0] = hx::host::absolute_if_local_file(line.parameters[0]);

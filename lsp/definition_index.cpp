@@ -2,24 +2,17 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <tuple>
 
+#include "lsp/document_store.h"
 #include "lsp/text_lines.h"
-#include "platform/files.h"
-#include "translator/driver/compile_run.h"
-#include "translator/run/messages.h"
+#include "translator/api.h"
 #include "translator/run/reserved_names.h"
-#include "translator/source/conditionals.h"
-#include "translator/source/lexer.h"
-#include "translator/source/source_input.h"
 
 namespace qtav::lsp {
 
 namespace {
-
-constexpr std::string_view INDEX_NAME = "index.q";  // the run's name for the text
-// What the end of the file says while every line counts as passed over
-// (also at a line that starts with Ctrl-Z, where the file ends).
-constexpr int FILE_END_WHILE_SKIPPING = message_number(Msg::MissingCompileIfOrEndif);
 
 struct Token {
     int code;
@@ -32,7 +25,9 @@ struct Token {
 class DefinitionScanner {
 public:
     DefinitionScanner(std::string_view text, DefinitionIndex& out) : lines_(text), out_(out) {}
-    void feed(const Token& t, LexState& lex);
+    void feed(const Token& t);
+    // Whether the names that follow are DEFC's command names.
+    bool in_command_names() const { return state_ == State::CommandNames; }
     void finish();
 
 private:
@@ -48,6 +43,7 @@ private:
         ConstName,
         ConstEquals,
         ConstValue,
+        ConstNext,  // after a CONST's value: the next line may name another
         CdefineName,
         CdefineValue,
         Universals,
@@ -129,15 +125,21 @@ void DefinitionScanner::end_value(const Span& until) {
     out_.definitions[value_of].detail = v;
 }
 
-void DefinitionScanner::feed(const Token& t, LexState& lex) {
+void DefinitionScanner::feed(const Token& t) {
     const int code = t.code;
     const bool statement_end = code == TK_END_OF_STATEMENT;
     if (statement_end || code == TK_END_OF_FILE) {
         if (state_ == State::ConstValue || state_ == State::CdefineValue) end_value(t.span);
-        lex.defc_name_mode = false;
-        state_ = State::StatementStart;
+        // CONST and DEFINE read on over line ends: after a ',' to the next
+        // name, after a value to a line that starts with a name.
+        const bool constants_go_on =
+            state_ == State::ConstName || state_ == State::ConstValue || state_ == State::ConstNext;
+        state_ = statement_end && constants_go_on
+                     ? (state_ == State::ConstName ? State::ConstName : State::ConstNext)
+                     : State::StatementStart;
         return;
     }
+    if (state_ == State::ConstNext) state_ = code == TK_IDENTIFIER ? State::ConstName : State::StatementStart;
     // Every top-level definition keyword ends the extent of the ones before.
     if (state_ == State::StatementStart && definition_keyword(code)) {
         for (size_t i : open_) {
@@ -169,10 +171,7 @@ void DefinitionScanner::feed(const Token& t, LexState& lex) {
             } else if (code >= 32) {
                 switch (code) {
                     case TK_DEFPROC: state_ = State::ProcName; break;
-                    case TK_DEFC:
-                        state_ = State::CommandNames;
-                        lex.defc_name_mode = true;
-                        break;
+                    case TK_DEFC: state_ = State::CommandNames; break;
                     case TK_DEFKEYS: state_ = State::KeysetName; break;
                     case TK_DEF: state_ = State::Keys; break;
                     case TK_CONST:
@@ -216,7 +215,6 @@ void DefinitionScanner::feed(const Token& t, LexState& lex) {
             if (name || code >= 32) {
                 begin(t, DefinitionKind::Command, t.text, t.span);
             } else if (code != TK_COMMA) {
-                lex.defc_name_mode = false;
                 state_ = State::Other;
             }
             return;
@@ -247,7 +245,10 @@ void DefinitionScanner::feed(const Token& t, LexState& lex) {
             }
             state_ = code == TK_COMMA ? State::Keys : State::Other;
             return;
-        case State::ConstName: begin_named(t, DefinitionKind::Constant, State::ConstEquals); return;
+        case State::ConstName:
+            keyword_line_ = t.span.line;  // each constant of a CONST starts at its name
+            begin_named(t, DefinitionKind::Constant, State::ConstEquals);
+            return;
         case State::ConstEquals:
             if (code != TK_EQUAL) {
                 state_ = State::Other;
@@ -274,7 +275,8 @@ void DefinitionScanner::feed(const Token& t, LexState& lex) {
                 value_open = true;
             }
             return;
-        case State::CdefineValue: return;
+        case State::CdefineValue:
+        case State::ConstNext: return;
         case State::Universals:
             if (name) {
                 Definition d{DefinitionKind::Universal, t.text, {}, t.span, t.span.line, t.span.line, t.span.end};
@@ -324,64 +326,21 @@ const Definition* DefinitionIndex::find(std::string_view upper_name) const {
     return nullptr;
 }
 
-DefinitionIndex index_definitions(std::string_view text) {
+DefinitionIndex scan_definitions(std::string_view text) {
     DefinitionIndex index;
-    auto run = std::make_unique<CompileRun>();
-    run->embedding.in_memory = true;
-    run->embedding.output = [](int, std::string_view) {};
-    run->embedding.source_text = [text](std::string_view name) -> std::optional<std::string_view> {
-        if (name == INDEX_NAME) return text;
-        return std::nullopt;
-    };
-    const std::string name(INDEX_NAME);
-    const char* argv[] = {"qtav", "--", name.c_str()};
     TextLines lines(text);
     DefinitionScanner scanner(text, index);
-    try {
-        connect_language_calls(*run);
-        parse_command_line(*run, 3, argv);
-        reset_conditionals(*run);
-    } catch (const CompileError&) {
-        return index;
-    }
-    // The main file opens at the NUL of an empty driver text.
-    run->driver.prelude.assign(1, '\0');
-    SourceInput& in = run->source;
-    in.memory_start = run->driver.prelude.data();
-    in.memory_end = in.memory_start + 1;
-    in.current.cursor = in.current.line_start = in.memory_start;
-    run->lex.skipping = true;
-    run->lex.compile_keyword_active = false;
     int previous_line = -1, previous_end = 0;
-    // Each token moves the cursor on; an error (a '$' name that is no
-    // constant, a stray '#') is stepped over. The end of the file, or an
-    // error that does not move on, ends the scan.
-    const size_t limit = text.size() + 16;
-    const char* last_cursor = nullptr;
-    for (size_t steps = 0; steps < limit; ++steps) {
-        Token t{};
-        try {
-            t.code = next_token(*run);
-        } catch (const CompileError& e) {
-            if (e.number == FILE_END_WHILE_SKIPPING || !in.main_opened || in.current.cursor == last_cursor ||
-                in.current.handle < 0 || (in.file_complete && in.current.cursor > in.data_end))
-                break;
-            last_cursor = in.current.cursor;
-            continue;
-        }
-        last_cursor = in.current.cursor;
-        if (t.code == TK_END_OF_FILE) break;
-        SourceState& s = in.current;
-        if (text_region(*run, s.cursor) != TextRegion::Window) continue;
+    scan_tokens(text, [&](const ScannedToken& scanned) {
+        Token t{scanned.code, {}, {}};
         // The place in the editor's lines: from the byte offset of the
         // cursor, since the lexer also ends a line at a NUL byte.
-        long long offset = s.window_offset + (s.cursor - in.window);
-        offset = std::clamp<long long>(offset, 0, static_cast<long long>(text.size()));
+        long long offset = std::clamp<long long>(scanned.end, 0, static_cast<long long>(text.size()));
         auto [at_line, at_column] = lines.position(static_cast<size_t>(offset));
         int line = static_cast<int>(at_line);
         int end = static_cast<int>(at_column);
         if (t.code != TK_END_OF_STATEMENT) {
-            t.text.assign(run->lex.token.view());
+            t.text.assign(scanned.text);
             if (line != previous_line) previous_end = 0;
             std::string_view l = lines.line(static_cast<size_t>(std::max(line, 0)));
             t.span = {line, token_start(t, l, end, previous_end), end};
@@ -395,10 +354,120 @@ DefinitionIndex index_definitions(std::string_view text) {
         } else {
             t.span = {line, end, end};
         }
-        scanner.feed(t, run->lex);
-    }
+        scanner.feed(t);
+        return scanner.in_command_names();
+    });
     scanner.finish();
-    if (in.current.handle >= 0) platform::close_file(in.current.handle);
+    return index;
+}
+
+namespace {
+
+constexpr std::string_view INDEX_NAME = "index.q";  // the run's name for a text without a path
+
+std::optional<DefinitionKind> kind_of(std::string_view keyword) {
+    if (keyword == "DEFPROC") return DefinitionKind::Procedure;
+    if (keyword == "DEFC") return DefinitionKind::Command;
+    if (keyword == "DEFKEYS") return DefinitionKind::Keyset;
+    if (keyword == "DEF") return DefinitionKind::Key;
+    if (keyword.starts_with("DEF")) return DefinitionKind::Entry;  // DEFMAIN, DEFINIT, ...
+    return std::nullopt;
+}
+
+// The definitions of the main file as the run's events say them, and the
+// byte offset up to which they say all there is (the text's end when it
+// compiles).
+struct EventIndex {
+    DefinitionIndex index;
+    size_t covered = 0;
+};
+
+EventIndex index_from_events(std::string_view text, const std::string& path) {
+    CompileRequest request;
+    const size_t cut = path.rfind('/');
+    request.working_directory = cut == std::string::npos ? "/" : (cut == 0 ? "/" : path.substr(0, cut));
+    request.main_file = cut == std::string::npos ? std::string(INDEX_NAME) : path.substr(cut + 1);
+    const std::string main_path = normal_path(request.main_file, request.working_directory);
+    request.check_only = true;
+    request.want_events = true;
+    request.source_text = [&](std::string_view name) -> std::optional<std::string> {
+        if (normal_path(std::string(name), request.working_directory) == main_path) return std::string(text);
+        return std::nullopt;
+    };
+    const CompileResult result = compile(request);
+    TextLines lines(text);
+    auto at = [&](long long offset) {
+        auto [line, column] = lines.position(static_cast<size_t>(std::clamp<long long>(offset, 0, text.size())));
+        return std::pair<int, int>{static_cast<int>(line), static_cast<int>(column)};
+    };
+    auto span_of = [&](const SourceSpan& s) {
+        auto [line, start] = at(s.begin);
+        auto [end_line, end] = at(s.end);
+        return Span{line, start, end_line == line ? end : start};
+    };
+    auto bytes = [&](const SourceSpan& s) {
+        if (s.begin < 0 || s.end < s.begin || static_cast<size_t>(s.end) > text.size()) return std::string();
+        return std::string(text.substr(static_cast<size_t>(s.begin), static_cast<size_t>(s.end - s.begin)));
+    };
+    EventIndex out;
+    long long covered = 0;
+    for (const Event& e : result.events) {
+        if (e.span.file != 0 || e.span.begin < 0) continue;  // the main file is the first opened
+        Definition d{DefinitionKind::Constant, e.name, {}, span_of(e.span), 0, 0, 0};
+        d.first_line = d.last_line = d.name_span.line;
+        d.last_column = d.name_span.end;
+        long long end = e.span.end;
+        switch (e.type) {
+            case EventType::DefinitionEnded: {
+                auto kind = kind_of(e.kind);
+                if (!kind) continue;
+                d.kind = *kind;
+                d.detail = e.text;
+                if (e.body.file == 0 && e.body.begin >= 0) d.first_line = at(e.body.begin).first;
+                if (e.body.file == 0 && e.body.end >= 0) {
+                    std::tie(d.last_line, d.last_column) = at(e.body.end);
+                    end = e.body.end;
+                }
+                break;
+            }
+            case EventType::ConstantDefined:
+                d.detail = bytes(e.body);
+                if (e.body.file == 0 && e.body.end >= 0) end = e.body.end;
+                break;
+            case EventType::UniversalDeclared: d.kind = DefinitionKind::Universal; break;
+            case EventType::IncludeOpened:
+                d.kind = DefinitionKind::Include;
+                d.name = d.detail = e.text;
+                if (e.body.file == 0) d.name_span = span_of(e.body);
+                break;
+            default: continue;
+        }
+        covered = std::max(covered, end);
+        out.index.definitions.push_back(std::move(d));
+    }
+    out.covered = result.status == 0 ? text.size() : static_cast<size_t>(std::max<long long>(covered, 0));
+    return out;
+}
+
+bool before(const Definition& a, const Definition& b) {
+    return std::pair(a.name_span.line, a.name_span.start) < std::pair(b.name_span.line, b.name_span.start);
+}
+
+}  // namespace
+
+DefinitionIndex index_definitions(std::string_view text, const std::string& path) {
+    EventIndex events = index_from_events(text, path);
+    DefinitionIndex index = std::move(events.index);
+    if (events.covered < text.size()) {
+        // After the first error the events stop: the light scan lists what
+        // follows.
+        TextLines lines(text);
+        auto [line, column] = lines.position(events.covered);
+        const std::pair<int, int> from{static_cast<int>(line), static_cast<int>(column)};
+        for (Definition& d : scan_definitions(text).definitions)
+            if (std::pair(d.name_span.line, d.name_span.start) >= from) index.definitions.push_back(std::move(d));
+    }
+    std::stable_sort(index.definitions.begin(), index.definitions.end(), before);
     return index;
 }
 

@@ -1,7 +1,7 @@
-// The definitions of one source text, found with the translator's own lexer
-// (run as if every line were in a branch passed over, so that no error ends
-// it) and the definition keywords. It lists what lies before and after an
-// error the compiler stops at.
+// The definitions of one source text, from the translator's events where
+// it compiles and from a light scan (the translator's own lexer run as if
+// every line were in a branch passed over, and the definition keywords)
+// after the first error.
 #pragma once
 #include <string>
 #include <string_view>
@@ -32,6 +32,12 @@ struct DefinitionIndex {
     const Definition* find(std::string_view upper_name) const;
 };
 
-DefinitionIndex index_definitions(std::string_view text);
+// The definitions of a source text: for the part the translator compiles,
+// what its events say (run as the file `path`, its includes read from
+// disk); after the first error, what the light scan of the rest finds.
+DefinitionIndex index_definitions(std::string_view text, const std::string& path = {});
+// The light scan alone: the lexer over every line as if passed over, and
+// the definition keywords.
+DefinitionIndex scan_definitions(std::string_view text);
 
 }  // namespace qtav::lsp

@@ -44,7 +44,16 @@ bool valid_utf8(std::string_view s) {
     return true;
 }
 
-std::string message_json_text(std::string_view s) { return valid_utf8(s) ? std::string(s) : as_utf8(s); }
+// A message stays one line: a line end in a file name it holds is written
+// as \n or \r.
+std::string message_json_text(std::string_view s) {
+    std::string text;
+    for (char c : valid_utf8(s) ? std::string(s) : as_utf8(s)) {
+        if (c == '\n' || c == '\r') text += '\\';
+        text += c == '\n' ? 'n' : c == '\r' ? 'r' : c;
+    }
+    return text;
+}
 
 // The location block's line and column (1-based; the column is that of
 // the last byte read) as a range: the current token when it ends there.
@@ -103,7 +112,7 @@ DiagnosticsByUri diagnostics_of(const CheckOutcome& o, const Document& doc, Work
         int width = text ? static_cast<int>(TextLines(*text).line(static_cast<size_t>(line)).size()) : 0;
         std::string_view note = n.text;
         while (!note.empty() && note.front() == ' ') note.remove_prefix(1);
-        out[path_to_uri(n.path)].push_back(
+        out[ws.docs.uri_of(n.path)].push_back(
             diagnostic(line, 0, width, SEVERITY_INFORMATION, message_json_text(note), 0));
     }
     if (o.compiled) return out;
@@ -130,7 +139,11 @@ DiagnosticsByUri diagnostics_of(const CheckOutcome& o, const Document& doc, Work
     }
     json d = diagnostic(0, 0, 0, SEVERITY_ERROR, message, o.number);
     d["range"] = place_range;
-    out[path_to_uri(place_path)].push_back(d);
+    const std::string place_uri = ws.docs.uri_of(place_path);
+    out[place_uri].push_back(d);
+    const json related =
+        json::array({{{"location", {{"uri", place_uri}, {"range", place_range}}}, {"message", message}}});
+    std::set<std::string> shown = {place_path};
     // Every file of the include chain shows it at its INCLUDE line.
     std::string inner = place_path;
     std::string where =
@@ -138,23 +151,32 @@ DiagnosticsByUri diagnostics_of(const CheckOutcome& o, const Document& doc, Work
     for (size_t k = chain; k-- > 0;) {
         const IncludeStep& step = o.chain[k];
         Span s = include_line(ws.indexed(step.path), step.directive_end);
-        json inc = diagnostic(s.line, s.start, s.end, SEVERITY_ERROR,
-                              "In " + message_json_text(short_name(inner, dir)) + where + ": " + message, o.number);
-        out[path_to_uri(step.path)].push_back(inc);
+        // A file that includes itself shows the message once.
+        if (shown.insert(step.path).second) {
+            json inc =
+                diagnostic(s.line, s.start, s.end, SEVERITY_ERROR,
+                           "In " + message_json_text(short_name(inner, dir)) + where + ": " + message, o.number);
+            inc["relatedInformation"] = related;
+            out[ws.docs.uri_of(step.path)].push_back(inc);
+        }
         inner = step.path;
         where.clear();
     }
     return out;
 }
 
-json DiagnosticsPublisher::publish(const std::string& uri) const {
+json DiagnosticsPublisher::list(const std::string& uri) const {
     json list = json::array();
     for (const auto& [owner, by_uri] : by_owner_) {
         auto it = by_uri.find(uri);
         if (it != by_uri.end())
             for (const json& d : it->second) list.push_back(d);
     }
-    return notification("textDocument/publishDiagnostics", {{"uri", uri}, {"diagnostics", list}});
+    return list;
+}
+
+json DiagnosticsPublisher::publish(const std::string& uri) const {
+    return notification("textDocument/publishDiagnostics", {{"uri", uri}, {"diagnostics", list(uri)}});
 }
 
 std::vector<json> DiagnosticsPublisher::set(const std::string& owner, DiagnosticsByUri diagnostics) {

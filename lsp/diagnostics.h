@@ -29,6 +29,8 @@ public:
     // Replaces what `owner` contributes; returns the notifications to send.
     std::vector<json> set(const std::string& owner, DiagnosticsByUri diagnostics);
     std::vector<json> drop(const std::string& owner) { return set(owner, {}); }
+    // What is published for a URI now.
+    json list(const std::string& uri) const;
 
 private:
     json publish(const std::string& uri) const;

@@ -79,6 +79,11 @@ std::string normal_path(const std::string& path, const std::string& base) {
     return out.empty() ? "/" : out;
 }
 
+std::string folder_of(const std::string& path) {
+    size_t cut = path.rfind('/');
+    return cut == 0 || cut == std::string::npos ? "/" : path.substr(0, cut);
+}
+
 std::optional<std::string> text_of(const std::string& path, const DocumentStore& docs) {
     if (const Document* d = docs.find_path(path)) return d->text;
     // Only a regular file is read (a FIFO would block the server).
@@ -123,6 +128,11 @@ const Document* DocumentStore::find_path(const std::string& path) const {
     for (const auto& [uri, doc] : docs_)
         if (doc.path == path) return &doc;
     return nullptr;
+}
+
+std::string DocumentStore::uri_of(const std::string& path) const {
+    const Document* d = find_path(path);
+    return d ? d->uri : path_to_uri(path);
 }
 
 }  // namespace qtav::lsp

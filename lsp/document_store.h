@@ -25,6 +25,9 @@ std::string path_to_uri(const std::string& path);
 // relative paths are taken from `base`.
 std::string normal_path(const std::string& path, const std::string& base);
 
+// The folder of an absolute path ("/a/b.q" -> "/a", "/b.q" -> "/").
+std::string folder_of(const std::string& path);
+
 class DocumentStore;
 // The text of a file: the open document's, else the file's on disk (up to
 // MAX_DOCUMENT_BYTES); nothing when neither can be had.
@@ -34,12 +37,15 @@ class DocumentStore {
 public:
     // Folders the documents must lie in; none means any path.
     void set_workspace(std::vector<std::string> roots) { roots_ = std::move(roots); }
+    const std::vector<std::string>& roots() const { return roots_; }
     bool inside_workspace(const std::string& path) const;
     Document& put(Document doc);
     void remove(const std::string& uri) { docs_.erase(uri); }
     Document* find(const std::string& uri);
     const Document* find(const std::string& uri) const;
     const Document* find_path(const std::string& path) const;
+    // The URI of a file: as the client spelt it when the file is open.
+    std::string uri_of(const std::string& path) const;
     const std::map<std::string, Document>& all() const { return docs_; }
 
 private:

@@ -93,6 +93,15 @@ Cursor cursor_of(Workspace& ws, const json& params) {
     return {&doc, std::string(lines.line(static_cast<size_t>(line))), static_cast<size_t>(character)};
 }
 
+bool typed_in_upper_case(std::string_view prefix) {
+    bool letters = false;
+    for (char ch : prefix) {
+        if (ch >= 'a' && ch <= 'z') return false;
+        letters = letters || (ch >= 'A' && ch <= 'Z');
+    }
+    return letters;
+}
+
 json markdown(const std::string& text) { return {{"contents", {{"kind", "markdown"}, {"value", text}}}}; }
 
 }  // namespace
@@ -123,8 +132,13 @@ json completion(Workspace& ws, const json& params) {
     auto add = [&](const std::string& label, int kind, const std::string& detail) {
         if (seen.insert(label).second) items.push_back({{"label", label}, {"kind", kind}, {"detail", detail}});
     };
+    // Q is blind to case and editors filter by the case typed: the names of
+    // the language come in upper case after an upper-case start, else in
+    // lower case.
+    const bool upper = typed_in_upper_case(std::string_view(c.line).substr(start, c.character - start));
+    auto spelt = [upper](std::string_view name) { return upper ? std::string(name) : lower_case(name); };
     if (start > 0 && c.line[start - 1] == '.') {
-        for (const FieldName& f : field_names) add(f.name, ITEM_FIELD, "field");
+        for (const FieldName& f : field_names) add(spelt(f.name), ITEM_FIELD, "field");
         return items;
     }
     for (const IndexedFile* f : ws.scope(c.doc->path)) {
@@ -147,9 +161,17 @@ json completion(Workspace& ws, const json& params) {
                    : (kind & KEY)                    ? ITEM_ENUM_MEMBER
                    : (kind & (FUNCTION | PROCEDURE)) ? ITEM_FUNCTION
                                                      : ITEM_KEYWORD;
-        add(name, item, reserved_text(code));
+        add(spelt(name), item, reserved_text(code));
     }
     return items;
+}
+
+std::vector<std::string> builtin_names() {
+    std::vector<std::string> names;
+    for (int code = 32; code < TOKEN_COUNT; ++code)
+        if (token_kind(code) & (FUNCTION | PROCEDURE))
+            if (std::string name(reserved_names[code].name()); !name.empty()) names.push_back(name);
+    return names;
 }
 
 json signature_help(Workspace& ws, const json& params) {

@@ -10,10 +10,40 @@ json notification(const std::string& method, json params) {
     return {{"jsonrpc", "2.0"}, {"method", method}, {"params", std::move(params)}};
 }
 
-std::optional<json> Dispatcher::handle(const std::string& body) {
-    json message = json::parse(body.data(), body.data() + body.size(), nullptr, false);
-    if (message.is_discarded()) return error_response(nullptr, error_code::PARSE_ERROR, "malformed JSON");
-    return handle_message(message);
+// The parser itself keeps its nesting on the heap; values past the bound
+// are dropped as they are read, so that no copy, dump or walk of a message
+// recurses deeper than it.
+ParsedMessage parse_message(std::string_view body) {
+    ParsedMessage m;
+    auto keep = [&m](int depth, json::parse_event_t event, json&) {
+        if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
+            depth >= MAX_JSON_DEPTH) {
+            m.too_deep = true;
+            return false;
+        }
+        return true;
+    };
+    m.value = json::parse(body.begin(), body.end(), keep, false);
+    m.malformed = m.value.is_discarded();
+    return m;
+}
+
+json id_from_text(std::string_view text) {
+    json id = json::parse(text.begin(), text.end(), nullptr, false);
+    return id.is_string() || id.is_number_integer() ? id : json(nullptr);
+}
+
+std::optional<json> Dispatcher::handle(const ParsedMessage& m) {
+    if (m.malformed) return error_response(m.id, error_code::PARSE_ERROR, "malformed JSON");
+    if (m.too_deep) {
+        const json& v = m.value;
+        if (!v.is_object() || !v.contains("id") || v.contains("result") || v.contains("error")) return std::nullopt;
+        const json& id = v["id"];
+        return error_response(id.is_string() || id.is_number_integer() ? id : json(nullptr),
+                              error_code::INVALID_REQUEST,
+                              "message nests deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels");
+    }
+    return handle_message(m.value);
 }
 
 std::optional<json> Dispatcher::handle_message(const json& message) {
@@ -27,7 +57,8 @@ std::optional<json> Dispatcher::handle_message(const json& message) {
         return error_response(id, error_code::INVALID_REQUEST, "not a JSON-RPC request");
     }
     const std::string method = message["method"];
-    const json params = message.contains("params") ? message["params"] : json::object();
+    static const json no_params = json::object();
+    const json& params = message.contains("params") ? message["params"] : no_params;
     const bool is_request = message.contains("id");
     if (is_request) {
         const json& id = message["id"];

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +22,19 @@ constexpr int INTERNAL_ERROR = -32603;
 constexpr int SERVER_NOT_INITIALIZED = -32002;
 constexpr int REQUEST_FAILED = -32803;
 }  // namespace error_code
+
+constexpr int MAX_JSON_DEPTH = 64;  // nesting past it is refused, not built
+
+// A message body parsed; parts nested past MAX_JSON_DEPTH are left out.
+struct ParsedMessage {
+    json value;
+    bool malformed = false;
+    bool too_deep = false;
+    json id;  // malformed: the id a scan of the text found, for the error answer
+};
+ParsedMessage parse_message(std::string_view body);
+// An id found by a scan of a body's text: its number or string, else null.
+json id_from_text(std::string_view text);
 
 // Thrown by a handler; becomes the error answer of its request.
 struct RpcError {
@@ -41,8 +55,8 @@ public:
     // every request is (after `shutdown`).
     enum class Phase { BeforeInitialize, Running, ShutDown };
     Phase phase = Phase::BeforeInitialize;
-    // The answer to one message body, if it needs one.
-    std::optional<json> handle(const std::string& body);
+    // The answer to one parsed message, if it needs one.
+    std::optional<json> handle(const ParsedMessage& message);
 
 private:
     std::optional<json> handle_message(const json& message);

@@ -10,6 +10,8 @@ namespace {
 constexpr int KIND_CLASS = 5, KIND_METHOD = 6, KIND_FUNCTION = 12, KIND_VARIABLE = 13, KIND_CONSTANT = 14,
               KIND_KEY = 20, KIND_EVENT = 24;
 
+}  // namespace
+
 int symbol_kind(DefinitionKind k) {
     switch (k) {
         case DefinitionKind::Entry: return KIND_EVENT;
@@ -21,6 +23,8 @@ int symbol_kind(DefinitionKind k) {
         default: return KIND_VARIABLE;
     }
 }
+
+namespace {
 
 const char* kind_word(DefinitionKind k) {
     switch (k) {
@@ -61,6 +65,32 @@ json document_symbols(Workspace& ws, const json& params) {
     return list;
 }
 
+json document_links(Workspace& ws, const json& params) {
+    Document& doc = ws.document(params);
+    json links = json::array();
+    const IndexedFile* self = ws.indexed(doc.path);
+    if (!self) return links;
+    const std::string dir = folder_of(doc.path);
+    TextLines lines(self->text);
+    for (const Definition& d : self->index.definitions) {
+        if (d.kind != DefinitionKind::Include) continue;
+        auto found = find_include(d.detail, dir);
+        if (!found) continue;
+        // The name, inside its quotes.
+        Span s = d.name_span;
+        std::string_view line = lines.line(static_cast<size_t>(s.line));
+        if (s.end - s.start >= 2 && static_cast<size_t>(s.end) <= line.size() &&
+            (line[static_cast<size_t>(s.start)] == '\'' || line[static_cast<size_t>(s.start)] == '"')) {
+            ++s.start;
+            --s.end;
+        }
+        links.push_back({{"range", range_json(s.line, s.start, s.line, s.end)},
+                         {"target", ws.docs.uri_of(*found)},
+                         {"tooltip", *found}});
+    }
+    return links;
+}
+
 json find_definition(Workspace& ws, const json& params) {
     Document& doc = ws.document(params);
     int line = params.at("position").at("line").get<int>();
@@ -71,8 +101,7 @@ json find_definition(Workspace& ws, const json& params) {
     for (const Definition& d : self->index.definitions) {
         if (d.kind != DefinitionKind::Include || d.name_span.line != line) continue;
         if (character < d.name_span.start || character > d.name_span.end) continue;
-        const std::string dir = doc.path.substr(0, doc.path.rfind('/'));
-        auto found = find_include(d.detail, dir.empty() ? "/" : dir);
+        auto found = find_include(d.detail, folder_of(doc.path));
         if (!found) return nullptr;
         return json{{"uri", path_to_uri(*found)}, {"range", range_json(0, 0, 0, 0)}};
     }

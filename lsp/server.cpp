@@ -2,16 +2,33 @@
 
 #include <cstdio>
 
+#include "lsp/code_actions.h"
 #include "lsp/help.h"
+#include "lsp/json_scan.h"
 #include "lsp/navigation.h"
+#include "lsp/position_encoding.h"
+#include "lsp/structure.h"
+#include "lsp/text_edit.h"
 
 namespace qtav::lsp {
 
 namespace {
 
 constexpr int MESSAGE_ERROR = 1, MESSAGE_WARNING = 2;
-constexpr int SYNC_FULL = 1;
+constexpr int SYNC_INCREMENTAL = 2;
 constexpr int MAX_DEBOUNCE_MS = 2000;
+constexpr int FILE_DELETED = 3;  // FileChangeType
+constexpr const char* PROGRESS_TOKEN = "qtav-indexing";
+
+// Whether a client capability is set: the path of keys leads to true.
+bool capability(const json& caps, std::initializer_list<const char*> keys) {
+    const json* at = &caps;
+    for (const char* k : keys) {
+        if (!at->is_object() || !at->contains(k)) return false;
+        at = &(*at)[k];
+    }
+    return *at == true;
+}
 
 std::vector<std::string> text_list(const json& v) {
     std::vector<std::string> out;
@@ -30,6 +47,13 @@ std::optional<std::string> search_list(const json& settings, const char* key) {
     return joined;
 }
 
+// A document's version; a client that sends none (or null, or a text)
+// leaves it as it was.
+long long version_of(const json& text_document, long long before) {
+    auto it = text_document.find("version");
+    return it != text_document.end() && it->is_number_integer() ? it->get<long long>() : before;
+}
+
 }  // namespace
 
 Server::Server(int in_fd, int out_fd) : transport_(in_fd, out_fd) { register_handlers(); }
@@ -39,6 +63,40 @@ void Server::send(const json& message) {
     if (!transport_.write(message.dump(-1, ' ', false, json::error_handler_t::replace))) peer_gone_ = true;
 }
 
+// A request about a document: its positions are read and answered in the
+// client's encoding, the handler sees byte columns.
+void Server::on_document_request(const std::string& method, DocumentRequest handler) {
+    dispatcher_.on_request(method, [this, handler](const json& params) {
+        PositionMap map(ws_.docs, utf16_);
+        std::string uri;
+        if (params.contains("textDocument") && params["textDocument"].contains("uri") &&
+            params["textDocument"]["uri"].is_string())
+            uri = params["textDocument"]["uri"];
+        json result;
+        if (utf16_) {
+            json in = params;
+            map.from_client(in, uri);
+            result = handler(ws_, in);
+        } else {
+            result = handler(ws_, params);
+        }
+        map.to_client(result, uri);
+        return result;
+    });
+}
+
+// publishDiagnostics with the version of the open document it is about.
+void Server::publish(std::vector<json> notes) {
+    PositionMap map(ws_.docs, utf16_);
+    for (json& n : notes) {
+        json& p = n["params"];
+        const std::string uri = p["uri"];
+        if (const Document* doc = ws_.docs.find(uri)) p["version"] = doc->version;
+        map.to_client(p, uri);
+        send(n);
+    }
+}
+
 void Server::show_message(int type, const std::string& text) {
     send(notification("window/showMessage", {{"type", type}, {"message", "qtav-lsp: " + text}}));
 }
@@ -46,7 +104,7 @@ void Server::show_message(int type, const std::string& text) {
 void Server::register_handlers() {
     Dispatcher& d = dispatcher_;
     d.on_request("initialize", [this](const json& p) { return initialize(p); });
-    d.on_notification("initialized", [](const json&) {});
+    d.on_notification("initialized", [this](const json&) { start_indexing(); });
     d.on_request("shutdown", [this](const json&) {
         shutdown_ = true;
         dispatcher_.phase = Dispatcher::Phase::ShutDown;
@@ -65,11 +123,116 @@ void Server::register_handlers() {
         if (p.contains("settings")) read_settings(p["settings"]);
         for (const auto& [uri, doc] : ws_.docs.all()) schedule(uri);
     });
-    d.on_request("textDocument/documentSymbol", [this](const json& p) { return document_symbols(ws_, p); });
-    d.on_request("textDocument/definition", [this](const json& p) { return find_definition(ws_, p); });
-    d.on_request("textDocument/hover", [this](const json& p) { return hover(ws_, p); });
-    d.on_request("textDocument/completion", [this](const json& p) { return completion(ws_, p); });
-    d.on_request("textDocument/signatureHelp", [this](const json& p) { return signature_help(ws_, p); });
+    on_document_request("textDocument/documentSymbol", document_symbols);
+    on_document_request("textDocument/definition", find_definition);
+    on_document_request("textDocument/hover", hover);
+    on_document_request("textDocument/completion", completion);
+    on_document_request("textDocument/signatureHelp", signature_help);
+    on_document_request("textDocument/documentLink", document_links);
+    on_document_request("workspace/symbol", [this](Workspace&, const json& p) {
+        while (symbols_.busy()) index_step();
+        return symbols_.symbols(p.value("query", ""), ws_);
+    });
+    d.on_notification("workspace/didChangeWatchedFiles", [this](const json& p) { watched_files_changed(p); });
+    on_document_request("textDocument/foldingRange", folding_ranges);
+    on_document_request("textDocument/codeAction", code_actions);
+    on_document_request("textDocument/selectionRange", selection_ranges);
+    on_document_request("textDocument/diagnostic",
+                        [this](Workspace&, const json& p) { return pull_diagnostics(p); });
+}
+
+void Server::send_request(const std::string& method, json params) {
+    send({{"jsonrpc", "2.0"},
+          {"id", "qtav-" + std::to_string(next_request_id_++)},
+          {"method", method},
+          {"params", std::move(params)}});
+}
+
+// The workspace's files are indexed a slice at a time between messages,
+// with progress shown where the client takes it; the client is asked to
+// report changes of .q files.
+void Server::start_indexing() {
+    if (client_watch_register_)
+        send_request(
+            "client/registerCapability",
+            {{"registrations",
+              json::array({{{"id", "qtav-watch"},
+                            {"method", "workspace/didChangeWatchedFiles"},
+                            {"registerOptions", {{"watchers", json::array({{{"globPattern", "**/*.q"}}})}}}}})}});
+    symbols_.start(ws_.docs.roots());
+    if (!symbols_.busy() || !client_progress_) return;
+    send_request("window/workDoneProgress/create", {{"token", PROGRESS_TOKEN}});
+    send(notification("$/progress", {{"token", PROGRESS_TOKEN},
+                                     {"value",
+                                      {{"kind", "begin"},
+                                       {"title", "Indexing Q files"},
+                                       {"percentage", 0},
+                                       {"message", "listing files"}}}}));
+    progress_open_ = true;
+    progress_percent_ = 0;
+}
+
+void Server::index_step() {
+    symbols_.step();
+    if (!progress_open_) return;
+    std::string count = std::to_string(symbols_.done()) + "/" + std::to_string(symbols_.total());
+    if (!symbols_.busy()) {
+        send(notification("$/progress", {{"token", PROGRESS_TOKEN},
+                                         {"value", {{"kind", "end"}, {"message", count + " files indexed"}}}}));
+        progress_open_ = false;
+        return;
+    }
+    // While files are still being listed the share is that of the ones
+    // found so far, short of the whole.
+    int percent = symbols_.total() == 0 ? 0 : static_cast<int>(symbols_.done() * 100 / symbols_.total());
+    if (symbols_.listing()) percent = std::min(percent, 99);
+    if (percent == progress_percent_) return;
+    progress_percent_ = percent;
+    send(notification(
+        "$/progress",
+        {{"token", PROGRESS_TOKEN}, {"value", {{"kind", "report"}, {"percentage", percent}, {"message", count}}}}));
+}
+
+// Files changed outside the editor: the index follows, and the checks that
+// read such a file run again.
+void Server::watched_files_changed(const json& params) {
+    for (const json& change : params.at("changes")) {
+        auto path = uri_to_path(change.at("uri").get<std::string>());
+        if (!path || !ws_.docs.inside_workspace(*path)) continue;
+        ws_.forget(*path);
+        if (is_q_file(*path)) {
+            if (change.value("type", 0) == FILE_DELETED)
+                symbols_.remove(*path);
+            else
+                symbols_.update(*path);
+        }
+        std::vector<std::string> owners;
+        for (const auto& [owner, files] : files_of_)
+            if (files.count(*path)) owners.push_back(owner);
+        for (const std::string& o : owners) schedule(o);
+    }
+}
+
+// textDocument/diagnostic: a check that is due for the document runs first,
+// so that the answer is that of its current text. The result id names the
+// list, so that a client asking again learns whether it changed.
+json Server::pull_diagnostics(const json& params) {
+    const Document& doc = ws_.document(params);
+    std::vector<std::string> due;
+    for (const auto& [owner, when] : pending_) {
+        auto files = files_of_.find(owner);
+        if (owner == doc.uri || (files != files_of_.end() && files->second.count(doc.path))) due.push_back(owner);
+    }
+    const std::string uri = doc.uri;
+    for (const std::string& owner : due) {
+        pending_.erase(owner);
+        check_owner(owner);
+    }
+    json items = publisher_.list(uri);
+    const std::string id = std::to_string(std::hash<std::string>{}(items.dump()));
+    if (params.contains("previousResultId") && params["previousResultId"] == id)
+        return {{"kind", "unchanged"}, {"resultId", id}};
+    return {{"kind", "full"}, {"resultId", id}, {"items", items}};
 }
 
 // Settings, as initializationOptions or under "qtav" in a configuration:
@@ -101,7 +264,8 @@ json Server::initialize(const json& params) {
     if (params.contains("trace") && params["trace"].is_string()) trace_ = params["trace"] != "off";
     if (params.contains("initializationOptions")) read_settings(params["initializationOptions"]);
     dispatcher_.phase = Dispatcher::Phase::Running;
-    // Columns are byte offsets; a client that can take them so is told.
+    // Columns are byte offsets inside; a client that takes them so is told,
+    // the others get UTF-16 units.
     std::string encoding = "utf-16";
     const json* encodings = nullptr;
     if (params.contains("capabilities") && params["capabilities"].contains("general") &&
@@ -110,14 +274,27 @@ json Server::initialize(const json& params) {
     if (encodings && encodings->is_array())
         for (const json& e : *encodings)
             if (e == "utf-8") encoding = "utf-8";
+    utf16_ = encoding == "utf-16";
+    if (params.contains("capabilities")) {
+        const json& caps = params["capabilities"];
+        client_progress_ = capability(caps, {"window", "workDoneProgress"});
+        client_watch_register_ = capability(caps, {"workspace", "didChangeWatchedFiles", "dynamicRegistration"});
+    }
     json capabilities = {
         {"positionEncoding", encoding},
-        {"textDocumentSync", {{"openClose", true}, {"change", SYNC_FULL}, {"save", {{"includeText", false}}}}},
+        {"textDocumentSync",
+         {{"openClose", true}, {"change", SYNC_INCREMENTAL}, {"save", {{"includeText", false}}}}},
         {"documentSymbolProvider", true},
         {"definitionProvider", true},
         {"hoverProvider", true},
         {"completionProvider", {{"triggerCharacters", {"."}}}},
         {"signatureHelpProvider", {{"triggerCharacters", {"(", ","}}}},
+        {"documentLinkProvider", {{"resolveProvider", false}}},
+        {"foldingRangeProvider", true},
+        {"codeActionProvider", {{"codeActionKinds", {"quickfix"}}}},
+        {"workspaceSymbolProvider", true},
+        {"selectionRangeProvider", true},
+        {"diagnosticProvider", {{"interFileDependencies", true}, {"workspaceDiagnostics", false}}},
     };
     return {{"capabilities", capabilities}, {"serverInfo", {{"name", "qtav-lsp"}, {"version", "6.03b"}}}};
 }
@@ -137,16 +314,15 @@ void Server::open_document(const json& params) {
     const std::string& text = td.at("text").get_ref<const std::string&>();
     if (text.size() > MAX_DOCUMENT_BYTES) {
         show_message(MESSAGE_ERROR, "document too large to check: " + *path);
-        send(notification(
-            "textDocument/publishDiagnostics",
-            {{"uri", uri},
-             {"diagnostics",
-              json::array({refusal_diagnostic("qtav-lsp: the document (" + std::to_string(text.size()) +
-                                              " bytes) is larger than the " + std::to_string(MAX_DOCUMENT_BYTES) +
-                                              " bytes it checks")})}}));
+        publish({notification("textDocument/publishDiagnostics",
+                              {{"uri", uri},
+                               {"diagnostics", json::array({refusal_diagnostic(
+                                                   "qtav-lsp: the document (" + std::to_string(text.size()) +
+                                                   " bytes) is larger than the " +
+                                                   std::to_string(MAX_DOCUMENT_BYTES) + " bytes it checks")})}})});
         return;
     }
-    Document doc{uri, *path, text, td.value("version", 0LL)};
+    Document doc{uri, *path, text, version_of(td, 0)};
     ws_.docs.put(std::move(doc));
     schedule(uri);
 }
@@ -157,21 +333,24 @@ void Server::change_document(const json& params) {
     if (!doc) return;  // a change of a document never opened (or refused)
     const json& changes = params.at("contentChanges");
     if (!changes.is_array() || changes.empty()) return;
-    const json& last = changes.back();
-    if (last.contains("range")) {
-        show_message(MESSAGE_ERROR, "incremental changes are not supported; the server syncs full texts");
-        return;
+    // The changes apply in order, each to the text the one before left. A
+    // malformed one is passed over (the text may no longer be the editor's:
+    // the client is told).
+    std::string& text = doc->text;
+    for (const json& change : changes) {
+        if (!apply_change(text, change, utf16_))
+            show_message(MESSAGE_ERROR, "a change with a malformed range was passed over: " + doc->path);
+        if (text.size() > MAX_DOCUMENT_BYTES) {
+            // The document is dropped rather than kept with a text that is
+            // no longer the editor's.
+            std::string path = doc->path;
+            ws_.docs.remove(uri);
+            publish(publisher_.drop(uri));
+            show_message(MESSAGE_ERROR, "document grew too large to check: " + path);
+            return;
+        }
     }
-    const std::string& text = last.at("text").get_ref<const std::string&>();
-    if (text.size() > MAX_DOCUMENT_BYTES) {
-        // The document is dropped rather than kept with a text that is no longer the editor's.
-        ws_.docs.remove(uri);
-        for (const json& n : publisher_.drop(uri)) send(n);
-        show_message(MESSAGE_ERROR, "document grew too large to check: " + doc->path);
-        return;
-    }
-    doc->text = text;
-    doc->version = params.at("textDocument").value("version", doc->version);
+    doc->version = version_of(params.at("textDocument"), doc->version);
     schedule(uri);
 }
 
@@ -184,14 +363,21 @@ void Server::close_document(const json& params) {
     std::vector<std::string> includers;
     for (const auto& [owner, files] : files_of_)
         if (owner != uri && files.count(path)) includers.push_back(owner);
+    // The open documents it included are checked again, on their own
+    // unless another open document includes them.
+    std::vector<std::string> included;
+    if (auto it = files_of_.find(uri); it != files_of_.end())
+        for (const std::string& f : it->second)
+            if (const Document* inc = ws_.docs.find_path(f)) included.push_back(inc->uri);
     ws_.docs.remove(uri);
     ws_.forget(path);
     pending_.erase(uri);
     last_change_.erase(uri);
     arrived_.erase(uri);
     files_of_.erase(uri);
-    for (const json& n : publisher_.drop(uri)) send(n);
+    publish(publisher_.drop(uri));
     for (const std::string& o : includers) schedule(o);
+    for (const std::string& i : included) schedule(i);
 }
 
 bool Server::included_elsewhere(const std::string& uri) const {
@@ -233,7 +419,7 @@ void Server::check_owner(const std::string& uri) {
     Document* doc = ws_.docs.find(uri);
     if (!doc) return;
     if (included_elsewhere(uri)) {
-        for (const json& n : publisher_.drop(uri)) send(n);
+        publish(publisher_.drop(uri));
         return;
     }
     auto started = Clock::now();
@@ -245,14 +431,14 @@ void Server::check_owner(const std::string& uri) {
     for (const std::string& f : files_of_[uri]) {
         if (const Document* inc = ws_.docs.find_path(f)) {
             pending_.erase(inc->uri);
-            for (const json& n : publisher_.drop(inc->uri)) send(n);
+            publish(publisher_.drop(inc->uri));
         }
     }
     DiagnosticsByUri diagnostics = diagnostics_of(outcome, *doc, ws_);
     // Open documents the run read get their list too, empty when clean.
     for (const std::string& f : files_of_[uri])
         if (const Document* inc = ws_.docs.find_path(f)) diagnostics[inc->uri];
-    for (const json& n : publisher_.set(uri, std::move(diagnostics))) send(n);
+    publish(publisher_.set(uri, std::move(diagnostics)));
     if (trace_) {
         // The run alone, and the time from the arrival of the message that
         // asked for it (read and parsed, debounced, checked, published).
@@ -276,6 +462,7 @@ void Server::run_due_checks(bool all) {
 }
 
 int Server::wait_time() const {
+    if (symbols_.busy()) return 0;
     if (pending_.empty()) return -1;
     auto earliest = pending_.begin()->second;
     for (const auto& [uri, when] : pending_) earliest = std::min(earliest, when);
@@ -283,17 +470,47 @@ int Server::wait_time() const {
     return ms < 0 ? 0 : static_cast<int>(ms) + 1;
 }
 
+// A body that does not parse may be framed wrong. Too long a Content-Length
+// runs into the next message, which is read again from where the first
+// value ends; too short a one leaves the rest of its message before the
+// next header. Either way each request is answered once, under its id.
+ParsedMessage Server::read_message(std::string_view body) {
+    ParsedMessage m = parse_message(body);
+    if (!m.malformed) return m;
+    JsonScan scan;
+    size_t end = scan.feed(body);
+    if (scan.ended()) {
+        ParsedMessage first = parse_message(body.substr(0, end));
+        if (!first.malformed) {
+            transport_.unread(body.substr(end));
+            return first;
+        }
+    } else {
+        std::string whole = std::string(body) + transport_.take_before_header();
+        ParsedMessage joined = parse_message(whole);
+        if (!joined.malformed) return joined;
+        scan.feed(std::string_view(whole).substr(body.size()));
+    }
+    size_t at = body.find("Content-Length:");
+    if (at != std::string::npos) transport_.unread(body.substr(at));
+    m.id = id_from_text(scan.id());
+    return m;
+}
+
 int Server::run() {
     while (!exit_ && !peer_gone_) {
         ReadResult r = transport_.read(wait_time());
         switch (r.status) {
-            case ReadStatus::Timeout: run_due_checks(false); continue;
+            case ReadStatus::Timeout:
+                run_due_checks(false);
+                if (symbols_.busy()) index_step();
+                continue;
             case ReadStatus::Closed: return shutdown_ ? 0 : 1;  // the client is gone
             case ReadStatus::BadFrame:
                 send(error_response(nullptr, error_code::PARSE_ERROR, "bad message frame: " + r.body));
                 continue;
             case ReadStatus::TooLarge:
-                send(error_response(nullptr, error_code::INVALID_REQUEST,
+                send(error_response(id_from_text(r.id), error_code::INVALID_REQUEST,
                                     "message of " + std::to_string(r.length) + " bytes dropped (limit " +
                                         std::to_string(MAX_MESSAGE_BYTES) + ")"));
                 continue;
@@ -301,13 +518,7 @@ int Server::run() {
         }
         message_arrived_ = Clock::now();
         ws_.trim_cache();
-        std::optional<json> answer = dispatcher_.handle(r.body);
-        if (answer && answer->contains("error") && (*answer)["error"]["code"] == error_code::PARSE_ERROR) {
-            // A Content-Length too long swallows the start of the next
-            // message; it is read again from its header.
-            size_t at = r.body.find("Content-Length:");
-            if (at != std::string::npos) transport_.unread(r.body.substr(at));
-        }
+        std::optional<json> answer = dispatcher_.handle(read_message(r.body));
         if (answer) send(*answer);
         // Changes that come in a burst are checked once, after it.
         if (!transport_.input_pending()) run_due_checks(false);

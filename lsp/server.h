@@ -2,6 +2,7 @@
 // cycle, settings, and the debounced checks that publish diagnostics.
 #pragma once
 #include <chrono>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -10,6 +11,7 @@
 #include "lsp/json_rpc.h"
 #include "lsp/transport.h"
 #include "lsp/workspace.h"
+#include "lsp/workspace_symbols.h"
 
 namespace qtav::lsp {
 
@@ -33,6 +35,15 @@ private:
     void run_due_checks(bool all);
     void check_owner(const std::string& uri);
     bool included_elsewhere(const std::string& uri) const;
+    ParsedMessage read_message(std::string_view body);
+    using DocumentRequest = std::function<json(Workspace&, const json&)>;
+    void on_document_request(const std::string& method, DocumentRequest handler);
+    json pull_diagnostics(const json& params);
+    void start_indexing();
+    void index_step();
+    void watched_files_changed(const json& params);
+    void send_request(const std::string& method, json params);
+    void publish(std::vector<json> notes);
     void send(const json& message);
     void show_message(int type, const std::string& text);
     int wait_time() const;
@@ -41,12 +52,19 @@ private:
     Dispatcher dispatcher_;
     Workspace ws_;
     DiagnosticsPublisher publisher_;
+    SymbolIndex symbols_;
+    bool client_progress_ = false;        // the client takes window/workDoneProgress
+    bool client_watch_register_ = false;  // and registers file watchers on request
+    bool progress_open_ = false;
+    int progress_percent_ = -1;
+    int next_request_id_ = 1;
     std::map<std::string, Clock::time_point> pending_;  // document URI -> when to check
     std::map<std::string, Clock::time_point> last_change_;
     std::map<std::string, Clock::time_point> arrived_;  // of the message that scheduled the check
     Clock::time_point message_arrived_;
     std::map<std::string, std::set<std::string>> files_of_;  // checked document -> files its run read
     int debounce_ms_ = DEFAULT_DEBOUNCE_MS;
+    bool utf16_ = true;   // the client counts columns in UTF-16 units
     bool trace_ = false;  // $/logTrace of each check's time
     bool shutdown_ = false;
     bool exit_ = false;

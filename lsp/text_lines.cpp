@@ -52,4 +52,11 @@ std::string upper_case(std::string_view s) {
     return u;
 }
 
+std::string lower_case(std::string_view s) {
+    std::string l(s);
+    for (char& c : l)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return l;
+}
+
 }  // namespace qtav::lsp

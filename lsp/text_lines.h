@@ -26,5 +26,6 @@ bool is_name_byte(char c);
 // The name (letters, digits, '_') around a column of a line, and where it starts.
 std::string_view name_at(std::string_view line, size_t column, size_t* start = nullptr);
 std::string upper_case(std::string_view s);
+std::string lower_case(std::string_view s);
 
 }  // namespace qtav::lsp

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "lsp/json_scan.h"
+
 namespace qtav::lsp {
 
 namespace {
@@ -84,16 +86,28 @@ void Transport::resync() {
     buffer_.erase(0, buffer_.size() - keep);
 }
 
-// A body too long to keep: its bytes are read and thrown away as they come.
+// A body too long to keep: its bytes are read and thrown away as they
+// come, looked through for the id its answer needs.
 ReadResult Transport::drop_body(size_t length) {
     size_t left = length;
+    JsonScan scan;
     while (left > 0) {
         if (buffer_.empty() && !fill(BODY_TIMEOUT_MS)) break;
         size_t n = std::min(left, buffer_.size());
+        scan.feed(std::string_view(buffer_).substr(0, n));
         buffer_.erase(0, n);
         left -= n;
     }
-    return {ReadStatus::TooLarge, {}, length};
+    return {ReadStatus::TooLarge, {}, length, scan.id()};
+}
+
+std::string Transport::take_before_header() {
+    if (buffer_.empty()) fill(0);
+    size_t at = 0;
+    while (at < buffer_.size() && !starts_with_nocase(std::string_view(buffer_).substr(at), LENGTH_HEADER)) ++at;
+    std::string rest = buffer_.substr(0, at);
+    buffer_.erase(0, at);
+    return rest;
 }
 
 ReadResult Transport::read(int timeout_ms) {
@@ -137,11 +151,13 @@ ReadResult Transport::read(int timeout_ms) {
         size_t want = static_cast<size_t>(length);
         while (buffer_.size() < want) {
             if (!fill(BODY_TIMEOUT_MS)) {
-                // The body stopped short of its declared length: what came
-                // is dropped, up to a header that may start a later message.
-                if (closed_) return {ReadStatus::Closed, {}};
-                resync();
-                return {ReadStatus::BadFrame, "body shorter than its Content-Length"};
+                // The body stopped short of its declared length (too long a
+                // Content-Length, with no message after it yet): what came
+                // is given, for the reader to take what it can from it.
+                if (closed_ && buffer_.empty()) return {ReadStatus::Closed, {}};
+                ReadResult r{ReadStatus::Message, std::move(buffer_)};
+                buffer_.clear();
+                return r;
             }
         }
         ReadResult r{ReadStatus::Message, buffer_.substr(0, want)};

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace qtav::lsp {
 
@@ -14,8 +15,9 @@ enum class ReadStatus { Message, Timeout, Closed, BadFrame, TooLarge };
 
 struct ReadResult {
     ReadStatus status;
-    std::string body;   // Message: the body; BadFrame: what was wrong
+    std::string body;   // Message: the body (what came of it, when it stopped short); BadFrame: what was wrong
     size_t length = 0;  // TooLarge: the declared length
+    std::string id{};   // TooLarge: the JSON text of the body's "id", when it has one
 };
 
 class Transport {
@@ -27,7 +29,10 @@ public:
     bool input_pending();
     // Puts bytes back before the unread input (a later message found inside
     // a body whose Content-Length was too long).
-    void unread(const std::string& bytes) { buffer_.insert(0, bytes); }
+    void unread(std::string_view bytes) { buffer_.insert(0, bytes); }
+    // The bytes already come that lie before the next header: the rest of
+    // a body whose Content-Length was too short.
+    std::string take_before_header();
     // Writes one framed message; false when the peer is gone.
     bool write(const std::string& body);
 

@@ -26,7 +26,7 @@ const IndexedFile* Workspace::indexed(const std::string& path) {
         slot = std::make_unique<IndexedFile>();
         slot->path = path;
         slot->text = std::move(*text);
-        slot->index = index_definitions(slot->text);
+        slot->index = index_definitions(slot->text, path);
     }
     return slot.get();
 }

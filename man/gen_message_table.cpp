@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "translator/driver/version.h"
+#include "translator/run/version.h"
 
 namespace {
 

@@ -47,7 +47,11 @@ bool open_error_file(ErrorFile& file, std::string_view name) {
 
 int write_error_file(ErrorFile& file, const void* bytes, int count) {
     if (file.fd < 0 || count < 0) return -1;
-    if (!file.held) return write_file(file.fd, bytes, count);
+    if (!file.held) {
+        int n = write_file(file.fd, bytes, count);
+        if (n != count && file.error == 0) file.error = errno;
+        return n;
+    }
     file.bytes.append(static_cast<const char*>(bytes), static_cast<size_t>(count));
     return count;
 }
@@ -64,10 +68,11 @@ bool finish_error_file(ErrorFile& file) {
             written = write_file(file.fd, file.bytes.data() + at, static_cast<int>(n)) == static_cast<int>(n);
         }
     }
-    written = ::close(file.fd) == 0 && written;
+    if (!written && file.error == 0) file.error = errno;
+    if (::close(file.fd) != 0 && file.error == 0) file.error = errno;
     file.fd = -1;
     file.bytes.clear();
-    return written;
+    return file.error == 0;
 }
 
 void abandon_error_file(ErrorFile& file) {

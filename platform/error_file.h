@@ -23,6 +23,7 @@ struct ErrorFile {
     std::string host_name;
     std::string bytes;  // what the run wrote, while held
     std::optional<FileIdentity> identity;
+    int error = 0;  // errno of the first write or close that failed
 };
 
 // Opens (creating where needed, never truncating) the named file for
@@ -32,8 +33,8 @@ bool open_error_file(ErrorFile& file, std::string_view name);
 // Returns count, or -1 when a direct write fails.
 int write_error_file(ErrorFile& file, const void* bytes, int count);
 // The run ended: a held file is emptied and given the held bytes; the file
-// is closed. False when the host refused a write (the caller ignores it, as
-// it ignores failing message writes).
+// is closed. False when the host refused a write or the close, during the
+// run or now; `error` then says why.
 bool finish_error_file(ErrorFile& file);
 // The run must not touch the file after all: closed as it was; removed if
 // the run had created it and it is still empty.

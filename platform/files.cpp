@@ -20,6 +20,15 @@ std::string host_name(std::string_view name) {
     return s;
 }
 
+std::string working_directory() {
+    std::vector<char> buffer(4096);
+    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE) return {};
+        buffer.resize(buffer.size() * 2);
+    }
+    return buffer.data();
+}
+
 int open_file(std::string_view name, int mode, FileIdentity* identity) {
     if (name.find('\0') != std::string_view::npos) return -1;
     std::string path = host_name(name);

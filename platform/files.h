@@ -14,6 +14,9 @@ namespace qtav::platform {
 constexpr int OPEN_READ = 0;   // an existing regular file, read only
 constexpr int OPEN_WRITE = 1;  // create or truncate, write only
 
+// The process's working directory as an absolute path; empty when the host
+// cannot tell.
+std::string working_directory();
 // The name as the host spells it: every '\' becomes '/'.
 std::string host_name(std::string_view name);
 // True for '\' and '/': both separate directories.

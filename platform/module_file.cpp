@@ -1,11 +1,13 @@
 #include "platform/module_file.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/signal_cleanup.h"
@@ -27,6 +29,26 @@ std::string directory_of(const std::string& name) {
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return name.substr(0, slash);
+}
+
+constexpr int MAX_LINK_HOPS = 40;  // as the kernel's own limit on a path
+
+// The file a chain of symbolic links ends at: each link's text, read
+// relative to the link's directory when it is not absolute. A name that is
+// no link (or no file: a dangling link's target) ends the chain; a chain
+// longer than the kernel follows is left as it is, to fail when opened.
+std::string final_target(const std::string& name) {
+    std::string at = name;
+    for (int hop = 0; hop < MAX_LINK_HOPS; ++hop) {
+        struct stat st;
+        if (lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+        std::vector<char> text(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 2);
+        ssize_t n = readlink(at.c_str(), text.data(), text.size());
+        if (n <= 0 || static_cast<size_t>(n) >= text.size()) return at;
+        std::string link(text.data(), static_cast<size_t>(n));
+        at = link[0] == '/' ? link : directory_of(at) + "/" + link;
+    }
+    return name;
 }
 
 // The permissions of the module being replaced, so that the rename does not
@@ -90,6 +112,10 @@ bool create_module_file(ModuleFile& file, std::string_view output_name, OutputLo
     discard_module_file(file);
     file.target_name = host_file_name(output_name);
     if (file.target_name.empty()) return false;
+    // A symbolic link stays: its final target is what is replaced (or
+    // created, for a dangling link), so the temporary file lies beside it.
+    if (look.kind == OutputKind::Absent || look.kind == OutputKind::Regular)
+        file.target_name = final_target(file.target_name);
     switch (look.kind) {
         case OutputKind::Direct:
             if (open_direct(file)) return true;
@@ -97,6 +123,7 @@ bool create_module_file(ModuleFile& file, std::string_view output_name, OutputLo
             // the temporary way.
             look = look_at_output(output_name);
             if (look.kind != OutputKind::Regular) return false;
+            file.target_name = final_target(file.target_name);
             break;
         case OutputKind::Refused: return false;
         case OutputKind::Absent:
@@ -164,6 +191,70 @@ bool rename_module_file(ModuleFile& file) {
     if (!platform::rename_guarded_temporary(file.temp_name.c_str(), file.target_name.c_str())) return false;
     file.temp_name.clear();
     return true;
+}
+
+namespace {
+
+// How to take back a file put in place: nothing to take back (a device, or
+// a file system that cannot exchange two names), the old file to put back
+// (it lies under the temporary name now), or the new file to remove.
+enum class Undo { None, PutBack, Remove };
+
+bool put_in_place(ModuleFile& file, Undo& undo) {
+    undo = Undo::None;
+    if (file.fd >= 0) return false;
+    if (file.direct) return true;
+    if (file.temp_name.empty()) return false;
+    if (renameat2(AT_FDCWD, file.temp_name.c_str(), AT_FDCWD, file.target_name.c_str(), RENAME_EXCHANGE) == 0) {
+        undo = Undo::PutBack;
+        return true;
+    }
+    bool absent = errno == ENOENT;
+    if (!rename_module_file(file)) return false;
+    if (absent) undo = Undo::Remove;
+    return true;
+}
+
+void take_back(ModuleFile& file, Undo undo) {
+    if (undo == Undo::PutBack) {
+        if (platform::rename_guarded_temporary(file.temp_name.c_str(), file.target_name.c_str()))
+            file.temp_name.clear();
+    } else if (undo == Undo::Remove) {
+        unlink(file.target_name.c_str());
+    }
+}
+
+}  // namespace
+
+ModuleFile* rename_module_files(ModuleFile& module, ModuleFile& depfile) {
+    Undo undo;
+    if (!put_in_place(module, undo)) return &module;
+    if (!rename_module_file(depfile)) {
+        take_back(module, undo);
+        return &depfile;
+    }
+    // The replaced module, which lay under the temporary name, goes.
+    if (undo == Undo::PutBack) {
+        platform::remove_guarded_temporary(module.temp_name.c_str());
+        module.temp_name.clear();
+    }
+    return nullptr;
+}
+
+bool same_output_place(std::string_view a, std::string_view b) {
+    auto a_id = platform::file_identity(a), b_id = platform::file_identity(b);
+    if (a_id || b_id) return a_id == b_id;
+    // The directory's real path and the last component.
+    auto place = [](std::string_view name) {
+        std::string target = final_target(host_file_name(name));
+        size_t slash = target.find_last_of('/');
+        std::string last = slash == std::string::npos ? target : target.substr(slash + 1);
+        char* real = realpath(directory_of(target).c_str(), nullptr);
+        std::string place = real ? std::string(real) + "/" + last : target;
+        free(real);
+        return place;
+    };
+    return place(a) == place(b);
 }
 
 void discard_module_file(ModuleFile& file) {

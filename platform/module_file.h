@@ -5,7 +5,8 @@
 // removes the temporary file. An output name that is a character device
 // (/dev/null) or a FIFO is written directly, as compilers do, and is never
 // replaced by a regular file; a directory or any other kind of file is
-// refused.
+// refused. A symbolic link is followed to its final target, which is
+// replaced (or created, when the link dangles) while the link stays.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -57,6 +58,15 @@ bool close_module_file(ModuleFile& file);
 // Renames the closed temporary file over the output name (nothing to do for
 // a direct target).
 bool rename_module_file(ModuleFile& file);
+// Renames both closed files in place as one result: the module first, then
+// the dependency file; when the second rename fails, the module is put back
+// as it was (where the file system can exchange two names; elsewhere it
+// stays new). Returns the file that could not be renamed, or nothing. A
+// device or FIFO target has nothing to rename.
+ModuleFile* rename_module_files(ModuleFile& module, ModuleFile& depfile);
+// Whether two output names would write the same file: one file, or (where
+// neither exists yet) the same final target in the same directory.
+bool same_output_place(std::string_view a, std::string_view b);
 // Removes the temporary file (closing it first) if it still exists.
 void discard_module_file(ModuleFile& file);
 

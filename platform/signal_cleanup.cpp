@@ -13,21 +13,38 @@ namespace {
 constexpr int GUARDED_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
 constexpr int SIGNAL_COUNT = sizeof GUARDED_SIGNALS / sizeof GUARDED_SIGNALS[0];
 constexpr size_t MAX_GUARDED_NAME = 4096;
+// The module and its dependency file are written side by side, and put in
+// place only when both are complete.
+constexpr int GUARDED_SLOTS = 2;
 
-// State a signal handler reads; it can only be process-wide. The name is
-// written before `armed` is set and is not changed while it is set.
-char guarded_name[MAX_GUARDED_NAME + 1];
-volatile sig_atomic_t armed = 0;
+// State a signal handler reads; it can only be process-wide. A slot's name
+// is written before its flag is set and is not changed while it is set.
+char guarded_name[GUARDED_SLOTS][MAX_GUARDED_NAME + 1];
+volatile sig_atomic_t armed[GUARDED_SLOTS] = {};
 struct sigaction previous[SIGNAL_COUNT];
 bool installed[SIGNAL_COUNT];
+
+bool any_armed() {
+    for (int i = 0; i < GUARDED_SLOTS; ++i)
+        if (armed[i]) return true;
+    return false;
+}
+
+// The armed slot that guards `name`, or -1.
+int slot_of(const char* name) {
+    for (int i = 0; i < GUARDED_SLOTS; ++i)
+        if (armed[i] && strcmp(name, guarded_name[i]) == 0) return i;
+    return -1;
+}
 
 // Only async-signal-safe calls: unlink, sigaction, raise. With SA_RESETHAND
 // and SA_NODEFER the raise meets the default action at once. Disarmed, the
 // handler only ends the process as the default action would.
 void remove_then_end(int sig) {
-    if (armed) {
-        armed = 0;
-        unlink(guarded_name);
+    for (int i = 0; i < GUARDED_SLOTS; ++i) {
+        if (!armed[i]) continue;
+        armed[i] = 0;
+        unlink(guarded_name[i]);
     }
     struct sigaction dfl = {};
     dfl.sa_handler = SIG_DFL;
@@ -76,17 +93,18 @@ void restore_caller_handlers() {
     }
 }
 
-// Runs `step` on the guarded name with the signals blocked and disarms when
-// it succeeds, so that no handler can unlink the name once it is no longer
-// ours (renamed away, or removed and perhaps taken by another file).
+// Runs `step` on the slot's name with the signals blocked and disarms the
+// slot when it succeeds, so that no handler can unlink the name once it is
+// no longer ours (renamed away, or removed and perhaps taken by another
+// file).
 template <typename Step>
-bool finish_guarded(Step step) {
+bool finish_guarded(int slot, Step step) {
     sigset_t old;
     block_guarded(old);
     bool done = step();
     if (done) {
-        armed = 0;
-        restore_caller_handlers();
+        armed[slot] = 0;
+        if (!any_armed()) restore_caller_handlers();
     }
     sigprocmask(SIG_SETMASK, &old, nullptr);
     return done;
@@ -96,13 +114,15 @@ bool finish_guarded(Step step) {
 
 int create_guarded_temporary(char* pattern) {
     if (strlen(pattern) > MAX_GUARDED_NAME) return -1;
-    release_guarded_temporary();
+    int slot = 0;
+    while (slot < GUARDED_SLOTS && armed[slot]) ++slot;
+    if (slot == GUARDED_SLOTS) return -1;
     sigset_t old;
     block_guarded(old);
     int fd = mkstemp(pattern);
     if (fd >= 0) {
-        strcpy(guarded_name, pattern);
-        armed = 1;
+        strcpy(guarded_name[slot], pattern);
+        armed[slot] = 1;
         install_handlers();
     }
     sigprocmask(SIG_SETMASK, &old, nullptr);
@@ -110,24 +130,26 @@ int create_guarded_temporary(char* pattern) {
 }
 
 bool rename_guarded_temporary(const char* name, const char* target) {
-    if (!armed || strcmp(name, guarded_name) != 0) return rename(name, target) == 0;
-    return finish_guarded([&] { return rename(guarded_name, target) == 0; });
+    int slot = slot_of(name);
+    if (slot < 0) return rename(name, target) == 0;
+    return finish_guarded(slot, [&] { return rename(guarded_name[slot], target) == 0; });
 }
 
 void remove_guarded_temporary(const char* name) {
-    if (!armed || strcmp(name, guarded_name) != 0) {
+    int slot = slot_of(name);
+    if (slot < 0) {
         unlink(name);
         return;
     }
-    finish_guarded([] {
-        unlink(guarded_name);
+    finish_guarded(slot, [&] {
+        unlink(guarded_name[slot]);
         return true;
     });
 }
 
-void release_guarded_temporary() {
-    if (!armed) return;
-    finish_guarded([] { return true; });
+void release_guarded_temporaries() {
+    for (int i = 0; i < GUARDED_SLOTS; ++i)
+        if (armed[i]) finish_guarded(i, [] { return true; });
 }
 
 }  // namespace qtav::platform

@@ -11,17 +11,23 @@ build_packages=(g++ cmake make nlohmann-json3-dev)
 test_packages=(libgtest-dev python3 attr xvfb libfltk1.3-dev xauth x11-apps
                dpkg-dev man-db groff-base mandoc vim lintian ninja-build strace
                neovim mmdebstrap git)
+# Building and testing the VS Code extension (scripts/vscode-extension), where
+# no Node.js is installed.
+node_packages=(nodejs npm)
+# The browser that drives the served VS Code of the extension's end-to-end test.
+vscode_test_packages=(chromium)
 # The libFuzzer runs of fuzz/run: clang with its runtime libraries.
 fuzz_packages=(clang-14 libclang-rt-14-dev)
 
 # ensure_packages PKG...
 # Installs those of the packages that are missing, when run as root (apt
 # waits for a dpkg lock that another install holds). Otherwise names them on
-# standard error and returns 1.
+# standard error and returns 1. A package that was removed but left its
+# configuration files is known to dpkg, yet missing.
 ensure_packages() {
   local missing=() p
   for p in "$@"; do
-    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+    [ "$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null)" = installed ] || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   if [ "$(id -u)" != 0 ]; then

@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "translator/run/event_records.h"
+
 namespace qtav {
 
 struct CompileRequest {
@@ -70,6 +72,10 @@ struct CompileRequest {
     // parser too.
     bool want_events = false;
     bool want_tokens = false;
+
+    // A check of the translator itself: false COMPILE IF branches read token
+    // by token rather than passed line by line (the result is the same).
+    bool skip_branches_by_tokens = false;
 };
 
 // A place in a source: the file as a host path, its line (1-based) and
@@ -105,37 +111,6 @@ struct ModuleAttribute {
     std::vector<uint8_t> value;
 };
 
-enum class EventType : uint8_t {
-    DefinitionBegun,    // kind, name; span: the name
-    DefinitionEnded,    // kind, name; span: the name; body: the body
-    ConstantDefined,    // name, text: the value; span: the name
-    UniversalDeclared,  // name; span: the name
-    LocalNumbered,      // name, number: the local's number; span: the name
-    TextPooled,         // text, number: the pool offset; span: the token
-    LinkEntryMade,      // name, number: the entry's index, kind: its kind
-    IncludeOpened,      // name: the file opened; span: the INCLUDE statement
-    IncludeClosed,      // name: the file closed
-    Token,              // number: the token's class (its code); span: its bytes
-};
-
-// A span of bytes in one source: the index of its file in
-// CompileResult::event_files (-1: the prelude or a /D text) and the byte
-// offsets [begin, end).
-struct SourceSpan {
-    int file = -1;
-    long long begin = -1, end = -1;
-};
-
-struct Event {
-    EventType type;
-    std::string kind;  // DEFPROC, DEFC, ...; a link entry's kind number as text
-    std::string name;
-    std::string text;
-    int number = 0;
-    SourceSpan span;
-    SourceSpan body;
-};
-
 struct CompileResult {
     int status = 0;               // 0, or the number of the message that ended the run
     std::string standard_output;  // when the request gave no descriptor
@@ -164,6 +139,24 @@ struct CompileResult {
 };
 
 CompileResult compile(const CompileRequest& request);
+
+// A token of the light scan: its code (run/reserved_names.h), its text as
+// the lexer holds it (names upper-cased) and the byte offset in the text
+// just past it.
+struct ScannedToken {
+    uint16_t code;
+    std::string_view text;
+    long long end;
+};
+// The light scan of a text that need not compile (what follows an error):
+// the lexer reads it as it reads a false COMPILE IF branch, obeying no
+// directive and stepping over the errors it still reports. `each` is
+// called for every token, and says whether the names that follow are read
+// as DEFC reads its command names.
+void scan_tokens(std::string_view text, const std::function<bool(const ScannedToken&)>& each);
+
+// The translator's version text, as its banner and QVERSION give it.
+std::string_view translator_version();
 
 // The name qtav's include search finds for `name`, as a host path; nothing
 // when it finds none (the request's working directory, search lists and

@@ -6,13 +6,21 @@
 -- (omnifunc) and signature help.
 local M = {}
 
+-- The nearest folder upwards that holds .git, else the file's folder.
+-- (Walked by hand: finddir()'s search path splits at blanks and commas.)
 local function root_of(path)
   local dir = vim.fn.fnamemodify(path, ':p:h')
-  local marker = vim.fn.finddir('.git', dir .. ';')
-  if marker ~= '' then
-    return vim.fn.fnamemodify(marker, ':p:h:h')
+  local at = dir
+  while true do
+    if vim.loop.fs_stat(at .. '/.git') then
+      return at
+    end
+    local up = vim.fn.fnamemodify(at, ':h')
+    if up == at then
+      return dir
+    end
+    at = up
   end
-  return dir
 end
 
 function M.setup(opts)
@@ -43,5 +51,7 @@ function M.setup(opts)
     callback = function(args) attach(args.buf) end,
   })
 end
+
+M.root_of = root_of
 
 return M

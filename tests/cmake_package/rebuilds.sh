@@ -43,6 +43,8 @@ for generator in Ninja "Unix Makefiles"; do
       fail "$tag: the installed package did not find the installed qtav"
   fi
   expect_build "$tag" "first build" "macros/two.q one.q three.q"
+  # QTAV_QUIET=1: a translation that succeeds prints no banner.
+  ! grep -q "Language Translator" "$work/$tag.log" || fail "$tag: the banner fills the build log"
   for m in one.qx "two 2.qx" three.qx; do
     [ -s "$work/build-$tag/$m" ] || fail "$tag: $m was not written"
   done
@@ -53,6 +55,9 @@ for generator in Ninja "Unix Makefiles"; do
   sleep 1.1
   touch "$src/common.q"
   expect_build "$tag" "after touching common.q" "macros/two.q one.q"
+  sleep 1.1
+  touch "$src/lib/extra.q"
+  expect_build "$tag" "after touching lib/extra.q" "one.q"
   expect_build "$tag" "once more" ""
 done
 echo "$failures failures"

@@ -6,6 +6,7 @@
 #include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
 #include "translator/codegen/module_image.h"
+#include "translator/diagnostics/diagnostics.h"
 
 namespace qtav {
 namespace {
@@ -34,12 +35,8 @@ TEST(Emission, OperandsAreLittleEndianInTheOrderOfEachForm) {
     emit_op_byte_word(t.run, OP_CALL_LINK, 2, 0x0304);
     emit_op_word_byte(t.run, OP_PUSH_FIELD, 0x0506, 7);
     emit_op_word_word(t.run, OP_SOURCE_LINE, 0xFFE0, 12);
-    EXPECT_EQ(t.code(), (Bytes{0xAB, 0x34, 0x12, 0xEF, 0xBE, 0xAD, 0xDE, 7, 8, 9,
-                              106, 0x19, 0x20,
-                              14, 1,
-                              22, 2, 0x04, 0x03,
-                              45, 0x06, 0x05, 7,
-                              1, 0, 0xE0, 0xFF, 12, 0}));
+    EXPECT_EQ(t.code(), (Bytes{0xAB, 0x34, 0x12, 0xEF, 0xBE, 0xAD, 0xDE, 7, 8, 9, 106,  0x19, 0x20, 14, 1,
+                               22,   2,    0x04, 0x03, 45,   0x06, 0x05, 7, 1, 0, 0xE0, 0xFF, 12,   0}));
 }
 
 TEST(Emission, DefinitionOf65279BytesFitsAndOneMoreIsMessage266) {
@@ -117,10 +114,10 @@ TEST(JumpChains, BrokenLinkIsReportedOnStandardOutputAndWalkingStops) {
     t.run.driver.message_handle = -1;  // the line does not go to the message output
     emit_dword(t.run, 0);
     uint16_t chain = 0;
-    emit_chained(t, OP_JUMP, chain);   // operand at 5, link 0
-    emit_chained(t, OP_JUMP, chain);   // operand at 8, link 5
-    patch_word(t.run, 8, 0x000C);      // a link that is not smaller than its place
-    emit_chained(t, OP_JUMP, chain);   // operand at 11, link 8
+    emit_chained(t, OP_JUMP, chain);  // operand at 5, link 0
+    emit_chained(t, OP_JUMP, chain);  // operand at 8, link 5
+    patch_word(t.run, 8, 0x000C);     // a link that is not smaller than its place
+    emit_chained(t, OP_JUMP, chain);  // operand at 11, link 8
     std::string out = testing::capture_fd(1, [&] { apply_patch(t.run, chain); });
     EXPECT_EQ(out, "Error in apply_patch, 0008 >= 000c, 1\n");
     EXPECT_EQ(code_word_at(t.run, 11), 13 - 11);
@@ -134,7 +131,7 @@ TEST(JumpChains, BackwardJumpCountsFromItsOperand) {
     emit_opcode(t.run, OP_FOR_NEXT);  // target 4
     emit_dword(t.run, 0);
     emit_byte(t.run, 0);
-    emit_jump_back(t.run, 4);         // code at 10, operand at 11
+    emit_jump_back(t.run, 4);  // code at 10, operand at 11
     EXPECT_EQ(t.run.code.bytes[10], OP_JUMP);
     EXPECT_EQ(displacement_at(t, 11), 4 - 11);
 }

@@ -13,6 +13,8 @@
 #include "tests/support/test_run.h"
 #include "translator/codegen/code_buffer.h"
 #include "translator/codegen/module_image.h"
+#include "translator/diagnostics/diagnostics.h"
+#include "translator/driver/run_files.h"
 
 namespace qtav {
 namespace {
@@ -26,6 +28,7 @@ using Bytes = std::vector<uint8_t>;
 int finish_status(TestRun& t) {
     try {
         finish_module(t.run);
+        place_outputs(t.run);
         return 0;
     } catch (const CompileError& e) {
         return e.number;
@@ -53,22 +56,21 @@ TEST_F(ModuleWriter, FileIsHeaderCodeStringAreaAndLinkTable) {
     ASSERT_EQ(rc, 1);
     ASSERT_EQ(dot, 2);
     Bytes expected(HEADER_SIZE + 6 + 7 + 3 * 8, 0);
-    put32(expected, 4, 382);            // string_area_offset
-    put16(expected, 8, 65493);          // string_base
-    put16(expected, 328, 60302);        // module_magic
-    put32(expected, 332, 389);          // link_table_offset
-    put16(expected, 336, 3);            // link_count
-    put16(expected, 348, 372);          // options_offset
-    put32(expected, 352, 376);          // default_keyset
-    put16(expected, 368, 2);            // universal_count
-    put16(expected, 372, 0x0102);       // set_options
-    put16(expected, 376, 1);            // the keyset header
+    put32(expected, 4, 382);       // string_area_offset
+    put16(expected, 8, 65493);     // string_base
+    put16(expected, 328, 60302);   // module_magic
+    put32(expected, 332, 389);     // link_table_offset
+    put16(expected, 336, 3);       // link_count
+    put16(expected, 348, 372);     // options_offset
+    put32(expected, 352, 376);     // default_keyset
+    put16(expected, 368, 2);       // universal_count
+    put16(expected, 372, 0x0102);  // set_options
+    put16(expected, 376, 1);       // the keyset header
     put32(expected, 378, 0xFFFFFFFF);
     const uint8_t strings[] = {1, 0, '.', 2, 0, 'R', 'C'};
     std::copy(std::begin(strings), std::end(strings), expected.begin() + 382);
-    const uint8_t links[] = {0, 0, 0, 0, 0, 0, 0, 0,
-                             1, 0, 0, 0, 0xD8, 0xFF, 10, 99,
-                             2, 0, 0, 0, 0xD5, 0xFF, 10, 99};
+    const uint8_t links[] = {0,    0,    0,  0,  0, 0, 0, 0, 1,    0,    0,  0,
+                             0xD8, 0xFF, 10, 99, 2, 0, 0, 0, 0xD5, 0xFF, 10, 99};
     std::copy(std::begin(links), std::end(links), expected.begin() + 389);
     EXPECT_EQ(testing::file_bytes(dir.file("a.qx")), expected);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"a.qx"}) << "no temporary file stays behind";
@@ -129,16 +131,14 @@ TEST_F(ModuleWriter, ImageOf65536BytesIsWrittenWhole) {
 }
 
 TEST(AttributeLists, TypeListByteForByte) {
-    const Bytes expected = {32, 0, 0, 0, 0, 0, 0, 0, 0, 5, 11, 0,
-                            '.', 'T', 'Y', 'P', 'E', 0,
-                            0xFD, 0xFF, 7, 0, 'Q', 'X', ' ', 'F', 'i', 'l', 'e', 0, 0, 0};
+    const Bytes expected = {32,  0, 0,    0,    0, 0, 0,   0,   0,   5,   11,  0,   '.', 'T', 'Y', 'P',
+                            'E', 0, 0xFD, 0xFF, 7, 0, 'Q', 'X', ' ', 'F', 'i', 'l', 'e', 0,   0,   0};
     EXPECT_EQ(build_type_list(), expected);
 }
 
 TEST(AttributeLists, CommentsListIsRoundedUpToFourBytes) {
-    const Bytes two = {28, 0, 0, 0, 0, 0, 0, 0, 0, 9, 6, 0,
-                       '.', 'C', 'O', 'M', 'M', 'E', 'N', 'T', 'S', 0,
-                       0xFD, 0xFF, 2, 0, 'h', 'i'};
+    const Bytes two = {28,  0,   0,   0,   0,   0,   0,   0, 0,    9,    6, 0, '.', 'C',
+                       'O', 'M', 'M', 'E', 'N', 'T', 'S', 0, 0xFD, 0xFF, 2, 0, 'h', 'i'};
     EXPECT_EQ(build_comments_list("hi"), two);
     Bytes three = build_comments_list("abc");
     ASSERT_EQ(three.size(), 32u);
@@ -239,7 +239,7 @@ TEST(ModuleFileLayer, MalformedAttributeListsAreRefused) {
     put32(list, 0, 40);  // longer than the block
     EXPECT_FALSE(set_module_attributes(file, list.data(), list.size()));
     list = build_type_list();
-    list[10] = 200;      // value runs past the list
+    list[10] = 200;  // value runs past the list
     EXPECT_FALSE(set_module_attributes(file, list.data(), list.size()));
     EXPECT_FALSE(set_module_attributes(file, list.data(), 2));
     discard_module_file(file);

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "translator/diagnostics/message_writer.h"
 #include "translator/driver/compile_run.h"
-#include "translator/driver/diagnostics.h"
 
 namespace qtav {
 namespace {
@@ -89,7 +89,9 @@ TEST_F(Messages, LocationBlockOfMessage0) {
 
 TEST_F(Messages, NumberInTableAndExcerpt) {
     position("  v1040 = 1\r\n", 0, 7, 1041);
-    EXPECT_EQ(message(244), "More than 1039 local variables\r\n  v1040 = 1\r\n      ^\r\nfilename=my.q \r\nline= 1041 \r\ncol= 7");
+    EXPECT_EQ(
+        message(244),
+        "More than 1039 local variables\r\n  v1040 = 1\r\n      ^\r\nfilename=my.q \r\nline= 1041 \r\ncol= 7");
 }
 
 TEST_F(Messages, UnusedSlotsWriteNothing) {

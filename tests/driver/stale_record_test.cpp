@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "translator/diagnostics/diagnostics.h"
 #include "translator/driver/compile_run.h"
 
 namespace qtav {

@@ -136,16 +136,20 @@ TEST_F(HandOff, BrowserRefusingEverythingCountsAsNotRunning) {
   EXPECT_LT(p->elapsed_ms(), 5000);
 }
 
+// An empty word is no file name either.
 TEST_F(HandOff, NoParameterShowsUsageUntilOk) {
   FakeBrowser browser(dde.path());
   ASSERT_TRUE(browser.started());
-  auto p = start({});
-  EXPECT_EQ(p->wait(1500), std::nullopt);  // stays: no timer runs
-  EXPECT_EQ(p->output(), kUsageScreen);
-  EXPECT_TRUE(browser.traffic().empty());
-  EXPECT_EQ(command_processor_args(), "");
-  p->write_stdin("\n");
-  EXPECT_EQ(p->wait(3000), 0);
+  for (const std::vector<std::string>& words : {std::vector<std::string>{}, std::vector<std::string>{""}}) {
+    SCOPED_TRACE(words.size());
+    auto p = start(words);
+    EXPECT_EQ(p->wait(1500), std::nullopt);  // stays: no timer runs
+    EXPECT_EQ(p->output(), kUsageScreen);
+    EXPECT_TRUE(browser.traffic().empty());
+    EXPECT_EQ(command_processor_args(), "");
+    p->write_stdin("\n");
+    EXPECT_EQ(p->wait(3000), 0);
+  }
 }
 
 // With its input at an end nobody can press OK any more: the usage note ends

@@ -78,22 +78,24 @@ class Client:
                 return m
             self.backlog.append(m)
 
-    def diagnostics(self, uri, timeout=10):
-        m = self.wait(lambda m: m.get("method") == "textDocument/publishDiagnostics"
-                      and m["params"]["uri"] == uri, timeout)
-        return m["params"]["diagnostics"]
+    def publication(self, uri, timeout=10):
+        return self.wait(lambda m: m.get("method") == "textDocument/publishDiagnostics"
+                         and m["params"]["uri"] == uri, timeout)["params"]
 
-    def initialize(self, root, options=None):
-        params = {"processId": None, "rootUri": file_uri(root), "capabilities": {}}
+    def diagnostics(self, uri, timeout=10):
+        return self.publication(uri, timeout)["diagnostics"]
+
+    def initialize(self, root, options=None, capabilities=None, root_uri=None):
+        params = {"processId": None, "rootUri": root_uri or file_uri(root), "capabilities": capabilities or {}}
         if options is not None:
             params["initializationOptions"] = options
         r = self.request("initialize", params)
         self.notify("initialized", {})
         return r
 
-    def open(self, path, text, version=1):
+    def open(self, path, text, version=1, uri=None):
         self.notify("textDocument/didOpen", {"textDocument": {
-            "uri": file_uri(path), "languageId": "q", "version": version, "text": text}})
+            "uri": uri or file_uri(path), "languageId": "q", "version": version, "text": text}})
 
     def change(self, path, text, version):
         self.notify("textDocument/didChange", {"textDocument": {"uri": file_uri(path), "version": version},

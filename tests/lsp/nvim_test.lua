@@ -19,5 +19,33 @@ vim.lsp.buf.definition()
 vim.wait(10000, function() return vim.fn.expand('%:t') == 'lib.q' end, 50)
 local pos = vim.api.nvim_win_get_cursor(0)
 table.insert(lines, string.format('definition %s %d %d', vim.fn.expand('%:t'), pos[1], pos[2]))
+-- Workspace symbols through Neovim's client.
+local symbols = vim.lsp.buf_request_sync(0, 'workspace/symbol', { query = 'LIBP' }, 10000) or {}
+for _, r in pairs(symbols) do
+  for _, sym in ipairs(r.result or {}) do
+    table.insert(lines, string.format('symbol %s %s', sym.name, vim.fn.fnamemodify(vim.uri_to_fname(sym.location.uri), ':t')))
+  end
+end
+-- A quick fix, asked for and applied by Neovim's client.
+vim.cmd('edit ' .. dir .. '/fix.q')
+local fix = vim.api.nvim_get_current_buf()
+vim.wait(10000, function() return #vim.diagnostic.get(fix) > 0 end, 50)
+local params = { textDocument = { uri = vim.uri_from_bufnr(fix) },
+                 range = { start = { line = 1, character = 2 }, ['end'] = { line = 1, character = 2 } },
+                 context = { diagnostics = {} } }
+local actions = vim.lsp.buf_request_sync(fix, 'textDocument/codeAction', params, 10000) or {}
+for _, r in pairs(actions) do
+  for _, a in ipairs(r.result or {}) do
+    table.insert(lines, 'action ' .. a.title)
+    vim.lsp.util.apply_workspace_edit(a.edit, 'utf-16')
+  end
+end
+table.insert(lines, 'fixed ' .. vim.api.nvim_buf_get_lines(fix, 1, 2, false)[1])
+-- The root is the nearest folder with .git, also in a path with blanks
+-- beside a folder whose name is where the blank starts.
+for _, d in ipairs({ 'proj/.git', 'proj (copy)/.git', 'proj (copy)/sub' }) do
+  vim.fn.mkdir(dir .. '/' .. d, 'p')
+end
+table.insert(lines, 'root ' .. vim.fn.fnamemodify(qtav.root_of(dir .. '/proj (copy)/sub/x.q'), ':t'))
 vim.fn.writefile(lines, out)
 vim.cmd('qa!')

@@ -28,14 +28,28 @@ class ServerCase(unittest.TestCase):
         self.client = None
 
     def tearDown(self):
-        if self.client and self.client.proc.poll() is None:
-            self.client.proc.kill()
-            self.client.proc.wait()
+        self.end_client()
         self.tmpdir.cleanup()
 
-    def start(self, options=None):
+    def end_client(self):
+        if self.client:
+            if self.client.proc.poll() is None:
+                self.client.proc.kill()
+                self.client.proc.wait()
+            for pipe in (self.client.proc.stdin, self.client.proc.stdout, self.client.proc.stderr):
+                try:
+                    pipe.close()
+                except OSError:
+                    pass
+        self.client = None
+
+    def new_client(self):
+        self.end_client()
         self.client = Client(SERVER, cwd=self.root)
-        self.client.initialize(self.root, options)
+        return self.client
+
+    def start(self, options=None):
+        self.new_client().initialize(self.root, options)
         return self.client
 
     def path(self, name):
@@ -47,11 +61,13 @@ class ServerCase(unittest.TestCase):
 
 class Lifecycle(ServerCase):
     def test_capabilities_announced(self):
-        c = Client(SERVER, cwd=self.root)
+        c = self.new_client()
         caps = c.initialize(self.root)["result"]["capabilities"]
-        self.assertEqual(caps["textDocumentSync"]["change"], 1)
+        self.assertEqual(caps["textDocumentSync"]["change"], 2)
         for key in ("documentSymbolProvider", "definitionProvider", "hoverProvider",
-                    "completionProvider", "signatureHelpProvider"):
+                    "completionProvider", "signatureHelpProvider", "documentLinkProvider",
+                    "diagnosticProvider", "foldingRangeProvider", "selectionRangeProvider",
+                    "workspaceSymbolProvider", "codeActionProvider"):
             self.assertIn(key, caps)
         self.assertEqual(c.finish(), 0)
 
@@ -66,7 +82,7 @@ class Lifecycle(ServerCase):
         self.assertEqual(c.proc.wait(10), 1)
 
     def test_request_before_initialize_and_after_shutdown(self):
-        c = Client(SERVER, cwd=self.root)
+        c = self.new_client()
         r = c.request("textDocument/hover", {})
         self.assertEqual(r["error"]["code"], -32002)
         c.initialize(self.root)
@@ -195,7 +211,8 @@ class Navigation(ServerCase):
               "defc foo, bar\r\n"
               "  x = .col\r\n"
               "  keys my_keys\r\n"
-              "  center_search = 1\r\n")
+              "  center_search = 1\r\n"
+              "  SAYE\r\n")
 
     def setUp(self):
         super().setUp()
@@ -258,12 +275,18 @@ class Navigation(ServerCase):
         self.assertEqual(labels["helper"], 3)
         self.assertEqual(labels["libproc"], 3)
         self.assertEqual(labels["LIMIT"], 21)
-        self.assertEqual(labels["SUBSTR"], 3)
-        self.assertEqual(labels["DEFPROC"], 14)
-        self.assertEqual(labels["A_X"], 20)
+        # The language's own names in the case typed ("call": lower case),
+        # as editors filter by it; the user's names as defined.
+        self.assertEqual(labels["substr"], 3)
+        self.assertEqual(labels["defproc"], 14)
+        self.assertEqual(labels["a_x"], 20)
+        self.assertNotIn("SUBSTR", labels)
         fields = {i["label"] for i in self.at("textDocument/completion", 10, 8)}
-        self.assertIn("COL", fields)
-        self.assertNotIn("SUBSTR", fields)
+        self.assertIn("col", fields)
+        self.assertNotIn("substr", fields)
+        upper = {i["label"] for i in self.at("textDocument/completion", 13, 6)}
+        self.assertIn("SAYERROR", upper)
+        self.assertIn("helper", upper)
 
     def test_signature_help(self):
         r = self.at("textDocument/signatureHelp", 6, 22)
@@ -291,15 +314,24 @@ class BadInput(ServerCase):
 
     def test_wrong_content_length(self):
         c = self.start()
-        # Too short: the body is cut and does not parse.
-        good = b'{"jsonrpc":"2.0","id":50,"method":"no/such"}'
-        c.raw(b"Content-Length: 10\r\n\r\n" + good)
-        r = c.wait(lambda m: m.get("error", {}).get("code") == -32700)
-        self.assertIsNone(r["id"])
-        # Too long: it swallows the start of the next message, which is read again.
-        c.raw(b"Content-Length: 60\r\n\r\n" + good + frame({"jsonrpc": "2.0", "id": 51, "method": "no/such"}))
-        r = c.wait(lambda m: m.get("id") == 51)
-        self.assertEqual(r["error"]["code"], -32601)
+        def request(rid):
+            return b'{"jsonrpc":"2.0","id":%d,"method":"no/such"}' % rid
+
+        # Every request is answered once, as itself, whatever its frame:
+        # too short a length (the rest of the body before the next header),
+        # too long by 10 or by 60 (into the next message), too long with
+        # nothing after it yet.
+        c.raw(b"Content-Length: 10\r\n\r\n" + request(50))
+        c.raw(b"Content-Length: %d\r\n\r\n" % (len(request(51)) + 10) + request(51) + frame(
+            {"jsonrpc": "2.0", "id": 52, "method": "no/such"}))
+        c.raw(b"Content-Length: %d\r\n\r\n" % (len(request(53)) + 60) + request(53) + frame(
+            {"jsonrpc": "2.0", "id": 54, "method": "no/such"}))
+        c.raw(b"Content-Length: %d\r\n\r\n" % (len(request(55)) + 10) + request(55))
+        for rid in range(50, 56):
+            r = c.wait(lambda m, rid=rid: m.get("id") == rid, timeout=15)
+            self.assertEqual(r["error"]["code"], -32601)
+        c.request("no/such", {})
+        self.assertEqual([m for m in c.backlog if m.get("id") in range(50, 56)], [])
         # No length at all, then a body that never completes.
         c.raw(b"Content-Type: x\r\n\r\n")
         c.wait(lambda m: m.get("error", {}).get("code") == -32700)
@@ -328,6 +360,29 @@ class BadInput(ServerCase):
         self.assertEqual(self.files(), [])
         self.assertEqual(c.finish(), 0)
 
+    def test_every_document_request_refuses_bad_params(self):
+        c = self.start()
+        a = self.path("a.q")
+        c.open(a, "defmain\r\n")
+        closed = {"uri": file_uri(self.path("none.q"))}
+        pos = {"line": 0, "character": 0}
+        rng = {"start": pos, "end": pos}
+        extra = {"textDocument/hover": {"position": pos}, "textDocument/definition": {"position": pos},
+                 "textDocument/completion": {"position": pos}, "textDocument/signatureHelp": {"position": pos},
+                 "textDocument/selectionRange": {"positions": [pos]},
+                 "textDocument/codeAction": {"range": rng, "context": {"diagnostics": []}}}
+        methods = list(extra) + ["textDocument/documentSymbol", "textDocument/documentLink",
+                                 "textDocument/foldingRange", "textDocument/diagnostic"]
+        for method in methods:
+            for document in (closed, 5, {"uri": 7}, None):
+                with self.subTest(method=method, document=document):
+                    params = dict(extra.get(method, {}), textDocument=document)
+                    self.assertEqual(c.request(method, params)["error"]["code"], -32602)
+            with self.subTest(method=method, params="none"):
+                self.assertEqual(c.request(method, None)["error"]["code"], -32602)
+        self.alive(c)
+        self.assertEqual(c.finish(), 0)
+
     def test_document_outside_workspace_and_not_open(self):
         c = self.start()
         with tempfile.TemporaryDirectory() as other:
@@ -344,6 +399,451 @@ class BadInput(ServerCase):
         r = c.request("textDocument/hover", {"textDocument": 5})
         self.assertEqual(r["error"]["code"], -32602)
         self.assertEqual(c.finish(), 0)
+
+
+class DeepNesting(ServerCase):
+    """No message may take the server down, however deep its params nest."""
+
+    @staticmethod
+    def body(rid, method, depth, kind):
+        open_, close = {"array": ("[", "]"), "object": ('{"a":', "}")}[kind]
+        head = '{"jsonrpc":"2.0",%s"method":"%s","params":' % ('"id":%d,' % rid if rid else "", method)
+        return (head + open_ * depth + "1" + close * depth + "}").encode()
+
+    def send(self, c, rid, method, depth, kind):
+        body = self.body(rid, method, depth, kind)
+        c.raw(b"Content-Length: %d\r\n\r\n" % len(body) + body)
+
+    def test_refused_before_and_after_initialize(self):
+        c = self.new_client()
+        for kind in ("array", "object"):
+            with self.subTest(kind=kind, phase="before initialize"):
+                self.send(c, 0, "initialized", 200000, kind)
+                self.send(c, 901, "initialize", 200000, kind)
+                r = c.wait(lambda m: m.get("id") == 901)
+                self.assertEqual(r["error"]["code"], -32600)
+        c.initialize(self.root)
+        for kind in ("array", "object"):
+            for method in ("textDocument/hover", "textDocument/didOpen", "no/such"):
+                with self.subTest(kind=kind, method=method):
+                    self.send(c, 0, method, 200000, kind)
+                    self.send(c, 902, method, 200000, kind)
+                    r = c.wait(lambda m: m.get("id") == 902)
+                    self.assertEqual(r["error"]["code"], -32600)
+                    self.assertIn("nests deeper", r["error"]["message"])
+        # Nesting as deep as real messages go is taken.
+        self.send(c, 903, "no/such", 40, "object")
+        self.assertEqual(c.wait(lambda m: m.get("id") == 903)["error"]["code"], -32601)
+        self.assertEqual([m for m in c.backlog if "id" in m], [])
+        self.assertEqual(c.finish(), 0)
+
+
+class PositionEncodings(ServerCase):
+    """Columns after multi-byte characters: bytes for a client that offers
+    UTF-8, UTF-16 units for any other, in both directions."""
+    SOURCE = ("const A = '\u00fc', B = 2\r\n"                # B: byte 16, unit 15
+              "; \u00e4\U0001F600 substr(\r\n"              # substr: byte 9, unit 6
+              "defmain\r\n"
+              "  y = B\r\n"
+              "  x = '\u00e4\u00f6\u00fc\U0001F600' + )\r\n")  # ')': byte 21, unit 16
+
+    CASES = [  # encodings offered, announced, B's column, substr's column, ')' column
+        (["utf-8", "utf-16"], "utf-8", 16, 10, 21),
+        (None, "utf-16", 15, 7, 16),
+        (["utf-32"], "utf-16", 15, 7, 16),
+    ]
+
+    def test_encodings(self):
+        a = self.path("a.q")
+        for offered, announced, b_col, substr_col, paren in self.CASES:
+            with self.subTest(offered=offered):
+                caps = {"general": {"positionEncodings": offered}} if offered else {}
+                c = self.new_client()
+                r = c.initialize(self.root, capabilities=caps)
+                self.assertEqual(r["result"]["capabilities"]["positionEncoding"], announced)
+                c.open(a, self.SOURCE)
+                d = c.diagnostics(file_uri(a))
+                self.assertEqual(d[0]["range"], {"start": {"line": 4, "character": paren},
+                                                 "end": {"line": 4, "character": paren + 1}})
+                at = {"textDocument": {"uri": file_uri(a)}}
+                loc = c.request("textDocument/definition", dict(at, position={"line": 3, "character": 6}))
+                self.assertEqual(loc["result"]["range"]["start"], {"line": 0, "character": b_col})
+                hover = c.request("textDocument/hover", dict(at, position={"line": 1, "character": substr_col}))
+                self.assertIn("SUBSTR: built-in function", hover["result"]["contents"]["value"])
+                # Inside the emoji's surrogate pair, or on it: not on the name.
+                hover = c.request("textDocument/hover", dict(at, position={"line": 1, "character": 4}))
+                self.assertIsNone(hover["result"])
+                self.assertEqual(c.finish(), 0)
+
+
+class DocumentUris(ServerCase):
+    def test_published_under_the_uri_the_client_opened(self):
+        # Clients leave these characters unencoded in a path.
+        folder = self.path("c++proj (copy),x;=!$&'*@")
+        os.mkdir(folder)
+        write(os.path.join(folder, "lib.q"), "defmain\r\n  x = )\r\n")
+        c = self.new_client()
+        c.initialize(self.root, root_uri="file://" + folder)
+        main_uri, lib_uri = "file://" + folder + "/a.q", "file://" + folder + "/lib.q"
+        c.open(None, "include 'lib.q'\r\n", uri=lib_uri.replace("lib.q", "a.q"))
+        c.open(None, "defmain\r\n  x = )\r\n", uri=lib_uri)
+        seen = set()
+        deadline = time.time() + 10
+        while time.time() < deadline and not {main_uri, lib_uri} <= seen:
+            m = c.wait(lambda m: m.get("method") == "textDocument/publishDiagnostics")
+            self.assertIn(m["params"]["uri"], (main_uri, lib_uri))
+            seen.add(m["params"]["uri"])
+        self.assertEqual(seen, {main_uri, lib_uri})
+        self.assertEqual(c.finish(), 0)
+
+
+class DocumentLifeCycle(ServerCase):
+    def test_closing_the_includer_gives_the_included_its_own_check(self):
+        a, u = self.path("main.q"), self.path("util.q")
+        broken = "defproc util\r\n  x = )\r\n"
+        write(u, broken)
+        c = self.start()
+        c.open(u, broken)
+        c.open(a, "include 'util.q'\r\ndefmain\r\n  call util()\r\n")
+        self.assertNotEqual(c.diagnostics(file_uri(a)), [])
+        c.notify("textDocument/didClose", {"textDocument": {"uri": file_uri(a)}})
+        self.assertEqual(c.diagnostics(file_uri(a)), [])
+        last = None
+        deadline = time.time() + 3
+        while time.time() < deadline:
+            try:
+                last = c.diagnostics(file_uri(u), timeout=0.5)
+            except AssertionError:
+                if last:
+                    break
+        self.assertEqual([x["code"] for x in last], [55])
+        self.assertEqual(c.finish(), 0)
+
+    def test_version_of_change_that_is_null_or_text_still_checks(self):
+        a = self.path("a.q")
+        c = self.start()
+        c.open(a, "defmain\r\n", version=None)
+        self.assertEqual(c.diagnostics(file_uri(a)), [])
+        for version, text, codes in [(None, "defmain\r\n  x = )\r\n", [55]), ("7", "defmain\r\n", []),
+                                     (9, "defmain\r\n  x = )\r\n", [55])]:
+            with self.subTest(version=version):
+                c.notify("textDocument/didChange", {"textDocument": {"uri": file_uri(a), "version": version},
+                                                    "contentChanges": [{"text": text}]})
+                p = c.publication(file_uri(a))
+                self.assertEqual([x["code"] for x in p["diagnostics"]], codes)
+        self.assertEqual(p["version"], 9)
+        self.assertEqual(c.finish(), 0)
+
+    def test_document_whose_folder_was_deleted_is_still_checked(self):
+        sub = self.path("sub")
+        os.mkdir(sub)
+        a = os.path.join(sub, "a.q")
+        c = self.start()
+        c.open(a, "defmain\r\n")
+        self.assertEqual(c.diagnostics(file_uri(a)), [])
+        os.rmdir(sub)
+        c.change(a, "defmain\r\n  x = )\r\n", 2)
+        self.assertEqual([x["code"] for x in c.diagnostics(file_uri(a))], [55])
+
+    # The index reads the text through the translator's source window, which
+    # a line longer than it breaks; the index built from the translator's
+    # compile events mends it.
+    @unittest.expectedFailure
+    def test_long_line_leaves_the_outline_whole(self):
+        a = self.path("a.q")
+        procs = "".join("defproc p%d\r\n  x = %d\r\n" % (k, k) for k in range(40))
+        text = "--" + "c" * 10240 + "\r\n" + procs
+        c = self.start()
+        c.open(a, text)
+        r = c.request("textDocument/documentSymbol", {"textDocument": {"uri": file_uri(a)}})["result"]
+        self.assertEqual([(s["name"], s["selectionRange"]["start"]) for s in r],
+                         [("p%d" % k, {"line": 1 + 2 * k, "character": 8}) for k in range(40)])
+
+
+class DiagnosticDetails(ServerCase):
+    def test_self_include_shows_its_message_once(self):
+        a = self.path("a.q")
+        write(a, "include 'a.q'\r\n")
+        c = self.start()
+        c.open(a, "include 'a.q'\r\n")
+        d = c.diagnostics(file_uri(a))
+        self.assertEqual(len(d), 1)
+
+    def test_include_line_copy_points_to_the_real_place(self):
+        a, b = self.path("a.q"), self.path("b.q")
+        write(b, "defmain\r\n  y = (\r\n")
+        c = self.start()
+        c.open(a, "include 'b.q'\r\n", version=3)
+        p = c.publication(file_uri(a))
+        self.assertEqual(p["version"], 3)
+        self.assertEqual(p["diagnostics"][0]["relatedInformation"],
+                         [{"location": {"uri": file_uri(b), "range": {"start": {"line": 1, "character": 6},
+                                                                      "end": {"line": 1, "character": 7}}},
+                           "message": "Invalid expression"}])
+        self.assertNotIn("version", c.publication(file_uri(b)))  # not open
+
+    def test_request_over_the_size_limit_is_answered_under_its_id(self):
+        c = self.start()
+        body = b'{"jsonrpc":"2.0","method":"textDocument/hover","params":{"x":"' + b"x" * (13 << 20) + b'"},"id":77}'
+        c.raw(b"Content-Length: %d\r\n\r\n" % len(body) + body)
+        r = c.wait(lambda m: "error" in m, timeout=60)
+        self.assertEqual((r["id"], r["error"]["code"]), (77, -32600))
+        self.assertEqual(c.finish(), 0)
+
+
+class IncrementalSync(ServerCase):
+    """Ranged changes, in bytes or UTF-16 units, with multi-byte characters
+    before and after the place changed."""
+    SOURCE = "defmain\r\n  x = '\u00e4\U0001F600' || 1 || '\u00fc'\r\n"
+
+    def test_ranged_changes_per_encoding(self):
+        a = self.path("a.q")
+        uri = file_uri(a)
+        # offered encodings; the column of '1' (then the number in the new
+        # line 2), and of the 'ü' string's start and end
+        for offered, one, string_start, string_end in [(["utf-8"], 18, 23, 27), (None, 15, 20, 23)]:
+            with self.subTest(offered=offered):
+                c = self.new_client()
+                caps = {"general": {"positionEncodings": offered}} if offered else {}
+                c.initialize(self.root, capabilities=caps)
+                c.open(a, self.SOURCE)
+                self.assertEqual(c.diagnostics(uri), [])
+
+                def change(version, *edits):
+                    c.notify("textDocument/didChange", {
+                        "textDocument": {"uri": uri, "version": version},
+                        "contentChanges": [{"range": {"start": {"line": l0, "character": c0},
+                                                      "end": {"line": l1, "character": c1}}, "text": t}
+                                           for (l0, c0, l1, c1, t) in edits]})
+                    return c.diagnostics(uri)
+
+                d = change(2, (1, one, 1, one + 1, ")"))
+                self.assertEqual(d[0]["range"]["start"], {"line": 1, "character": one})
+                # Two changes in order: a line inserted above, then the fix
+                # on the line as it now stands.
+                self.assertEqual(change(3, (0, 7, 0, 7, "\r\n  y = 2"), (2, one, 2, one + 1, "2")), [])
+                d = change(4, (2, string_start, 2, string_end, ")"))
+                self.assertEqual(d[0]["range"]["start"], {"line": 2, "character": string_start})
+                # A whole text still replaces everything.
+                c.change(a, "defmain\r\n", 5)
+                self.assertEqual(c.diagnostics(uri), [])
+                # A range that ends before it starts is passed over, and said so.
+                c.notify("textDocument/didChange", {"textDocument": {"uri": uri, "version": 6}, "contentChanges": [
+                    {"range": {"start": {"line": 0, "character": 3}, "end": {"line": 0, "character": 1}},
+                     "text": "x"}]})
+                m = c.wait(lambda m: m.get("method") == "window/showMessage")
+                self.assertIn("malformed range", m["params"]["message"])
+                self.assertEqual(c.diagnostics(uri), [])
+                self.assertEqual(c.finish(), 0)
+
+
+class PullDiagnostics(ServerCase):
+    def test_full_unchanged_and_current(self):
+        c = self.start()
+        a = self.path("a.q")
+        uri = file_uri(a)
+        c.open(a, "defmain\r\n  x = )\r\n")
+        pull = {"textDocument": {"uri": uri}}
+        r = c.request("textDocument/diagnostic", pull)["result"]
+        self.assertEqual((r["kind"], [x["code"] for x in r["items"]]), ("full", [55]))
+        again = c.request("textDocument/diagnostic", dict(pull, previousResultId=r["resultId"]))["result"]
+        self.assertEqual(again, {"kind": "unchanged", "resultId": r["resultId"]})
+        # Asked at once after a change: the check that is due runs first.
+        c.change(a, "defmain\r\n", 2)
+        r = c.request("textDocument/diagnostic", dict(pull, previousResultId=r["resultId"]))["result"]
+        self.assertEqual((r["kind"], r["items"]), ("full", []))
+        r = c.request("textDocument/diagnostic", {"textDocument": {"uri": file_uri(self.path("b.q"))}})
+        self.assertEqual(r["error"]["code"], -32602)
+        self.assertEqual(c.finish(), 0)
+
+
+class DocumentLinks(ServerCase):
+    def test_includes_link_to_the_file_the_search_finds(self):
+        os.mkdir(self.path("inc"))
+        write(self.path("lib.q"), "const A = 1\r\n")
+        write(self.path("inc/deep.q"), "const B = 1\r\n")
+        c = self.start()
+        a = self.path("a.q")
+        c.open(a, "include 'lib.q'\r\n  tryinclude \"nosuch.q\"\r\nconst S = '\u00e4'; tryinclude 'inc/deep.q'\r\n")
+        r = c.request("textDocument/documentLink", {"textDocument": {"uri": file_uri(a)}})["result"]
+        self.assertEqual([(x["range"], x["target"]) for x in r], [
+            ({"start": {"line": 0, "character": 9}, "end": {"line": 0, "character": 14}}, file_uri(self.path("lib.q"))),
+            # after 'ä', one UTF-16 unit
+            ({"start": {"line": 2, "character": 27}, "end": {"line": 2, "character": 37}},
+             file_uri(self.path("inc/deep.q")))])
+        self.assertEqual(c.finish(), 0)
+
+
+class Structure(ServerCase):
+    LINES = ["; header comment",            # 0
+             "; second line",
+             "defproc p(a)",                 # 2
+             "  if a then",
+             "    do i = 1 to 3",            # 4
+             "      x = i",
+             "    enddo",                    # 6
+             "  elseif a > 2 then",
+             "    while a do",               # 8
+             "      a = a - 1",
+             "    endwhile",                 # 10
+             "  endif",
+             "  /* a block",                 # 12
+             "     comment */",
+             "  compile if DEBUG",           # 14
+             "    sayerror 'x'  -- if in a comment, 'do' in a string",
+             "  compile endif",              # 16
+             "",
+             "defc c",                       # 18
+             "  loop",
+             "    leave",                    # 20
+             "  endloop",
+             ""]
+
+    def setUp(self):
+        super().setUp()
+        self.c = self.start()
+        self.a = self.path("a.q")
+        self.c.open(self.a, "\r\n".join(self.LINES))
+        self.doc = {"textDocument": {"uri": file_uri(self.a)}}
+
+    def test_folding_ranges(self):
+        r = self.c.request("textDocument/foldingRange", self.doc)["result"]
+        got = sorted((x["startLine"], x["endLine"], x.get("kind")) for x in r)
+        # blocks fold up to the line before their end keyword; definitions
+        # without the blank line after them; comments whole
+        self.assertEqual(got, [(0, 1, "comment"), (2, 16, None), (3, 10, None), (4, 5, None), (8, 9, None),
+                               (12, 13, "comment"), (14, 15, None), (18, 21, None), (19, 20, None)])
+
+    def test_selection_ranges(self):
+        def chain(node):
+            out = []
+            while node:
+                r = node["range"]
+                out.append((r["start"]["line"], r["start"]["character"], r["end"]["line"], r["end"]["character"]))
+                node = node.get("parent")
+            return out
+
+        r = self.c.request("textDocument/selectionRange", dict(self.doc, positions=[
+            {"line": 5, "character": 6}, {"line": 2, "character": 10}]))["result"]
+        whole = (0, 0, 22, 0)
+        self.assertEqual(chain(r[0]), [(5, 6, 5, 7), (5, 6, 5, 11), (4, 0, 6, 9), (3, 0, 11, 7), (2, 0, 16, 15),
+                                       whole])
+        self.assertEqual(chain(r[1]), [(2, 10, 2, 11), (2, 9, 2, 12), (2, 0, 2, 12), (2, 0, 16, 15), whole])
+        bad = self.c.request("textDocument/selectionRange", dict(self.doc, positions=[{"line": -1, "character": 0}]))
+        self.assertEqual(bad["error"]["code"], -32602)
+        bad = self.c.request("textDocument/selectionRange", dict(self.doc, positions=5))
+        self.assertEqual(bad["error"]["code"], -32602)
+
+
+class WorkspaceSymbols(ServerCase):
+    def test_indexed_with_progress_and_kept_current(self):
+        os.makedirs(self.path("sub"))
+        os.makedirs(self.path(".hidden"))
+        write(self.path("a.q"), "defproc open_helper\r\n  return 1\r\n")
+        write(self.path("sub/b.q"), "const MAX_VALUE = 3\r\ndefproc get_value\r\n  return MAX_VALUE\r\n")
+        write(self.path(".hidden/c.q"), "defproc hidden_proc\r\n")
+        write(self.path("notes.txt"), "defproc not_q\r\n")
+        c = self.new_client()
+        c.initialize(self.root, capabilities={"window": {"workDoneProgress": True}, "workspace": {
+            "didChangeWatchedFiles": {"dynamicRegistration": True}}})
+        c.notify("initialized", {})
+        reg = c.wait(lambda m: m.get("method") == "client/registerCapability")
+        self.assertEqual(reg["params"]["registrations"][0]["registerOptions"]["watchers"], [{"globPattern": "**/*.q"}])
+        create = c.wait(lambda m: m.get("method") == "window/workDoneProgress/create")
+        c.send({"jsonrpc": "2.0", "id": create["id"], "result": None})
+        token = create["params"]["token"]
+        kinds = []
+        while "end" not in kinds:
+            m = c.wait(lambda m: m.get("method") == "$/progress")
+            self.assertEqual(m["params"]["token"], token)
+            kinds.append(m["params"]["value"]["kind"])
+        self.assertEqual((kinds[0], kinds[-1]), ("begin", "end"))
+
+        def names(query):
+            r = c.request("workspace/symbol", {"query": query})["result"]
+            return [(x["name"], os.path.relpath(x["location"]["uri"][len("file://"):], self.root)) for x in r]
+
+        self.assertEqual(sorted(names("")), [("MAX_VALUE", "sub/b.q"), ("get_value", "sub/b.q"),
+                                             ("open_helper", "a.q")])
+        # Fuzzy, blind to case; word starts first.
+        self.assertEqual(names("gv"), [("get_value", "sub/b.q")])
+        self.assertEqual(names("VAL")[0], ("MAX_VALUE", "sub/b.q"))
+        self.assertEqual(set(names("VAL")), {("MAX_VALUE", "sub/b.q"), ("get_value", "sub/b.q")})
+        self.assertEqual(names("xyz"), [])
+        # An open document counts with its editor text; files changed on disk follow their events.
+        c.open(self.path("a.q"), "defproc edited_helper\r\n")
+        write(self.path("new.q"), "defkeys new_keys\r\n")
+        os.remove(self.path("sub/b.q"))
+        c.notify("workspace/didChangeWatchedFiles", {"changes": [
+            {"uri": file_uri(self.path("new.q")), "type": 1}, {"uri": file_uri(self.path("sub/b.q")), "type": 3}]})
+        self.assertEqual(sorted(names("")), [("edited_helper", "a.q"), ("new_keys", "new.q")])
+        self.assertEqual(c.request("workspace/symbol", {"query": 5})["error"]["code"], -32602)
+        self.assertEqual(c.finish(), 0)
+
+
+def apply_edits(text, edits):
+    """TextEdits on a text whose lines end in CR LF (ASCII: columns are bytes)."""
+    lines = text.split("\r\n")
+
+    def offset(p):
+        return sum(len(x) + 2 for x in lines[:p["line"]]) + p["character"]
+
+    for e in sorted(edits, key=lambda e: offset(e["range"]["start"]), reverse=True):
+        a, b = offset(e["range"]["start"]), offset(e["range"]["end"])
+        text = text[:a] + e["newText"] + text[b:]
+    return text
+
+
+class CodeActions(ServerCase):
+    CASES = [  # source, line asked about, titles, the text after the first fix
+        # The message sits past the last line, where the end of the text was read.
+        ("defmain\r\n  if 1 then\r\n    x = 1\r\n", 4, ["Insert endif"],
+         "defmain\r\n  if 1 then\r\n    x = 1\r\n  endif\r\n"),
+        ("defmain\r\n  while 1 do\r\n    x = 1\r\ndefc c\r\n  x = 2\r\n", 3, ["Insert endwhile"],
+         "defmain\r\n  while 1 do\r\n    x = 1\r\n  endwhile\r\ndefc c\r\n  x = 2\r\n"),
+        ("defmain\r\n  sayeror 'x'\r\n", 1, ["Change to sayerror"], "defmain\r\n  sayerror 'x'\r\n"),
+        # The include search ignores case: 'Lib.q' finds lib.q, no message.
+        ("include 'Lib.q'\r\n", 0, [], None),
+        ("include 'nosuch.q'\r\n", 0, [], None),
+        # Not certain, so not offered: one endif of two missing leaves the message.
+        ("defmain\r\n  if 1 then\r\n    if 2 then\r\n      x = 1\r\n", 5, [], None),
+        # Asked about a line without the message.
+        ("defmain\r\n  if 1 then\r\n    x = 1\r\n", 0, [], None),
+        ("defmain\r\n  x = 1\r\n", 1, [], None),
+    ]
+
+    def test_fixes_proved_by_compiling(self):
+        write(self.path("lib.q"), "const A = 1\r\n")
+        c = self.start()
+        a = self.path("a.q")
+        for version, (source, line, titles, fixed) in enumerate(self.CASES):
+            with self.subTest(source=source):
+                if version == 0:
+                    c.open(a, source)
+                else:
+                    c.change(a, source, version + 1)
+                r = c.request("textDocument/codeAction", {
+                    "textDocument": {"uri": file_uri(a)},
+                    "range": {"start": {"line": line, "character": 0}, "end": {"line": line, "character": 0}},
+                    "context": {"diagnostics": []}})["result"]
+                self.assertEqual([x["title"] for x in r], titles)
+                if fixed is not None:
+                    self.assertEqual(r[0]["kind"], "quickfix")
+                    self.assertEqual(apply_edits(source, r[0]["edit"]["changes"][file_uri(a)]), fixed)
+                    self.assertEqual(r[0]["diagnostics"][0]["range"]["start"]["line"], line)
+        self.assertEqual(self.files(), ["lib.q"])  # nothing written
+
+    def test_only_other_kinds_and_bad_requests(self):
+        c = self.start()
+        a = self.path("a.q")
+        c.open(a, "defmain\r\n  if 1 then\r\n")
+        at = {"textDocument": {"uri": file_uri(a)},
+              "range": {"start": {"line": 2, "character": 0}, "end": {"line": 2, "character": 0}}}
+        r = c.request("textDocument/codeAction", dict(at, context={"diagnostics": [], "only": ["refactor"]}))
+        self.assertEqual(r["result"], [])
+        for bad in ({"textDocument": at["textDocument"]}, dict(at, range=5),
+                    dict(at, textDocument={"uri": file_uri(self.path("b.q"))})):
+            self.assertEqual(c.request("textDocument/codeAction", bad)["error"]["code"], -32602)
 
 
 if __name__ == "__main__":

@@ -72,6 +72,47 @@ TEST_F(QxdumpCommandLine, WrongCommandLineExits2WithTheUsage) {
     EXPECT_NE(r.out.find("\"HI\""), std::string::npos);
 }
 
+// -o never destroys the module it reads (under any of its names), and a
+// name it cannot write says why; the module stays as it was.
+TEST_F(QxdumpCommandLine, SourceOutputThatCannotBeWrittenSaysWhy) {
+    std::filesystem::create_hard_link(module, dir.file("hard.qx"));
+    std::filesystem::create_symlink(module, dir.file("soft.qx"));
+    std::filesystem::create_directory(dir.file("sub"));
+    const std::string module_bytes = testing::file_text(module);
+    const struct {
+        std::string output;
+        int status;
+        std::string err;
+    } cases[] = {
+        {"m.qx", 1, "qxdump: m.qx: cannot write the source: it is the module being read\n"},
+        {"hard.qx", 1, "qxdump: hard.qx: cannot write the source: it is the module being read\n"},
+        {"soft.qx", 1, "qxdump: soft.qx: cannot write the source: it is the module being read\n"},
+        {"nodir/x.q", 1, "qxdump: nodir/x.q: cannot write the source: No such file or directory\n"},
+        {"sub", 1, "qxdump: sub: cannot write the source: it is neither a regular file nor a device\n"},
+        {"/dev/full", 1, "qxdump: /dev/full: cannot write the source: No space left on device\n"},
+        {"", 2, "qxdump: -o wants a file name, not an empty word\n" + kUsage},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output);
+        ProgramResult r = run_program({QXDUMP_BINARY, "--source", "m.qx", "-o", c.output}, dir.path.string());
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(testing::file_text(module), module_bytes);
+    }
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"hard.qx", "m.q", "m.qx", "soft.qx", "sub"}));
+    // Written: what standard output would get replaces an existing file
+    // whole, through a link too.
+    const std::string source = run_program({QXDUMP_BINARY, "--source", "m.qx"}, dir.path.string()).out;
+    ASSERT_FALSE(source.empty());
+    testing::write_file(dir.file("old.q"), std::string(5000, 'x'));
+    std::filesystem::create_symlink("old.q", dir.file("link.q"));
+    ProgramResult r = run_program({QXDUMP_BINARY, "--source", "m.qx", "-o", "link.q"}, dir.path.string());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.q")));
+    EXPECT_EQ(testing::file_text(dir.file("old.q")), source);
+}
+
 // A listing that cannot be written is a failure that says so.
 TEST_F(QxdumpCommandLine, FullOutputDeviceExits1WithAMessage) {
     for (const char* option : {"", "--version"}) {

@@ -15,6 +15,7 @@
 #include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
 #include "translator/codegen/module_image.h"
+#include "translator/driver/run_files.h"
 
 namespace qtav::testing {
 
@@ -183,6 +184,7 @@ inline HandModule build_hand_module(TestRun& t, const std::string& path) {
     set_image_word(run, HDR_UNIVERSAL_COUNT, 2);
     run.image.comment = "built by hand";
     finish_module(run);
+    place_outputs(run);
     m.bytes = file_bytes(path);
     return m;
 }

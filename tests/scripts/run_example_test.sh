@@ -14,15 +14,18 @@ fail() { echo "run_example_test: $*" >&2; exit 1; }
 mkdir "$scratch/tree"
 (cd "$src" && tar --exclude='./build*' --exclude=./.git -cf - .) | tar -C "$scratch/tree" -xf -
 
-# Stand-ins: cmake counts as missing until apt-get "installed" it; every
-# other package is asked of the real dpkg. id -u says $FAKE_UID.
+# Stand-ins: cmake was removed and left its configuration files (dpkg still
+# knows it) until apt-get "installed" it; every other package is asked of
+# the real dpkg. id -u says $FAKE_UID.
 fake=$scratch/fake
 mkdir "$fake"
-real_dpkg=$(command -v dpkg)
-cat >"$fake/dpkg" <<END
+real_dpkg_query=$(command -v dpkg-query)
+cat >"$fake/dpkg-query" <<END
 #!/bin/sh
-if [ "\$1" = -s ] && [ "\$2" = cmake ] && [ ! -e "$scratch/cmake-installed" ]; then exit 1; fi
-exec "$real_dpkg" "\$@"
+if [ "\$1" = -W ] && [ "\$3" = cmake ] && [ ! -e "$scratch/cmake-installed" ]; then
+  printf config-files; exit 0
+fi
+exec "$real_dpkg_query" "\$@"
 END
 cat >"$fake/apt-get" <<END
 #!/bin/sh
@@ -34,7 +37,7 @@ cat >"$fake/id" <<'END'
 [ "$1" = -u ] && { echo "$FAKE_UID"; exit 0; }
 exec /usr/bin/id "$@"
 END
-chmod +x "$fake/dpkg" "$fake/apt-get" "$fake/id"
+chmod +x "$fake/dpkg-query" "$fake/apt-get" "$fake/id"
 mkdir "$scratch/tmp"
 
 run() {

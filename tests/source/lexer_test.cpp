@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "tests/source/source_fixture.h"
+#include "translator/diagnostics/number_text.h"
 #include "translator/source/lexer.h"
-#include "translator/source/number_text.h"
 
 namespace qtav::testing {
 namespace {
@@ -21,9 +21,7 @@ struct TokenCase {
 
 class LexerTokens : public SourceFixture, public ::testing::WithParamInterface<TokenCase> {};
 
-TEST_P(LexerTokens, Yields) {
-    EXPECT_EQ(lex(GetParam().source), GetParam().expected) << GetParam().source;
-}
+TEST_P(LexerTokens, Yields) { EXPECT_EQ(lex(GetParam().source), GetParam().expected) << GetParam().source; }
 
 const std::string a1600(1600, 'A');
 
@@ -33,12 +31,32 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"shift_assign", "a<<=b", {id("A"), op(TK_LESS_LESS_EQUAL), id("B")}},
         TokenCase{"not_equal", "a<>b", {id("A"), op(TK_LESS_GREATER), id("B")}},
         TokenCase{"slash_equal_equal", "a/==b", {id("A"), op(TK_SLASH_EQUAL_EQUAL), id("B")}},
-        TokenCase{"every_operator", "+ & | , || / // % ** . = == > >= ( < <= * ) >> >>= << ; -",
-                  {op(TK_PLUS), op(TK_AMPERSAND), op(TK_BAR), op(TK_COMMA), op(TK_BAR_BAR), op(TK_SLASH),
-                   op(TK_SLASH_SLASH), op(TK_PERCENT), op(TK_STAR_STAR), op(TK_DOT), op(TK_EQUAL),
-                   op(TK_EQUAL_EQUAL), op(TK_GREATER), op(TK_GREATER_EQUAL), op(TK_LEFT_PAREN), op(TK_LESS),
-                   op(TK_LESS_EQUAL), op(TK_STAR), op(TK_RIGHT_PAREN), op(TK_GREATER_GREATER),
-                   op(TK_GREATER_GREATER_EQUAL), op(TK_LESS_LESS), op(TK_END_OF_STATEMENT), op(TK_MINUS)}},
+        TokenCase{"every_operator",
+                  "+ & | , || / // % ** . = == > >= ( < <= * ) >> >>= << ; -",
+                  {op(TK_PLUS),
+                   op(TK_AMPERSAND),
+                   op(TK_BAR),
+                   op(TK_COMMA),
+                   op(TK_BAR_BAR),
+                   op(TK_SLASH),
+                   op(TK_SLASH_SLASH),
+                   op(TK_PERCENT),
+                   op(TK_STAR_STAR),
+                   op(TK_DOT),
+                   op(TK_EQUAL),
+                   op(TK_EQUAL_EQUAL),
+                   op(TK_GREATER),
+                   op(TK_GREATER_EQUAL),
+                   op(TK_LEFT_PAREN),
+                   op(TK_LESS),
+                   op(TK_LESS_EQUAL),
+                   op(TK_STAR),
+                   op(TK_RIGHT_PAREN),
+                   op(TK_GREATER_GREATER),
+                   op(TK_GREATER_GREATER_EQUAL),
+                   op(TK_LESS_LESS),
+                   op(TK_END_OF_STATEMENT),
+                   op(TK_MINUS)}},
         TokenCase{"minus", "x-1", {id("X"), op(TK_MINUS), num("1")}},
         TokenCase{"line_comment", "x--1 + 2\ny", {id("X"), op(TK_END_OF_STATEMENT), id("Y")}},
         TokenCase{"nested_block_comment", "/* a /* b */ c */ y", {id("Y")}},
@@ -46,11 +64,15 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"slash_star_slash_closes", "/*/*/ y", {id("Y")}},
         TokenCase{"closing_pair_first", "/* /*/ y", {id("Y")}},
         TokenCase{"comment_spans_lines", "x /* a\nb\n*/ y", {id("X"), id("Y")}},
-        TokenCase{"comment_line", "x\n;y z\nw", {id("X"), op(TK_END_OF_STATEMENT), op(TK_END_OF_STATEMENT), id("W")}},
-        TokenCase{"semicolon_after_blank", "x\n ;y", {id("X"), op(TK_END_OF_STATEMENT), op(TK_END_OF_STATEMENT), id("Y")}},
+        TokenCase{
+            "comment_line", "x\n;y z\nw", {id("X"), op(TK_END_OF_STATEMENT), op(TK_END_OF_STATEMENT), id("W")}},
+        TokenCase{"semicolon_after_blank",
+                  "x\n ;y",
+                  {id("X"), op(TK_END_OF_STATEMENT), op(TK_END_OF_STATEMENT), id("Y")}},
         TokenCase{"point_five", "(.5) .5", {op(TK_LEFT_PAREN), num(".5"), op(TK_RIGHT_PAREN), num(".5")}},
         TokenCase{"dot_after_letter", "x.5", {id("X"), op(TK_DOT), num("5")}},
-        TokenCase{"hex", "0x1F 0X10 0xFFFFFFFF 0x80000000 0x",
+        TokenCase{"hex",
+                  "0x1F 0X10 0xFFFFFFFF 0x80000000 0x",
                   {num("31"), num("16"), num("-1"), num("-2147483648"), num("0")}},
         TokenCase{"hex_sign_and_prefix", "0x-1 0x0x1a 0x 1F", {num("-1"), num("26"), num("31")}},
         TokenCase{"hex_without_digit_leaves_rest", "0xg", {num("0"), id("G")}},
@@ -62,15 +84,21 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"backslash_inside_quotes", "'\\q'", {str("\\q")}},
         TokenCase{"other_quote_ends_string", "'a'\"b\"", {str("a"), str("b")}},
         TokenCase{"empty_string_twice", "''''", {str("'")}},
-        TokenCase{"names_upper_cased", "Sayerror say_error c_tab x_1",
+        TokenCase{"names_upper_cased",
+                  "Sayerror say_error c_tab x_1",
                   {op(TK_SAYERROR), op(TK_SAY_ERROR), op(TK_C_TAB), id("X_1")}},
         TokenCase{"identifier_1600", a1600, {id(a1600)}},
         TokenCase{"hash_define", "#define # DeFiNe", {op(TK_CDEFINE), op(TK_CDEFINE)}},
         TokenCase{"ctrl_z_inside_line_is_blank", "a\x1a b", {id("A"), id("B")}},
+        TokenCase{"runs_of_blanks_tabs_and_crs", "a\t \tb \r c  \t 7\r(\t)",
+                  {id("A"), id("B"), id("C"), num("7"), op(TK_LEFT_PAREN), op(TK_RIGHT_PAREN)}},
         TokenCase{"ctrl_z_at_line_start_ends_file", "a\n\x1a b c\nd\n", {id("A")}},
-        TokenCase{"nul_in_last_window_ends_line", std::string("a\0b\n", 4), {id("A"), op(TK_END_OF_STATEMENT), id("B")}},
+        TokenCase{
+            "nul_in_last_window_ends_line", std::string("a\0b\n", 4), {id("A"), op(TK_END_OF_STATEMENT), id("B")}},
         TokenCase{"nul_in_comment_in_last_window", std::string("/* a\0b */ c", 11), {id("C")}},
-        TokenCase{"lf_only_and_crlf", "a\r\nb\nc", {id("A"), op(TK_END_OF_STATEMENT), id("B"), op(TK_END_OF_STATEMENT), id("C")}}),
+        TokenCase{"lf_only_and_crlf",
+                  "a\r\nb\nc",
+                  {id("A"), op(TK_END_OF_STATEMENT), id("B"), op(TK_END_OF_STATEMENT), id("C")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ErrorCase {
@@ -97,7 +125,8 @@ TEST_P(LexerErrors, NoneWhileSkippingExceptLineAndHashErrors) {
 INSTANTIATE_TEST_SUITE_P(
     Table, LexerErrors,
     ::testing::Values(ErrorCase{"slash_equal", "a/=b", 21}, ErrorCase{"point_without_digit", "1.e5", 250},
-                      ErrorCase{"exponent_without_digit", "2EXIT", 24}, ErrorCase{"exponent_at_line_end", "2E\nx", 24},
+                      ErrorCase{"exponent_without_digit", "2EXIT", 24},
+                      ErrorCase{"exponent_at_line_end", "2E\nx", 24},
                       ErrorCase{"hex_over_32_bits", "0x100000000", 29}, ErrorCase{"escape_over_255", "\\256", 29},
                       ErrorCase{"bad_escape_token", "\\q", 24}, ErrorCase{"hex_escape_without_digit", "\\xg", 24},
                       ErrorCase{"underscore_first", "_X", 24}, ErrorCase{"illegal_byte", "a ! b", 24},
@@ -201,6 +230,15 @@ TEST_F(SourceFixture, ANameReadsAlikeWithAndWithoutRoomAfterIt) {
     EXPECT_EQ(lex(names), expected);
     Tokens padded = lex(names + "\n;" + std::string(40, 'x'));
     EXPECT_EQ(padded, expected);
+}
+
+TEST_F(SourceFixture, TheBlankBeforeATokenIsSeenWhateverItIs) {
+    start_text_file("x \ty\tz(w\n");
+    next_token(run);  // the line end in front of the file
+    std::vector<bool> blank_before;
+    for (int code = next_token(run); code != TK_END_OF_STATEMENT; code = next_token(run))
+        blank_before.push_back(blank_before_token(run));
+    EXPECT_EQ(blank_before, (std::vector<bool>{false, true, true, false, false}));
 }
 
 TEST_F(SourceFixture, LineNumbersCountLineEnds) {

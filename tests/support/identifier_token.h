@@ -3,6 +3,7 @@
 #pragma once
 #include <string_view>
 
+#include "translator/diagnostics/diagnostics.h"
 #include "translator/driver/compile_run.h"
 
 namespace qtav::testing {

@@ -116,6 +116,22 @@ TEST_F(SymbolTableTest, NamesOfOneBucketAreToldApart) {
     EXPECT_EQ(find("A"), nullptr);
 }
 
+TEST_F(SymbolTableTest, NamesOfOneBucketAndLengthsEightApart) {
+    // AB and IIIIIIIIIM have the same character sum (131 and 131 + 3 * 201
+    // are one bucket) and lengths eight apart.
+    ASSERT_EQ(name_bucket("AB"), name_bucket("IIIIIIIIIM"));
+    Symbol* ab = create("AB", SymbolKind::Variable, true);
+    Symbol* long_name = create("IIIIIIIIIM", SymbolKind::Variable, true);
+    open_body();
+    Symbol* local = create("AB", SymbolKind::Variable, false);
+    EXPECT_EQ(find("AB"), local);
+    EXPECT_EQ(find("IIIIIIIIIM"), long_name);
+    EXPECT_EQ(find("IIIIIIIIIN"), nullptr);
+    close_scope(run);
+    EXPECT_EQ(find("AB"), ab);
+    EXPECT_EQ(find("IIIIIIIIIM"), long_name);
+}
+
 TEST_F(SymbolTableTest, ClosingABodyKeepsOnlyPromotedSymbols) {
     seed();
     open_body();

@@ -7,9 +7,8 @@
 
 #include "tools/qxdump/expression_recovery.h"
 #include "translator/codegen/instructions.h"
-#include "translator/run/expr_state.h"
 #include "translator/run/reserved_names.h"
-#include "translator/run/symbol_state.h"
+#include "translator/run/variable_numbers.h"
 
 namespace qxdump {
 

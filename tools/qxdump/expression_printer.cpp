@@ -1,8 +1,8 @@
 #include "tools/qxdump/expression_printer.h"
 
 #include "tools/qxdump/text_quoting.h"
-#include "translator/run/expr_state.h"
 #include "translator/run/reserved_names.h"
+#include "translator/run/variable_numbers.h"
 
 namespace qxdump {
 

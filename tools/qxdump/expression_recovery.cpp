@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "tools/qxdump/module_reader.h"
-#include "translator/run/expr_state.h"
 #include "translator/run/reserved_names.h"
+#include "translator/run/variable_numbers.h"
 
 namespace qxdump {
 

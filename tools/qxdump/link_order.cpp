@@ -10,10 +10,9 @@
 #include "tools/qxdump/statement_start.h"
 #include "tools/qxdump/statement_walk.h"
 #include "translator/codegen/instructions.h"
-#include "translator/run/expr_state.h"
-#include "translator/run/link_state.h"
+#include "translator/run/module_records.h"
 #include "translator/run/reserved_names.h"
-#include "translator/run/symbol_state.h"
+#include "translator/run/variable_numbers.h"
 
 namespace qxdump {
 

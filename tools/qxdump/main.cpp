@@ -7,7 +7,7 @@
 #include "platform/host.h"
 #include "tools/qxdump/module_reader.h"
 #include "tools/qxdump/source_command.h"
-#include "translator/driver/version.h"
+#include "translator/api.h"
 
 namespace {
 
@@ -35,8 +35,9 @@ constexpr int kWrongCommandLine = 2;
 struct CommandLine {
     enum class Action { List, Source, Help, Version, Wrong } action = Action::List;
     std::string file;
-    std::string output;  // --source: the file to write, empty for standard output
+    std::string output;  // --source: the file to write, when has_output
     std::string wrong;   // why the command line is wrong; empty: nothing named
+    bool has_output = false;
 };
 
 // Words beginning with "--" are options until a word "--"; exactly one
@@ -59,17 +60,20 @@ CommandLine read_command_line(int argc, char** argv) {
             }
             if (line.wrong.empty()) line.wrong = "unknown option " + std::string(word);
         } else if (!options_end && word == "-o") {
-            if (i + 1 >= argc || !line.output.empty()) {
+            if (i + 1 >= argc || line.has_output) {
                 if (line.wrong.empty()) line.wrong = "-o wants one file name";
+            } else if (*argv[++i] == '\0') {
+                if (line.wrong.empty()) line.wrong = "-o wants a file name, not an empty word";
             } else {
-                line.output = argv[++i];
+                line.output = argv[i];
+                line.has_output = true;
             }
         } else if (++files == 1) {
             line.file = word;
         }
     }
     if (line.wrong.empty() && files > 1) line.wrong = "more than one module named";
-    if (line.wrong.empty() && !line.output.empty() && line.action != CommandLine::Action::Source)
+    if (line.wrong.empty() && line.has_output && line.action != CommandLine::Action::Source)
         line.wrong = "-o goes with --source";
     if (!line.wrong.empty() || files == 0) line.action = CommandLine::Action::Wrong;
     return line;
@@ -86,7 +90,7 @@ int main(int argc, char** argv) {
     switch (line.action) {
         case CommandLine::Action::Help: return write_or_report(std::string(kUsage) + std::string(kHelp));
         case CommandLine::Action::Version:
-            return write_or_report("qxdump (qtav) " + std::string(qtav::VERSION_TEXT) + "\n");
+            return write_or_report("qxdump (qtav) " + std::string(qtav::translator_version()) + "\n");
         case CommandLine::Action::Wrong:
             if (!line.wrong.empty()) std::cerr << "qxdump: " << line.wrong << "\n";
             std::cerr << kUsage;
@@ -95,8 +99,8 @@ int main(int argc, char** argv) {
             qxdump::RecoveredFile recovered = qxdump::recover_source_file(line.file);
             int status = recovered.status;
             if (status == kListed)
-                status = line.output.empty() ? write_or_report(recovered.text)
-                                             : qxdump::write_source_file(line.output, recovered.text);
+                status = line.has_output ? qxdump::write_source_file(line.file, line.output, recovered.text)
+                                         : write_or_report(recovered.text);
             for (const std::string& message : recovered.messages) std::cerr << message << "\n";
             return status;
         }

@@ -7,7 +7,6 @@
 
 #include "tools/qxdump/source_names.h"
 #include "translator/codegen/instructions.h"
-#include "translator/run/link_state.h"
 #include "translator/run/module_layout.h"
 #include "translator/run/module_records.h"
 

@@ -4,11 +4,10 @@
 #include <string>
 
 #include "tools/qxdump/module_reader.h"
-#include "translator/run/link_state.h"
 #include "translator/run/module_layout.h"
 #include "translator/run/module_records.h"
 #include "translator/run/reserved_names.h"
-#include "translator/run/symbol_state.h"
+#include "translator/run/variable_numbers.h"
 
 namespace qxdump {
 

@@ -11,10 +11,8 @@
 #include <iterator>
 #include <set>
 
-#include "translator/run/link_state.h"
 #include "translator/run/module_layout.h"
 #include "translator/run/module_records.h"
-#include "translator/run/pool_state.h"
 
 namespace qxdump {
 

@@ -12,8 +12,8 @@
 #include "tools/qxdump/link_order.h"
 #include "tools/qxdump/round_trip.h"
 #include "tools/qxdump/statement_walk.h"
-#include "translator/run/link_state.h"
-#include "translator/run/symbol_state.h"
+#include "translator/run/module_records.h"
+#include "translator/run/variable_numbers.h"
 
 namespace qxdump {
 

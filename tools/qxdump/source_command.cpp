@@ -1,8 +1,11 @@
 #include "tools/qxdump/source_command.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 
+#include "platform/files.h"
+#include "platform/module_file.h"
 #include "tools/qxdump/module_reader.h"
 #include "tools/qxdump/source_writer.h"
 
@@ -27,13 +30,26 @@ RecoveredFile recover_source_file(const std::string& path) {
     return out;
 }
 
-int write_source_file(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    out.close();
-    if (out) return 0;
-    std::cerr << "qxdump: " << path << ": cannot write the source\n";
-    return 1;
+int write_source_file(const std::string& module_path, const std::string& path, const std::string& text) {
+    auto fail = [&](const std::string& why) {
+        std::cerr << "qxdump: " << path << ": cannot write the source: " << why << "\n";
+        return 1;
+    };
+    // Written over the module it comes from, the source would destroy it.
+    auto output_id = qtav::platform::file_identity(path);
+    if (output_id && output_id == qtav::platform::file_identity(module_path))
+        return fail("it is the module being read");
+    // As the translator writes a module: beside its final target under a
+    // temporary name, renamed over it once complete.
+    qtav::OutputLook look = qtav::look_at_output(path);
+    if (look.kind == qtav::OutputKind::Refused) return fail("it is neither a regular file nor a device");
+    qtav::ModuleFile file;
+    errno = 0;
+    if (!qtav::create_module_file(file, path, look)) return fail(std::strerror(errno ? errno : EIO));
+    if (!qtav::write_module_file(file, text.data(), text.size()) || !qtav::close_module_file(file) ||
+        !qtav::rename_module_file(file))
+        return fail(std::strerror(errno ? errno : EIO));
+    return 0;
 }
 
 }  // namespace qxdump

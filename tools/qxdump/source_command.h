@@ -15,7 +15,9 @@ struct RecoveredFile {
 // Reads the module, writes its source and compiles that again to check it.
 RecoveredFile recover_source_file(const std::string& path);
 
-// Writes the source to `path`; 0, or 1 with the reason on standard error.
-int write_source_file(const std::string& path, const std::string& text);
+// Writes the source to `path` through a temporary file, so that a failed
+// write leaves the old file; 0, or 1 with the reason on standard error. An
+// output that is the module file itself is refused.
+int write_source_file(const std::string& module_path, const std::string& path, const std::string& text);
 
 }  // namespace qxdump

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "translator/run/reserved_names.h"
-#include "translator/run/symbol_state.h"
+#include "translator/run/variable_numbers.h"
 #include "translator/source/reserved_lookup.h"
 
 namespace qxdump {

@@ -29,12 +29,10 @@
 #include "tools/qxdump/text_quoting.h"
 #include "tools/qxdump/window_layout.h"
 #include "translator/codegen/instructions.h"
-#include "translator/run/expr_state.h"
-#include "translator/run/link_state.h"
 #include "translator/run/module_layout.h"
 #include "translator/run/module_records.h"
 #include "translator/run/reserved_names.h"
-#include "translator/run/symbol_state.h"
+#include "translator/run/variable_numbers.h"
 
 namespace qxdump {
 

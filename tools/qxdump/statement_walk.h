@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tools/qxdump/recovered_code.h"
-#include "translator/run/symbol_state.h"
+#include "translator/run/variable_numbers.h"
 
 namespace qxdump {
 

@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "translator/codegen/instructions.h"
-#include "translator/run/compile_run.h"
-#include "translator/run/diagnostics.h"
+#include "translator/diagnostics/diagnostics.h"
 #include "translator/run/module_records.h"
+#include "translator/run/run_state.h"
 
 namespace qtav {
 

@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "translator/run/compile_run.h"
 #include "translator/run/module_records.h"
+#include "translator/run/run_state.h"
 
 namespace qtav {
 

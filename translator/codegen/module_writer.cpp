@@ -1,15 +1,16 @@
 // The end of a compile run: the string area and the link table are laid out
 // behind the code, the header totals are filled, the size statistics are
-// reported, and the module file is written with its extended attributes.
+// reported, and the module file is written with its extended attributes
+// (the driver puts it in place once nothing else of the run can fail).
 #include <algorithm>
 #include <cstring>
 #include <new>
 
 #include "platform/module_file.h"
 #include "translator/codegen/module_image.h"
-#include "translator/run/compile_run.h"
-#include "translator/run/diagnostics.h"
+#include "translator/diagnostics/diagnostics.h"
 #include "translator/run/module_records.h"
+#include "translator/run/run_state.h"
 #include "translator/source/files_read.h"
 
 namespace qtav {
@@ -87,11 +88,16 @@ void write_module(CompileRun& run, uint32_t total) {
     const std::string target = run.embedding.host_path(run.driver.output_name);
     OutputLook look = look_at_output(target);
     guard_output_identity(run, look.identity);
-    ModuleFile file;
-    if (!create_module_file(file, target, look)) compile_error(run, Msg::OutputNotCreated);
+    ModuleFile& file = run.files.module;
+    // A failure leaves no temporary file behind, whatever becomes of the run.
+    auto fail = [&](Msg message) {
+        discard_module_file(file);
+        compile_error(run, message);
+    };
+    if (!create_module_file(file, target, look)) fail(Msg::OutputNotCreated);
     const uint8_t* bytes = run.image.bytes;
     for (uint32_t piece : module_pieces(total)) {
-        if (!write_module_file(file, bytes, piece)) compile_error(run, Msg::OutputNotWritten);
+        if (!write_module_file(file, bytes, piece)) fail(Msg::OutputNotWritten);
         bytes += piece;
     }
     try {
@@ -101,10 +107,9 @@ void write_module(CompileRun& run, uint32_t total) {
             run.image.comment.reset();
         }
     } catch (const std::bad_alloc&) {
-        compile_error(run, Msg::SymbolTableFull);
+        fail(Msg::SymbolTableFull);
     }
-    if (!close_module_file(file)) compile_error(run, Msg::OutputNotWritten);
-    if (!rename_module_file(file)) compile_error(run, Msg::OutputNotCreated);
+    if (!close_module_file(file)) fail(Msg::OutputNotWritten);
 }
 
 }  // namespace

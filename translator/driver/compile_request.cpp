@@ -8,8 +8,9 @@
 #include "platform/files.h"
 #include "translator/api.h"
 #include "translator/codegen/module_image.h"
+#include "translator/diagnostics/message_writer.h"
 #include "translator/driver/compile_run.h"
-#include "translator/driver/diagnostics.h"
+#include "translator/run/version.h"
 #include "translator/source/source_input.h"
 
 namespace qtav {
@@ -51,6 +52,7 @@ void prepare_run(CompileRun& run, const CompileRequest& request, CompileResult& 
                  std::deque<std::string>& held) {
     RunEmbedding& e = run.embedding;
     e.in_memory = !request.write_files;
+    run.lex.line_skipping = !request.skip_branches_by_tokens;
     e.working_directory = request.working_directory;
     e.variables = run_variables(request);
     if (!request.program_directory.empty()) run.driver.program_path = request.program_directory + "/qtav";
@@ -63,9 +65,9 @@ void prepare_run(CompileRun& run, const CompileRequest& request, CompileResult& 
         };
     }
     if (request.want_events) {
-        e.events = &result.events;
-        e.event_files = &result.event_files;
-        e.want_tokens = request.want_tokens;
+        run.events.events = &result.events;
+        run.events.files = &result.event_files;
+        run.events.tokens = request.want_tokens;
     }
     if (request.write_files && request.standard_output_handle == STDOUT_HANDLE) return;  // the host's handles
     run.driver.message_handle = EMBEDDED_MESSAGE_HANDLE;
@@ -179,6 +181,8 @@ CompileResult compile(const CompileRequest& request) {
     close_run_files(*run);
     return result;
 }
+
+std::string_view translator_version() { return VERSION_TEXT; }
 
 std::optional<std::string> find_include(const CompileRequest& request, std::string_view name) {
     if (name.empty() || name.size() >= FILE_NAME_SIZE) return std::nullopt;

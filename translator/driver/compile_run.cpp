@@ -10,14 +10,15 @@
 
 #include "platform/files.h"
 #include "platform/host.h"
+#include "platform/module_file.h"
 #include "translator/codegen/module_image.h"
-#include "translator/driver/diagnostics.h"
+#include "translator/diagnostics/diagnostics.h"
+#include "translator/diagnostics/message_writer.h"
 #include "translator/driver/host_options.h"
 #include "translator/driver/run_files.h"
-#include "translator/driver/version.h"
 #include "translator/parser/definitions.h"
 #include "translator/parser/source_directives.h"
-#include "translator/run/diagnostics.h"
+#include "translator/run/version.h"
 #include "translator/source/conditionals.h"
 #include "translator/source/lexer.h"
 #include "translator/symbols/link_table.h"
@@ -117,7 +118,10 @@ void write_banner(CompileRun& run, bool with_compiling_line) {
     banner += VERSION_TEXT;
     banner += message_bytes(run, Msg::BannerCopyright);
     if (with_compiling_line) banner += message_bytes(run, Msg::Compiling);
-    write_text(run, run.driver.message_handle, banner);
+    if (run.driver.quiet)
+        run.driver.held_banner = std::move(banner);
+    else
+        write_text(run, run.driver.message_handle, banner);
 }
 
 // `word` is the name as the user typed it, `name` the same with its default
@@ -179,6 +183,8 @@ void parse_command_line(CompileRun& run, int argc, const char* const* argv) {
                     ++i;
                     break;
                 case 'P': {
+                    // A known option whose name is too long: the message
+                    // alone, as it always was (the word is no mystery).
                     if (rest.size() > static_cast<size_t>(MAX_PATH_VARIABLE))
                         compile_error(run, Msg::InvalidOption);
                     std::string name(rest);
@@ -189,7 +195,7 @@ void parse_command_line(CompileRun& run, int argc, const char* const* argv) {
                 case 'S': d.list_pool = true; break;
                 case 'T': d.line_records = true; break;
                 case 'V': d.verbose = true; break;
-                default: compile_error(run, Msg::InvalidOption);
+                default: invalid_option(run, word);
             }
             continue;
         }
@@ -218,11 +224,11 @@ void parse_command_line(CompileRun& run, int argc, const char* const* argv) {
     prepare_header(run);
 }
 
-int compile_run(CompileRun& run, int argc, const char* const* argv) {
+std::optional<int> start_run(CompileRun& run, int argc, const char* const* argv) {
     DriverState& d = run.driver;
     d.program_word = argc > 0 ? argv[0] : "";
     connect_language_calls(run);
-    if (std::optional<int> done = read_host_options(run, argc, argv)) return *done;
+    if (std::optional<int> done = read_host_options(run, argc, argv)) return done;
     parse_command_line(run, argc, argv);
     reset_conditionals(run);
     // Appended rather than assigned: with link-time optimisation g++ 12
@@ -235,11 +241,17 @@ int compile_run(CompileRun& run, int argc, const char* const* argv) {
     seed_symbols(run);
     run.parser.empty_text_offset = pool_string(run, "");
     run.parser.one_text_offset = pool_string(run, "1");
+    return std::nullopt;
+}
+
+int compile_run(CompileRun& run, int argc, const char* const* argv) {
+    DriverState& d = run.driver;
+    if (std::optional<int> done = start_run(run, argc, argv)) return *done;
     next_token(run);
     compile_definitions(run);
     finish_module(run);
     if (d.list_pool) dump_pool(run, d.message_handle);
-    write_depfile(run);
+    place_outputs(run);
     return d.exit_code;
 }
 
@@ -262,6 +274,7 @@ void close_run_files(CompileRun& run) {
     }
     if (in.current.handle >= 0) platform::close_file(in.current.handle);
     in.current.handle = -1;
+    discard_module_file(run.files.module);  // made, but the run failed after it
     finish_error_outputs(run);
     run.driver.message_handle = STDOUT_HANDLE;
 }

@@ -1,10 +1,11 @@
 // The compile run: command line, banner, buffers, prelude, definitions,
 // module output.
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "translator/run/compile_run.h"
+#include "translator/run/run_state.h"
 
 namespace qtav {
 
@@ -27,6 +28,10 @@ int compile_run(CompileRun& run, int argc, const char* const* argv);
 // left open are closed and the error files receive what was written to
 // them.
 void close_run_files(CompileRun& run);
+// The start of a run up to the first token of the definitions: the
+// command line (options, banner, buffers), the prelude and the symbols it
+// seeds. The exit status when the run is complete already (--help).
+std::optional<int> start_run(CompileRun& run, int argc, const char* const* argv);
 // Processes the words after the first: options (a /D is compiled at once),
 // file names, the banner, the output name, the buffers and the header.
 void parse_command_line(CompileRun& run, int argc, const char* const* argv);

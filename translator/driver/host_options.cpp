@@ -6,15 +6,16 @@
 
 #include "platform/files.h"
 #include "platform/host.h"
+#include "translator/diagnostics/diagnostics.h"
+#include "translator/diagnostics/message_writer.h"
 #include "translator/driver/compile_run.h"
-#include "translator/driver/version.h"
-#include "translator/run/diagnostics.h"
+#include "translator/run/version.h"
 
 namespace qtav {
 
 namespace {
 
-enum class HostOptionCode { Help, Version, Format, Depfile };
+enum class HostOptionCode { Help, Version, Format, Depfile, DepfileAbsolute, Quiet };
 
 struct HostOption {
     HostOptionCode code;
@@ -30,6 +31,9 @@ constexpr HostOption HOST_OPTIONS[] = {
      "                     (qtav: error: TEXT [Qnnn] without a place); plain: do not (the default)"},
     {HostOptionCode::Depfile,
      "--depfile=", "after a successful run, write the make rule MODULE: SOURCE INCLUDES... to FILE"},
+    {HostOptionCode::DepfileAbsolute, "--depfile-absolute",
+     "name every source in that rule by its absolute path (for a build run elsewhere)"},
+    {HostOptionCode::Quiet, "--quiet", "leave out the banner when the run succeeds and writes no other message"},
 };
 
 constexpr std::string_view USAGE_LINES =
@@ -52,7 +56,7 @@ constexpr std::string_view USAGE_LINES =
 constexpr std::string_view ENVIRONMENT_LINES =
     "\n"
     "Environment: TAVPATH and DPATH (include search lists); QTAV_FORMAT and\n"
-    "QTAV_DEPFILE (defaults for --format and --depfile).\n";
+    "QTAV_DEPFILE (defaults for --format and --depfile); QTAV_QUIET=1 (--quiet).\n";
 
 // The help and version texts go to standard output; a write that fails is
 // said on standard error and ends the run with status 1, so that a caller
@@ -106,6 +110,11 @@ bool takes_next_word(std::string_view word) {
 
 }  // namespace
 
+void invalid_option(CompileRun& run, std::string_view word) {
+    write_host_note(run, "invalid option '" + escaped_line_ends(word) + "'");
+    compile_error(run, Msg::InvalidOption);
+}
+
 bool is_host_option(std::string_view word) { return word.size() > 2 && word.starts_with("--"); }
 
 std::optional<int> read_host_options(CompileRun& run, int argc, const char* const* argv) {
@@ -128,18 +137,21 @@ std::optional<int> read_host_options(CompileRun& run, int argc, const char* cons
     }
     if (auto format = run.embedding.variable("QTAV_FORMAT")) set_format(run, *format);
     if (auto depfile = run.embedding.variable("QTAV_DEPFILE")) run.files.depfile_name = *depfile;
+    if (auto quiet = run.embedding.variable("QTAV_QUIET")) run.driver.quiet = *quiet == "1";
     for (std::string_view word : words) {
         const HostOption* o = find_host_option(word);
         std::string_view value = o ? word.substr(o->name.size()) : std::string_view{};
-        if (!o) compile_error(run, Msg::InvalidOption);
+        if (!o) invalid_option(run, word);
         switch (o->code) {
             case HostOptionCode::Format:
-                if (!set_format(run, value)) compile_error(run, Msg::InvalidOption);
+                if (!set_format(run, value)) invalid_option(run, word);
                 break;
             case HostOptionCode::Depfile:
-                if (value.empty()) compile_error(run, Msg::InvalidOption);
+                if (value.empty()) invalid_option(run, word);
                 run.files.depfile_name = value;
                 break;
+            case HostOptionCode::DepfileAbsolute: run.driver.absolute_depfile = true; break;
+            case HostOptionCode::Quiet: run.driver.quiet = true; break;
             default: break;
         }
     }

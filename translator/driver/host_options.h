@@ -13,6 +13,8 @@ namespace qtav {
 struct CompileRun;
 
 bool is_host_option(std::string_view word);
+// Message 232, after a line on standard error that names the word.
+[[noreturn]] void invalid_option(CompileRun& run, std::string_view word);
 // Applies the host options of the command line and the environment. The
 // exit status when the run is complete already (--help, --version: written
 // to standard output, 0; 1 when that write failed); an unknown host option

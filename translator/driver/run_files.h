@@ -7,12 +7,17 @@
 namespace qtav {
 
 struct CompileRun;
+struct ModuleFile;
 
 // /E: opens the file as the new message output (message 40 when it cannot).
 void open_error_output(CompileRun& run, const char* name);
 // After a successful run: the rule "MODULE: SOURCES..." into the
-// dependency file, atomically; 212 or 218 naming that file on failure.
-void write_depfile(CompileRun& run);
+// dependency file's temporary file; 212 or 218 naming that file on failure.
+void write_depfile(CompileRun& run, ModuleFile& file);
+// The end of a successful run: the dependency file is written, then it and
+// the module are put in place together (212 when either cannot be), so a
+// failure leaves both as they were.
+void place_outputs(CompileRun& run);
 // The end of the run, whatever its outcome: every error file receives what
 // was written to it.
 void finish_error_outputs(CompileRun& run);

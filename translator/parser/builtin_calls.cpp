@@ -4,15 +4,15 @@
 
 #include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
+#include "translator/diagnostics/diagnostics.h"
+#include "translator/diagnostics/number_text.h"
 #include "translator/parser/expect.h"
 #include "translator/parser/expression_calls.h"
 #include "translator/parser/expressions.h"
 #include "translator/parser/names.h"
-#include "translator/run/compile_run.h"
-#include "translator/run/diagnostics.h"
 #include "translator/run/reserved_names.h"
+#include "translator/run/run_state.h"
 #include "translator/source/lexer.h"
-#include "translator/source/number_text.h"
 #include "translator/symbols/symbol_table.h"
 
 namespace qtav {

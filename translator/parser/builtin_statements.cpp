@@ -9,12 +9,12 @@
 // variable numbers of the reference arguments.
 #include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
+#include "translator/diagnostics/diagnostics.h"
 #include "translator/parser/expect.h"
 #include "translator/parser/expressions.h"
 #include "translator/parser/statements.h"
-#include "translator/run/compile_run.h"
-#include "translator/run/diagnostics.h"
 #include "translator/run/reserved_names.h"
+#include "translator/run/run_state.h"
 #include "translator/source/lexer.h"
 
 namespace qtav {

@@ -8,12 +8,13 @@
 #include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
 #include "translator/codegen/module_image.h"
+#include "translator/diagnostics/diagnostics.h"
 #include "translator/parser/definitions.h"
-#include "translator/run/compile_run.h"
-#include "translator/run/diagnostics.h"
 #include "translator/run/module_records.h"
 #include "translator/run/reserved_names.h"
+#include "translator/run/run_state.h"
 #include "translator/source/lexer.h"
+#include "translator/source/run_events.h"
 #include "translator/symbols/string_pool.h"
 #include "translator/symbols/symbol_table.h"
 
@@ -61,6 +62,7 @@ void compile_command(CompileRun& run) {
         // rule: bucket over the whole typed name, the first 28 characters
         // compared.
         const std::string_view name = run.lex.token.view();
+        if (recording(run)) name_definition(run, "DEFC");
         register_command_name(run, name, run.lex.token.bucket);
         const uint16_t bucket = static_cast<uint16_t>(run.lex.token.hash % COMMAND_BUCKET_COUNT);
         emit_dword(run, bucket);

@@ -2,12 +2,13 @@
 // constants, folded into every expression that names them.
 #include <string>
 
+#include "translator/diagnostics/diagnostics.h"
 #include "translator/parser/definitions.h"
 #include "translator/parser/expect.h"
 #include "translator/parser/expressions.h"
-#include "translator/run/compile_run.h"
-#include "translator/run/diagnostics.h"
+#include "translator/run/run_state.h"
 #include "translator/source/lexer.h"
+#include "translator/source/run_events.h"
 #include "translator/symbols/symbol_table.h"
 
 namespace qtav {
@@ -30,8 +31,11 @@ bool constant_already_defined(CompileRun& run, const Token& name_token, std::str
 // the name token current. Returns with the token after the value current.
 void define_constant(CompileRun& run, ConstantForm form) {
     const Token name = run.lex.token;
+    const SourceSpan name_span = run.events.token;
+    const std::string written = recording(run) ? token_as_written(run) : std::string();
     if (form != ConstantForm::Cdefine && next_token(run) != TK_EQUAL) compile_error(run, Msg::ExpectingEqual);
     next_token(run);
+    const SourceSpan value_start = run.events.token;
     std::string value;
     const bool has_value = !(form == ConstantForm::Cdefine && token_code(run) == TK_END_OF_STATEMENT);
     if (has_value) {
@@ -44,6 +48,13 @@ void define_constant(CompileRun& run, ConstantForm form) {
     if (form != ConstantForm::Const || !constant_already_defined(run, name, value))
         create_symbol(run, SymbolKind::Constant, false, name.view(), name.bucket, value)->ref = 1;
     if (has_value) drop_operand(run);
+    if (recording(run)) {
+        record_event_at(run, EventType::ConstantDefined, {}, written, value, 0, name_span);
+        // The value as written: from its first token to the end of its last.
+        const SourceSpan last = run.events.previous_token;
+        if (has_value && value_start.file == last.file && last.end >= value_start.begin)
+            run.events.events->back().body = {value_start.file, value_start.begin, last.end};
+    }
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 
 #include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
+#include "translator/diagnostics/diagnostics.h"
 #include "translator/parser/expect.h"
 #include "translator/parser/expressions.h"
 #include "translator/parser/names.h"
 #include "translator/parser/statements.h"
-#include "translator/run/compile_run.h"
-#include "translator/run/diagnostics.h"
+#include "translator/run/run_state.h"
 #include "translator/source/lexer.h"
 
 namespace qtav {

@@ -1,19 +1,22 @@
 // The definition loop, bodies, DEFMAIN, DEFPROC, SET and EA_COMMENT.
+#include <string>
+
 #include "translator/parser/definitions.h"
+#include "translator/source/run_events.h"
 
 #include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
 #include "translator/codegen/module_image.h"
+#include "translator/diagnostics/diagnostics.h"
+#include "translator/diagnostics/number_text.h"
 #include "translator/parser/expect.h"
 #include "translator/parser/expressions.h"
 #include "translator/parser/names.h"
 #include "translator/parser/source_directives.h"
 #include "translator/parser/statements.h"
-#include "translator/run/compile_run.h"
-#include "translator/run/diagnostics.h"
 #include "translator/run/module_records.h"
+#include "translator/run/run_state.h"
 #include "translator/source/lexer.h"
-#include "translator/source/number_text.h"
 #include "translator/symbols/link_table.h"
 #include "translator/symbols/symbol_table.h"
 
@@ -23,6 +26,7 @@ namespace qtav {
 void compile_definitions(CompileRun& run) {
     for (;;) {
         skip_statement_ends(run);
+        if (recording(run)) begin_definition_events(run);
         switch (token_code(run)) {
             case TK_END_OF_FILE: set_image_word(run, HDR_UNIVERSAL_COUNT, run.symbols.universal_count); return;
             case TK_CDEFINE: compile_constant_definition(run, ConstantForm::Cdefine); break;
@@ -49,6 +53,7 @@ void compile_definitions(CompileRun& run) {
                 break;
             default: compile_error(run, Msg::ExpectingDefinition);
         }
+        if (recording(run)) end_definition_events(run);
     }
 }
 
@@ -93,6 +98,7 @@ void emit_body_end(CompileRun& run) {
 // main_entry := DEFMAIN body
 void compile_main_entry(CompileRun& run) {
     if (run.parser.main_defined) compile_error(run, Msg::MainAlreadyDefined);
+    if (recording(run)) name_definition(run, "DEFMAIN");
     run.parser.main_defined = true;
     run.parser.return_opcode = OP_RETURN;
     next_token(run);
@@ -106,6 +112,7 @@ namespace {
 
 // The procedure's name: completes a forward ProcRef or makes a new ProcDef.
 void register_procedure(CompileRun& run) {
+    if (recording(run)) name_definition(run, "DEFPROC");
     if (Symbol* found = find_token_symbol(run); found && found->level == 0) {
         if (found->kind != SymbolKind::ProcRef) compile_error(run, Msg::AlreadyDefined);
         found->kind = SymbolKind::ProcDef;
@@ -121,14 +128,17 @@ void register_procedure(CompileRun& run) {
 // Parameter n is variable parameter_ref(n, by_reference); the mask has one
 // bit per parameter, the first the highest, set for those passed by value.
 void read_parameters(CompileRun& run, uint8_t& count, uint16_t& mask) {
+    if (recording(run)) note_parameter(run, {});
     next_token(run);
     skip_statement_ends(run);
     while (token_code(run) == TK_VAR || token_code(run) == TK_IDENTIFIER) {
         mask = static_cast<uint16_t>(mask * 2);
         if (++count > MAX_PARAMETERS) compile_error(run, Msg::TooManyArguments);
         uint16_t number;
+        std::string written = recording(run) ? token_as_written(run) : std::string();
         if (token_code(run) == TK_VAR) {
             expect_next(run, TK_IDENTIFIER, Msg::ExpectingIdentifier);
+            if (recording(run)) written += " " + token_as_written(run);
             number = parameter_ref(count, true);
         } else {
             mask = static_cast<uint16_t>(mask + 1);
@@ -137,6 +147,7 @@ void read_parameters(CompileRun& run, uint8_t& count, uint16_t& mask) {
         if (Symbol* found = find_token_symbol(run); found && found->level == run.symbols.level)
             compile_error(run, Msg::AlreadyDefined);
         create_token_symbol(run, SymbolKind::Variable, false)->ref = number;
+        if (recording(run)) note_parameter(run, written);
         next_token(run);
         skip_statement_ends(run);
         if (token_code(run) == TK_COMMA) {
@@ -145,6 +156,7 @@ void read_parameters(CompileRun& run, uint8_t& count, uint16_t& mask) {
         }
     }
     expect(run, TK_RIGHT_PAREN, Msg::ExpectingRightParen);
+    if (recording(run)) note_parameter(run, {});
     next_token(run);
 }
 

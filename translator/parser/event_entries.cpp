@@ -8,9 +8,10 @@
 #include "translator/codegen/instructions.h"
 #include "translator/codegen/module_image.h"
 #include "translator/parser/definitions.h"
-#include "translator/run/compile_run.h"
 #include "translator/run/module_records.h"
+#include "translator/run/run_state.h"
 #include "translator/source/lexer.h"
+#include "translator/source/run_events.h"
 #include "translator/symbols/link_table.h"
 
 namespace qtav {
@@ -64,6 +65,7 @@ void link_stub(CompileRun& run, const EventEntryRow& row) {
 // event_entry := (DEFINIT | DEFEXIT | DEFLOAD | DEFSELECT | DEFMODIFY) body
 void compile_event_entry(CompileRun& run) {
     const EventEntryRow& row = row_of(run.lex.token.code);
+    if (recording(run)) name_definition(run, run.lex.token.view());  // named by its keyword
     run.parser.return_opcode = row.return_opcode;
     link_stub(run, row);
     const uint16_t index = add_link_entry(run, row.link_kind, row.entry_name);

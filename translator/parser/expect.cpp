@@ -1,7 +1,7 @@
 #include "translator/parser/expect.h"
 
-#include "translator/run/compile_run.h"
-#include "translator/run/diagnostics.h"
+#include "translator/diagnostics/diagnostics.h"
+#include "translator/run/run_state.h"
 #include "translator/source/lexer.h"
 
 namespace qtav {

@@ -1,8 +1,8 @@
 // The parser's look at the current token, and its check.
 #pragma once
 
-#include "translator/run/compile_run.h"
 #include "translator/run/messages.h"
+#include "translator/run/run_state.h"
 
 namespace qtav {
 

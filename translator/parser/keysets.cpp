@@ -2,17 +2,20 @@
 // 6-byte KeysetHeader; each DEF places its KeyEntry records in front of its
 // body, and all entries of a keyset form one list in source order, linked
 // by 32-bit module offsets (-1 ends the list).
+#include <string>
+
 #include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
 #include "translator/codegen/module_image.h"
+#include "translator/diagnostics/diagnostics.h"
 #include "translator/parser/definitions.h"
 #include "translator/parser/expect.h"
 #include "translator/parser/names.h"
-#include "translator/run/compile_run.h"
-#include "translator/run/diagnostics.h"
 #include "translator/run/module_records.h"
 #include "translator/run/reserved_names.h"
+#include "translator/run/run_state.h"
 #include "translator/source/lexer.h"
+#include "translator/source/run_events.h"
 #include "translator/symbols/link_table.h"
 
 namespace qtav {
@@ -31,6 +34,7 @@ void store_key_link(CompileRun& run, uint32_t value) {
 // The keyset's name: a new KeysetDef, or an earlier KeysetDef/KeysetRef of
 // the name that now names this keyset.
 void register_keyset(CompileRun& run) {
+    if (recording(run)) name_definition(run, "DEFKEYS");
     if (Symbol* found = find_token_symbol(run); found && found->level == 0) {
         if (found->kind != SymbolKind::KeysetDef && found->kind != SymbolKind::KeysetRef)
             compile_error(run, Msg::AlreadyDefined);
@@ -63,6 +67,7 @@ bool is_single_character(const Token& token) {
 void read_key(CompileRun& run) {
     const Token& token = run.lex.token;
     if (token_kind(token.code) & KEY) {
+        if (recording(run)) name_definition(run, "DEF");
         emit_key_entry(run, reserved_names[token.code].word);
         emit_key_entry_end(run);
         next_token(run);
@@ -70,15 +75,22 @@ void read_key(CompileRun& run) {
     }
     if (!is_single_character(token) || token.text[0] == ' ') compile_error(run, Msg::InvalidKeyName);
     const uint8_t first = static_cast<uint8_t>(token.text[0]);
+    // A character key is named as written, its range as 'a'-'z'.
+    const SourceSpan first_span = run.events.token;
+    const std::string first_name = "'" + std::string(1, static_cast<char>(first)) + "'";
     if (next_token(run) == TK_MINUS) {
         emit_key_entry(run, static_cast<uint16_t>(KeyEntry::RANGE_MARK + first));
         next_token(run);
         if (!is_single_character(token)) compile_error(run, Msg::InvalidKeyName);
+        if (recording(run))
+            name_definition_as(run, "DEF", first_name + "-'" + std::string(1, token.text[0]) + "'",
+                               {first_span.file, first_span.begin, run.events.token.end});
         emit_word(run, static_cast<uint8_t>(token.text[0]));
         emit_key_entry_end(run);
         next_token(run);
         return;
     }
+    if (recording(run)) name_definition_as(run, "DEF", first_name, first_span);
     emit_key_entry(run, first);
     emit_key_entry_end(run);
 }

@@ -1,10 +1,11 @@
 // Names as the parser meets them: the symbol table takes a name and its
 // bucket, and these pass the current token's.
 #include "translator/parser/names.h"
+#include "translator/source/run_events.h"
 
+#include "translator/diagnostics/diagnostics.h"
 #include "translator/parser/expressions.h"
-#include "translator/run/compile_run.h"
-#include "translator/run/diagnostics.h"
+#include "translator/run/run_state.h"
 #include "translator/source/lexer.h"
 #include "translator/symbols/symbol_table.h"
 
@@ -30,6 +31,7 @@ bool compile_universal_line(CompileRun& run) {
             return false;
         }
         if (code == TK_IDENTIFIER) {
+            if (recording(run)) record_event(run, EventType::UniversalDeclared, {}, token_as_written(run));
             declare_universal(run, run.lex.token.view(), run.lex.token.bucket);
         } else if (!is_ignored_setting(code)) {
             compile_error(run, Msg::ExpectingIdentifier);
@@ -72,6 +74,7 @@ void resolve_name(CompileRun& run, std::string_view name, uint16_t bucket, bool 
         Symbol* local = create_symbol(run, SymbolKind::Variable, false, name, bucket);
         if (table.last_local_ref >= LAST_LOCAL_REF) compile_error(run, Msg::TooManyLocals);
         local->ref = ++table.last_local_ref;
+        if (recording(run)) record_event(run, EventType::LocalNumbered, {}, name, {}, local->ref);
         if (table.must_exist) compile_error(run, Msg::VariableNotInitialized);
         operand.kind = OperandKind::Var;
         operand.ref = local->ref;

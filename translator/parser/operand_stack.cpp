@@ -2,9 +2,9 @@
 // values already on the run-time stack; loads are emitted as late as possible.
 #include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
+#include "translator/diagnostics/diagnostics.h"
 #include "translator/parser/expressions.h"
-#include "translator/run/compile_run.h"
-#include "translator/run/diagnostics.h"
+#include "translator/run/run_state.h"
 #include "translator/symbols/string_pool.h"
 
 namespace qtav {

@@ -2,14 +2,14 @@
 // of parsing instructions that the editor runs against the string.
 #include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
+#include "translator/diagnostics/diagnostics.h"
+#include "translator/diagnostics/number_text.h"
 #include "translator/parser/expect.h"
 #include "translator/parser/expressions.h"
 #include "translator/parser/names.h"
 #include "translator/parser/statements.h"
-#include "translator/run/compile_run.h"
-#include "translator/run/diagnostics.h"
+#include "translator/run/run_state.h"
 #include "translator/source/lexer.h"
-#include "translator/source/number_text.h"
 #include "translator/symbols/string_pool.h"
 #include "translator/symbols/symbol_table.h"
 

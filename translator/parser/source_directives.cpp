@@ -7,9 +7,9 @@
 
 #include "translator/codegen/code_buffer.h"
 #include "translator/codegen/instructions.h"
+#include "translator/diagnostics/diagnostics.h"
 #include "translator/parser/expressions.h"
-#include "translator/run/compile_run.h"
-#include "translator/run/diagnostics.h"
+#include "translator/run/run_state.h"
 #include "translator/source/lexer.h"
 #include "translator/source/source_input.h"
 #include "translator/symbols/string_pool.h"
@@ -23,7 +23,9 @@ void include_directive(CompileRun& run, bool required) {
     s.include_line = s.line;
     const char* keyword = run.lex.token_start;
     s.include_column = keyword && s.line_start && keyword >= s.line_start ? keyword - s.line_start + 1 : 0;
+    run.events.include_keyword = run.events.token;
     next_token(run);
+    const SourceSpan name_start = run.events.token;
     run.symbols.must_exist = true;
     parse_expression(run);
     Operand& name_operand = top_operand(run);
@@ -34,6 +36,9 @@ void include_directive(CompileRun& run, bool required) {
     in.include_stack[in.include_depth++] = in.current;
     std::string name(name_operand.text.view());
     drop_operand(run);
+    run.events.include_name = name;
+    run.events.include_name_span = {run.events.include_keyword.file, name_start.begin,
+                                    run.events.previous_token.end};
     bool fits = fits_file_name(name);
     if (fits) set_file_name(in.current.file_name, name);
     if (!fits || !open_source(run)) {

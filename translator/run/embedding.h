@@ -14,8 +14,9 @@
 
 namespace qtav {
 
-struct Event;
-
+// The handles a run writes to.
+constexpr int STDOUT_HANDLE = 1;
+constexpr int STDERR_HANDLE = 2;
 // The message output of an embedded run: neither standard output nor a file.
 constexpr int EMBEDDED_MESSAGE_HANDLE = -2;
 // The /E file of a run that writes no file: its bytes are kept.
@@ -36,10 +37,6 @@ struct RunEmbedding {
     // Every write of the run, with the handle it was meant for (standard
     // output for COMPILER_MSG lines, the message handle for messages).
     std::function<void(int handle, std::string_view bytes)> output;
-    // The run's events, when asked for (tokens only with want_tokens).
-    std::vector<Event>* events = nullptr;
-    std::vector<std::string>* event_files = nullptr;
-    bool want_tokens = false;
     // The make rule of a run that writes no depfile.
     std::string depfile_text;
     std::string error_file_name;

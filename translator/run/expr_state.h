@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "translator/run/counted_text.h"
+#include "translator/run/variable_numbers.h"
 
 namespace qtav {
 
@@ -27,7 +28,5 @@ struct ExprState {
     int operator_top = 0;         // slot 0 unused
     bool condition_mode = false;  // COMPILE IF: comparisons ignore case
 };
-
-constexpr uint16_t PLACEHOLDER_REF = 2;  // link entry of the variable "."
 
 }  // namespace qtav

@@ -1,7 +1,7 @@
 // The records a module holds, as bytes: the little-endian fields every
 // reader and writer of modules uses, and the layouts of the records that
-// definitions place in the code area. The header's fields are in
-// module_layout.h, the link table's entry in link_state.h.
+// definitions place in the code area, the link table's entries and the
+// string area's size. The header's fields are in module_layout.h.
 #pragma once
 #include <cstdint>
 
@@ -21,6 +21,34 @@ inline void store_le16(uint8_t* p, uint16_t value) {
 inline void store_le32(uint8_t* p, uint32_t value) {
     for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(value >> (8 * i));
 }
+
+// ---- the link table and the string area
+
+enum class LinkKind : uint8_t {
+    ProcRef = 2,
+    Keyset = 4,
+    KeysetRef = 5,
+    Proc = 9,
+    Universal = 10,
+    Init = 13,
+    Exit = 14,
+    Load = 15,
+    Select = 16,
+    Modify = 17,
+};
+
+// One entry, as the module stores it: value, pooled name, kind, mark.
+struct LinkEntry {
+    uint32_t value;
+    uint16_t name;  // string-pool offset
+    uint8_t kind;
+    uint8_t mark;
+    static constexpr uint32_t VALUE = 0, NAME = 4, KIND = 6, MARK = 7, SIZE = 8;
+};
+static_assert(sizeof(LinkEntry) == 8, "link entries are stored as 8 bytes");
+
+// The string area holds at most this many bytes, filled from the top.
+constexpr int POOL_SIZE = 65500;
 
 // ---- records of the code area
 

@@ -4,9 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "translator/run/module_records.h"
+
 namespace qtav {
 
-constexpr int POOL_SIZE = 65500;
 constexpr int POOL_CHAINS = 1024;
 constexpr int POOL_NODE_BLOCK = 4000;
 // A text takes at least its two length bytes of the area, so no pool holds

@@ -28,6 +28,8 @@ struct SourceState {
     // began: its line and the 1-based column of its keyword.
     uint16_t include_line = 0;
     uint16_t include_column = 0;
+    // The file's index among the event files, when the run records events.
+    int16_t event_file = -1;
 };
 
 struct SourceInput {

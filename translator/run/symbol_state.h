@@ -5,20 +5,17 @@
 #include <string_view>
 
 #include "translator/run/reserved_names.h"
+#include "translator/run/variable_numbers.h"
 
 namespace qtav {
 
-constexpr int MAX_NAME = 28;  // characters of a name that are stored and compared
-constexpr uint16_t FIRST_LOCAL_REF = 8201;
-constexpr uint16_t LAST_UNIVERSAL_REF = FIRST_LOCAL_REF - 1;
-constexpr uint16_t LAST_LOCAL_REF = 9239;
-constexpr uint16_t FIRST_PARAMETER_REF = 9240;
-constexpr int MAX_PARAMETERS = 8;
-
-// Parameter n (1..MAX_PARAMETERS) is variable FIRST_PARAMETER_REF + 2(n - 1)
-// when passed by value, the one after when passed by reference.
-constexpr uint16_t parameter_ref(int n, bool by_reference) {
-    return static_cast<uint16_t>(FIRST_PARAMETER_REF + 2 * (n - 1) + (by_reference ? 1 : 0));
+// Each of the 201 buckets is split into chains by the stored name's length
+// (mod NAME_LENGTH_WAYS): names of a bucket differ mostly in length, and a
+// look-up then walks only the names that could match.
+constexpr int NAME_LENGTH_WAYS = 4;
+constexpr int SYMBOL_CHAIN_COUNT = SYMBOL_BUCKET_COUNT * NAME_LENGTH_WAYS;
+constexpr int symbol_chain(uint16_t bucket, size_t stored_length) {
+    return bucket * NAME_LENGTH_WAYS + static_cast<int>(stored_length % NAME_LENGTH_WAYS);
 }
 
 enum class SymbolKind : uint8_t {
@@ -47,7 +44,7 @@ struct Symbol {
 };
 
 struct SymbolTable {
-    Symbol* buckets[SYMBOL_BUCKET_COUNT] = {};
+    Symbol* chains[SYMBOL_CHAIN_COUNT] = {};  // by symbol_chain(bucket, name length)
     Symbol* scope_head[2] = {};
     int level = 0;
     uint16_t universal_count = 1;

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "translator/run/compile_run.h"
-#include "translator/run/diagnostics.h"
+#include "translator/diagnostics/diagnostics.h"
+#include "translator/run/run_state.h"
 #include "translator/source/lexer.h"
 #include "translator/source/skip_lines.h"
 

@@ -1,8 +1,8 @@
 #include "translator/source/files_read.h"
 
 #include "platform/error_file.h"
-#include "translator/run/compile_run.h"
-#include "translator/run/diagnostics.h"
+#include "translator/diagnostics/diagnostics.h"
+#include "translator/run/run_state.h"
 
 namespace qtav {
 

@@ -5,17 +5,18 @@
 // loop instead of a recursive call keeps long runs of comments from
 // deepening the stack.
 #include "translator/source/lexer.h"
+#include "translator/source/run_events.h"
 
 #include <array>
 #include <bit>
 #include <cstring>
 
-#include "translator/run/compile_run.h"
-#include "translator/run/diagnostics.h"
+#include "translator/diagnostics/diagnostics.h"
+#include "translator/diagnostics/number_text.h"
+#include "translator/run/run_state.h"
 #include "translator/source/byte_classes.h"
 #include "translator/source/conditionals.h"
 #include "translator/source/line_feeds.h"
-#include "translator/source/number_text.h"
 #include "translator/source/reserved_lookup.h"
 #include "translator/source/source_input.h"
 
@@ -577,9 +578,9 @@ constexpr int NOT_SHORT = -2;  // the fast path does not take the name
 // identifier: letter { letter | digit | '_' }  (and '?' '*' in DEFC names)
 // The name is stored upper-cased with its hash; the token text starts
 // zeroed for the reserved-name lookup, which compares it as whole words.
-// next_token calls it directly, inlined, for a letter: most tokens are
-// names.
-[[gnu::always_inline]] inline int identifier(CompileRun& run) {
+// next_token calls it directly for a letter (most tokens are names), a
+// tail call that leaves next_token's own frame small.
+[[gnu::noinline]] int identifier(CompileRun& run) {
     const uint8_t* start = reinterpret_cast<const uint8_t*>(src(run).cursor) - 1;  // the first letter
     int code = run.lex.defc_name_mode ? NOT_SHORT : short_name(run, start);
     if (code == NOT_SHORT) code = long_name(run, start);
@@ -686,7 +687,9 @@ constexpr std::array<Handler, 256> dispatch = make_dispatch();
 
 }  // namespace
 
-int next_token(CompileRun& run) {
+namespace {
+
+int read_token(CompileRun& run) {
     LexState& lx = run.lex;
     if (lx.after_end_of_file && src(run).cursor == lx.end_of_file_cursor) return set_token(run, TK_END_OF_FILE);
     if (lx.file_end_pending) {
@@ -704,15 +707,19 @@ int next_token(CompileRun& run) {
         if (byte_class & BLANK_BYTE) continue;  // as blank() does, a byte at a time
         lx.ch = c;
         if (byte_class & LETTER_BYTE) return identifier(run);
-        int code;
-        if (c == '\n')
-            code = line_end(run);
-        else if (byte_class & DIGIT_BYTE)
-            code = number(run);
-        else
-            code = dispatch[c](run);
+        if (c == '\n') return line_end(run);
+        if (byte_class & DIGIT_BYTE) return number(run);
+        const int code = dispatch[c](run);
         if (code != CONTINUE) return code;
     }
+}
+
+}  // namespace
+
+int next_token(CompileRun& run) {
+    const int code = read_token(run);
+    if (recording(run)) note_token(run, code);
+    return code;
 }
 
 void skip_statement_ends(CompileRun& run) {

@@ -2,7 +2,7 @@
 // what they are from the token after their first.
 #include "translator/source/lookahead.h"
 
-#include "translator/run/compile_run.h"
+#include "translator/run/run_state.h"
 
 namespace qtav {
 
@@ -18,6 +18,9 @@ LexerMark mark_lexer(const CompileRun& run) {
         .substitution_cursor = lex.saved_cursor,
         .substitution_line_start = lex.saved_line_start,
         .include_depth = run.source.include_depth,
+        .event_count = run.events.events ? run.events.events->size() : 0,
+        .token_span = run.events.token,
+        .previous_span = run.events.previous_token,
     };
 }
 
@@ -42,6 +45,12 @@ void restore_lexer(CompileRun& run, const LexerMark& mark) {
     LexState& lex = run.lex;
     const bool refilled = window_refilled(run, mark);
     lex.token = mark.token;
+    // What was read ahead is read again: its events are dropped.
+    if (run.events.events) {
+        run.events.events->resize(mark.event_count);
+        run.events.token = mark.token_span;
+        run.events.previous_token = mark.previous_span;
+    }
     source.line = mark.line;
     lex.substitution_active = mark.substitution_active;
     if (mark.substitution_active) {
@@ -55,6 +64,10 @@ void restore_lexer(CompileRun& run, const LexerMark& mark) {
     }
 }
 
-void restore_token(CompileRun& run, const LexerMark& mark) { run.lex.token = mark.token; }
+void restore_token(CompileRun& run, const LexerMark& mark) {
+    run.lex.token = mark.token;
+    run.events.token = mark.token_span;
+    run.events.previous_token = mark.previous_span;
+}
 
 }  // namespace qtav

@@ -1,8 +1,10 @@
 // The lexer's look-ahead: mark the current token, read on, then keep what
 // was read or go back to the mark.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
+#include "translator/run/event_records.h"
 #include "translator/run/lex_state.h"
 
 namespace qtav {
@@ -19,6 +21,9 @@ struct LexerMark {
     char* substitution_cursor;  // source position behind a '$' substitution
     char* substitution_line_start;
     int16_t include_depth;
+    // The events recorded so far and the current token's place in them.
+    size_t event_count;
+    SourceSpan token_span, previous_span;
 };
 
 LexerMark mark_lexer(const CompileRun& run);

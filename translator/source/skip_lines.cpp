@@ -14,7 +14,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "translator/run/compile_run.h"
+#include "translator/run/run_state.h"
 #include "translator/source/source_input.h"
 
 namespace qtav {

@@ -3,16 +3,16 @@
 // read is replaced by a NUL, so the lexer calls refill_source exactly where
 // a line ends.
 #include "translator/source/source_input.h"
+#include "translator/source/run_events.h"
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <string>
 
 #include "platform/files.h"
 #include "platform/host.h"
-#include "translator/run/compile_run.h"
-#include "translator/run/diagnostics.h"
+#include "translator/diagnostics/diagnostics.h"
+#include "translator/run/run_state.h"
 #include "translator/source/files_read.h"
 
 namespace qtav {
@@ -21,12 +21,6 @@ namespace {
 
 constexpr int MAX_PATH_PIECE = 260;  // a longer piece of a search list is split
 constexpr char CTRL_Z = 26;
-
-bool within(const char* p, const char* start, size_t size) {
-    if (!start) return false;
-    std::less_equal<const char*> le;
-    return le(start, p) && le(p, start + size);
-}
 
 // The directory search of one candidate name; the result, as the run names
 // it (without the working directory), must fit file_name.
@@ -114,26 +108,6 @@ void set_file_name(char* field, std::string_view name) {
     field[name.size()] = '\0';
 }
 
-TextRegion text_region(CompileRun& run, const char* p) {
-    if (within(p, run.source.window, WINDOW_SIZE)) return TextRegion::Window;
-    if (within(p, run.lex.substitution, sizeof run.lex.substitution)) return TextRegion::Substitution;
-    return TextRegion::Memory;
-}
-
-TextBounds text_bounds(CompileRun& run, const char* p) {
-    switch (text_region(run, p)) {
-        case TextRegion::Window: return {run.source.window, run.source.window + WINDOW_SIZE};
-        case TextRegion::Substitution:
-            return {run.lex.substitution, run.lex.substitution + sizeof run.lex.substitution};
-        case TextRegion::Memory: break;
-    }
-    SourceInput& in = run.source;
-    if (in.memory_start && within(p, in.memory_start, static_cast<size_t>(in.memory_end - in.memory_start)))
-        return {in.memory_start, in.memory_end};
-    char* q = const_cast<char*>(p);
-    return {q, q};
-}
-
 bool find_source(CompileRun& run, char* result, const char* name) {
     std::string_view n = name;
     if (try_candidate(run, result, n)) return true;
@@ -173,6 +147,7 @@ bool open_source(CompileRun& run) {
     }
     s.handle = handle;
     note_source_opened(run, handle, s.file_name, id);
+    if (recording(run)) note_file_opened(run);
     if (run.driver.verbose) {
         int h = run.driver.message_handle;
         write_text(run, h, "compiling ");
@@ -246,6 +221,7 @@ bool end_current_file(CompileRun& run) {
     s.handle = -1;
     in.file_complete = false;
     if (in.include_depth == 0) return false;
+    if (recording(run)) note_file_closed(run);
     --in.include_depth;
     s = in.include_stack[in.include_depth];
     in.window = in.include_windows[in.include_depth];

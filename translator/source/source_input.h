@@ -2,18 +2,11 @@
 #pragma once
 #include <string_view>
 
+#include "translator/diagnostics/text_bounds.h"
+
 namespace qtav {
 
 struct CompileRun;
-
-// Which buffer a pointer into the text being read lies in.
-enum class TextRegion { Window, Substitution, Memory };
-struct TextBounds {
-    char* start;
-    char* end;  // one past the last byte
-};
-TextRegion text_region(CompileRun& run, const char* p);
-TextBounds text_bounds(CompileRun& run, const char* p);
 
 // Called by the lexer at the NUL that ends the data of the window; true when
 // there is more to read, with the cursor on it. The first call opens the

@@ -1,11 +1,12 @@
 // The universal link table: procedures, keysets, universal variables and
 // event bodies, in the 8-byte form the module stores.
 #include "translator/symbols/link_table.h"
+#include "translator/source/run_events.h"
 
 #include <new>
 
-#include "translator/run/compile_run.h"
-#include "translator/run/diagnostics.h"
+#include "translator/diagnostics/diagnostics.h"
+#include "translator/run/run_state.h"
 #include "translator/symbols/string_pool.h"
 
 namespace qtav {
@@ -48,6 +49,8 @@ uint16_t add_link_entry(CompileRun& run, LinkKind kind, std::string_view name) {
     const bool seed = index <= LAST_SEED_ENTRY;
     entry.value = seed ? static_cast<uint32_t>(index) : 0;
     entry.mark = seed ? SEED_MARK : 0;
+    if (recording(run))
+        record_event(run, EventType::LinkEntryMade, std::to_string(static_cast<int>(kind)), name, {}, links.count);
     return links.count;
 }
 

@@ -7,18 +7,30 @@
 
 namespace qtav {
 
+template <typename Word>
+Word load_bytes(const char* p) {
+    Word w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// Past the whole words, the last bytes are compared by loads that overlap
+// the bytes compared already, never reading past the runs: a loop over the
+// last few bytes cost a mispredicted exit at nearly every comparison.
 inline bool same_bytes(const void* a, const void* b, size_t n) {
     const char* p = static_cast<const char*>(a);
     const char* q = static_cast<const char*>(b);
-    for (; n >= 8; n -= 8, p += 8, q += 8) {
-        uint64_t x, y;
-        std::memcpy(&x, p, 8);
-        std::memcpy(&y, q, 8);
-        if (x != y) return false;
+    if (n >= 8) {
+        for (size_t i = 8; i < n; i += 8, p += 8, q += 8)
+            if (load_bytes<uint64_t>(p) != load_bytes<uint64_t>(q)) return false;
+        const size_t last = (n - 1) % 8 + 1;  // bytes of the last word, 1..8
+        return load_bytes<uint64_t>(p + last - 8) == load_bytes<uint64_t>(q + last - 8);
     }
-    for (; n > 0; --n)
-        if (*p++ != *q++) return false;
-    return true;
+    if (n >= 4)
+        return ((load_bytes<uint32_t>(p) ^ load_bytes<uint32_t>(q)) |
+                (load_bytes<uint32_t>(p + n - 4) ^ load_bytes<uint32_t>(q + n - 4))) == 0;
+    if (n == 0) return true;
+    return ((p[0] ^ q[0]) | (p[n / 2] ^ q[n / 2]) | (p[n - 1] ^ q[n - 1])) == 0;
 }
 
 }  // namespace qtav

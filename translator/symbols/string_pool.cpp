@@ -1,12 +1,13 @@
 // The string pool: each distinct text stored once, from the top of a fixed
 // area downwards, and found again through 1024 hash chains.
 #include "translator/symbols/string_pool.h"
+#include "translator/source/run_events.h"
 
 #include <cstring>
 #include <new>
 
-#include "translator/run/compile_run.h"
-#include "translator/run/diagnostics.h"
+#include "translator/diagnostics/diagnostics.h"
+#include "translator/run/run_state.h"
 #include "translator/symbols/same_bytes.h"
 
 namespace qtav {
@@ -93,6 +94,7 @@ uint16_t pool_string(CompileRun& run, std::string_view text) {
     node->refcount = 1;
     node->next = node_numbered(pool, chain);
     chain = pool.node_count;
+    if (recording(run)) record_event(run, EventType::TextPooled, {}, {}, text, pool.free);
     return pool.free;
 }
 

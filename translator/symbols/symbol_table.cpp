@@ -4,9 +4,9 @@
 #include <cstring>
 #include <new>
 
-#include "translator/run/compile_run.h"
-#include "translator/run/diagnostics.h"
+#include "translator/diagnostics/diagnostics.h"
 #include "translator/run/reserved_names.h"
+#include "translator/run/run_state.h"
 #include "translator/symbols/link_table.h"
 #include "translator/symbols/same_bytes.h"
 
@@ -20,6 +20,10 @@ constexpr std::string_view RC_NAME = "RC";
 
 // Only the first MAX_NAME characters of a name are stored and compared.
 std::string_view stored_part(std::string_view name) { return name.substr(0, MAX_NAME); }
+
+Symbol*& chain_head(SymbolTable& table, const Symbol* symbol) {
+    return table.chains[symbol_chain(symbol->bucket, symbol->name_length)];
+}
 
 // A cleared symbol, from the free list where it has one. Its name bytes
 // past name_length mean nothing; a symbol taken again keeps the room of
@@ -54,15 +58,16 @@ Symbol* new_symbol(CompileRun& run, std::string_view constant_value) {
 // Removes a symbol from its bucket's chain. The innermost level's symbols
 // stand at the front of their chains, so this is normally the head.
 void unchain(SymbolTable& table, Symbol* symbol) {
-    Symbol** link = &table.buckets[symbol->bucket];
+    Symbol** link = &chain_head(table, symbol);
     while (*link && *link != symbol) link = &(*link)->chain_next;
     if (*link) *link = symbol->chain_next;
 }
 
 void insert_symbol(SymbolTable& table, Symbol* symbol, int level) {
     symbol->level = static_cast<uint8_t>(level);
-    symbol->chain_next = table.buckets[symbol->bucket];
-    table.buckets[symbol->bucket] = symbol;
+    Symbol*& head = chain_head(table, symbol);
+    symbol->chain_next = head;
+    head = symbol;
     symbol->scope_next = table.scope_head[level];
     table.scope_head[level] = symbol;
 }
@@ -127,7 +132,8 @@ void close_scope(CompileRun& run) {
 Symbol* find_symbol(CompileRun& run, std::string_view name, uint16_t bucket) {
     name = stored_part(name);
     if (bucket >= SYMBOL_BUCKET_COUNT) return nullptr;
-    for (Symbol* symbol = run.symbols.buckets[bucket]; symbol; symbol = symbol->chain_next) {
+    for (Symbol* symbol = run.symbols.chains[symbol_chain(bucket, name.size())]; symbol;
+         symbol = symbol->chain_next) {
         if (symbol->name_length == name.size() && same_bytes(symbol->name, name.data(), name.size())) return symbol;
     }
     return nullptr;

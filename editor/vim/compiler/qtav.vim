@@ -54,6 +54,7 @@ let s:efm = [
       \ '%-Z%.%#',
       \ '%-G %.%#',
       \ '%-Gcompiling %.%#',
+      \ '%-Gqtav: %.%#',
       \ '%-G%\s%#%\r%\=',
       \ '%-G%\d%\+  %.%#',
       \ '%W%\%%(Error in apply_patch%\)%\@=%m',
@@ -74,12 +75,13 @@ let s:efm = [
 "   6-8   a location with an empty file name (an error in a /D text): it
 "         is no place in any file, so line and column are not taken
 "   9-10  the banner's title line and the line after it
-"   11-14 blank-led lines (" compiling ...", statistics, COMPILER_MSG),
-"         verbose file lines, empty lines, /S pool lines
-"   15    the jump-chain diagnostic, a warning without a place
-"   16-22 the message with a location but no source line, as in 3-8
-"   23    a message followed by "?": its column is beyond 255
-"   24    any other message; the lines after it go to 1-8
+"   11-15 blank-led lines (" compiling ...", statistics, COMPILER_MSG),
+"         verbose file lines, the lines qtav adds on standard error
+"         ("qtav: invalid option '/X'"), empty lines, /S pool lines
+"   16    the jump-chain diagnostic, a warning without a place
+"   17-23 the message with a location but no source line, as in 3-8
+"   24    a message followed by "?": its column is beyond 255
+"   25    any other message; the lines after it go to 1-8
 execute 'CompilerSet errorformat=' . escape(join(s:efm, ','), ' \|"')
 
 " qtav names an included file as the source spelt it, and Q sources often

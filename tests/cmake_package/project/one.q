@@ -1,2 +1,3 @@
 include 'common.q'
-defc one = sayerror GREETING
+include 'lib/extra.q'
+defc one = sayerror GREETING || EXTRA

@@ -1,7 +1,7 @@
 // Decimal texts of numbers, as the translator writes and reads them.
-#include "translator/source/number_text.h"
+#include "translator/diagnostics/number_text.h"
 
-#include "translator/run/diagnostics.h"
+#include "translator/diagnostics/diagnostics.h"
 
 namespace qtav {
 

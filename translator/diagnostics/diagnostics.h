@@ -1,19 +1,17 @@
 // What every part of the translator may call to report and write: the end
-// of a run on error and the byte writers of the message output. Declared
-// here, below every subsystem; the driver's message writer implements them
-// (driver/diagnostics.cpp).
+// of a run on error and the byte writers of the message output. The
+// message writer (message_writer.cpp) implements them, on the floor just
+// above the run's records and below every subsystem.
 #pragma once
 #include <cstdint>
 #include <string_view>
 
+#include "translator/run/embedding.h"
 #include "translator/run/messages.h"
 
 namespace qtav {
 
 struct CompileRun;
-
-constexpr int STDOUT_HANDLE = 1;
-constexpr int STDERR_HANDLE = 2;
 
 // Thrown by compile_error after the message is written; the program entry
 // turns it into the exit status.

@@ -1,10 +1,11 @@
 // The message writer: numbered messages, the source excerpt and the end of a
 // run on error (compile_error and the byte writers are declared in
-// run/diagnostics.h).
+// diagnostics.h).
 #pragma once
 #include <string>
+#include <string_view>
 
-#include "translator/run/diagnostics.h"
+#include "translator/diagnostics/diagnostics.h"
 
 namespace qtav {
 
@@ -20,6 +21,13 @@ std::string message_bytes(CompileRun& run, Msg message);
 std::string message_text(CompileRun& run, Msg message);
 // Whether the message ends with the location block (an excerpt or not).
 bool message_has_location(Msg message);
+
+// A line "qtav: TEXT" on standard error (the embedding program's output for
+// an embedded run): what the design's messages cannot say, such as the word
+// an invalid option was.
+void write_host_note(CompileRun& run, std::string_view text);
+// A name as one line of a tool's output: each line end written as \n or \r.
+std::string escaped_line_ends(std::string_view name);
 
 // Moves the error position to the end of the previous line; `first` is the
 // byte that decides how (a line feed, a carriage return or Ctrl-Z).

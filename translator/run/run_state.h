@@ -8,8 +8,8 @@
 
 #include "translator/run/code_state.h"
 #include "translator/run/conditional_state.h"
-#include "translator/run/diagnostics.h"
 #include "translator/run/embedding.h"
+#include "translator/run/event_records.h"
 #include "translator/run/expr_state.h"
 #include "translator/run/file_state.h"
 #include "translator/run/language_calls.h"
@@ -50,11 +50,19 @@ struct DriverState {
     // --format=gnu: each message that ends the run is also written to
     // standard error as one line in the form other tools read.
     bool gnu_format = false;
+    // --quiet: the banner, held until something else is written to the
+    // message output (then it goes first); a run that succeeds without
+    // writing anything else leaves it out.
+    bool quiet = false;
+    std::string held_banner;
+    // --depfile-absolute: the rule names every source by an absolute path.
+    bool absolute_depfile = false;
 };
 
 struct CompileRun {
     DriverState driver;
     RunEmbedding embedding;
+    EventLog events;
     RunFiles files;
     LanguageCalls calls;
     SourceInput source;

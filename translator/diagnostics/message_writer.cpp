@@ -1,4 +1,4 @@
-#include "translator/driver/diagnostics.h"
+#include "translator/diagnostics/message_writer.h"
 
 #include <array>
 #include <cstdio>
@@ -7,10 +7,10 @@
 
 #include "platform/error_file.h"
 #include "platform/files.h"
-#include "translator/run/compile_run.h"
-#include "translator/run/diagnostics.h"
-#include "translator/source/number_text.h"
-#include "translator/source/source_input.h"
+#include "translator/diagnostics/diagnostics.h"
+#include "translator/diagnostics/number_text.h"
+#include "translator/diagnostics/text_bounds.h"
+#include "translator/run/run_state.h"
 
 namespace qtav {
 
@@ -208,24 +208,41 @@ bool has_location(int number) {
     return !kinds.empty() && (kinds.back() == 'x' || kinds.back() == 'w');
 }
 
-// FILE:LINE:COL: error: TEXT [Qnnn], or without a place (a message about
-// no source position, or one in a /D text) qtav: error: TEXT [Qnnn].
-void write_gnu_line(CompileRun& run, int number) {
-    if (message_slots[number].type != SlotType::Kinds) return;
-    std::string line;
-    std::string_view file = file_name_text(run);
-    if (has_location(number) && !run.lex.reading_option_text && !file.empty())
-        line =
-            std::string(file) + ":" + decimal(run.driver.error_line) + ":" + decimal(run.driver.error_col) + ": ";
-    else
-        line = "qtav: ";
-    char code[8];
-    std::snprintf(code, sizeof code, "Q%03d", number);
-    line += "error: " + message_text(run, number) + " [" + code + "]\n";
+// A line for standard error, or for the embedding program's output.
+void write_standard_error(CompileRun& run, const std::string& line) {
     if (run.embedding.output)
         run.embedding.output(STDERR_HANDLE, line);
     else
         platform::write_file(STDERR_HANDLE, line.data(), static_cast<int>(line.size()));
+}
+
+// FILE:LINE:COL: error: TEXT [Qnnn], or without a place (a message about
+// no source position, or one in a /D text) qtav: error: TEXT [Qnnn]. The
+// file is named as the host opened it (a search result joined with '\'
+// has '/'), and a required include that cannot be opened is placed at its
+// INCLUDE.
+void write_gnu_line(CompileRun& run, int number) {
+    if (message_slots[number].type != SlotType::Kinds) return;
+    const SourceInput& in = run.source;
+    std::string line;
+    std::string_view file = file_name_text(run);
+    auto place = [&](std::string_view name, uint16_t at_line, uint16_t at_col) {
+        line = escaped_line_ends(platform::host_name(name)) + ":" + decimal(at_line) + ":" + decimal(at_col) + ": ";
+    };
+    if (has_location(number) && !run.lex.reading_option_text && !file.empty()) {
+        place(file, run.driver.error_line, run.driver.error_col);
+    } else if (number == message_number(Msg::InputNotOpened) && in.include_depth > 0 &&
+               in.include_depth <= MAX_INCLUDE_DEPTH) {
+        const SourceState& including = in.include_stack[in.include_depth - 1];
+        place({including.file_name, strnlen(including.file_name, FILE_NAME_SIZE)}, including.include_line,
+              including.include_column);
+    } else {
+        line = "qtav: ";
+    }
+    char code[8];
+    std::snprintf(code, sizeof code, "Q%03d", number);
+    line += "error: " + escaped_line_ends(message_text(run, number)) + " [" + code + "]\n";
+    write_standard_error(run, line);
 }
 
 // A write to one of the error files goes through it (it may hold the bytes
@@ -247,6 +264,14 @@ bool is_error_output(const CompileRun& run, int handle) {
 int open_file(std::string_view name, int mode) { return platform::open_file(name, mode); }
 
 int write_bytes(CompileRun& run, int handle, const void* bytes, uint16_t count) {
+    // --quiet: the banner goes out before anything else is written to the
+    // message output, so that only a run that writes nothing else leaves it
+    // out.
+    if (!run.driver.held_banner.empty() && handle == run.driver.message_handle) {
+        std::string banner = std::move(run.driver.held_banner);
+        run.driver.held_banner.clear();
+        write_text(run, handle, banner);
+    }
     if (run.embedding.output && !is_error_output(run, handle)) {
         run.embedding.output(handle, std::string_view(static_cast<const char*>(bytes), count));
         return count;
@@ -278,6 +303,23 @@ void write_number(CompileRun& run, int handle, int32_t value, int width) {
     for (int pad = width - n; pad > 0; --pad) field[len++] = ' ';
     std::memcpy(field + len, digits, n);
     write_bytes(run, handle, field, static_cast<uint16_t>(len + n));
+}
+
+std::string escaped_line_ends(std::string_view name) {
+    std::string out;
+    for (char c : name) {
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else
+            out += c;
+    }
+    return out;
+}
+
+void write_host_note(CompileRun& run, std::string_view text) {
+    write_standard_error(run, "qtav: " + std::string(text) + "\n");
 }
 
 void back_up_line(CompileRun& run, char first) {

@@ -1,0 +1,1 @@
+const EXTRA = ' and more'
