@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "translator/codegen/instructions.h"
-#include "translator/run/link_state.h"
+#include "translator/run/module_records.h"
 
 namespace qxdump {
 

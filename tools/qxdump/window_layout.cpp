@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "translator/run/source_state.h"
+#include "translator/run/source_window.h"
 
 namespace qxdump {
 
