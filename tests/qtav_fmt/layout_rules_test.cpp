@@ -12,6 +12,8 @@
 namespace qtav::fmt {
 namespace {
 
+using namespace std::string_literals;
+
 struct Fixture {
     const char* rule;
     std::string before;
@@ -181,6 +183,10 @@ TEST(Verbatim, UnsureLinesAreLeftAsWritten) {
         {"a block comment's later lines", "defc x\n/* one\n      two   \n  */ sayerror 'a'\n",
          "defc x\n/* one\n      two   \n  */ sayerror 'a'\n"},
         {"a hexadecimal number continued after blanks", "defc x\n  a = 0x  1F\n", "defc x\n  a = 0x  1F\n"},
+        // The translator ends the "--" comment at the NUL, so "/*" opens a
+        // comment that runs to the last line.
+        {"everything from a NUL on", "defc x\n   a = 1 -- c\0/* x\n  sayerror  'a'\n */ b = 2\n"s,
+         "defc x\n   a = 1 -- c\0/* x\n  sayerror  'a'\n */ b = 2\n"s},
         {"a line end inside a COMPILE IF false branch text", "const A = 0\ndefc x\ncompile if A\n  'unterminated\n"
          "compile endif\n", "const A = 0\ndefc x\ncompile if A\n  'unterminated\ncompile endif\n"},
     });

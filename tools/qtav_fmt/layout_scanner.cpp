@@ -327,7 +327,11 @@ bool LayoutScanner::next(Line& line) {
     }
     ScanState& state = state_;
     const std::string_view t = line.text;
+    // After a Ctrl-Z at a line start nothing is read; a NUL ends a line for
+    // the translator's line-bound readers (a "--" comment among them), so
+    // from the first one on the text is left as it is.
     if (!t.empty() && t[0] == CTRL_Z) state.file_ended = true;
+    if (t.find('\0') != std::string_view::npos) state.file_ended = true;
     if (state.file_ended || state.hex_continues || t.find('\r') != std::string_view::npos ||
         t.find('\0') != std::string_view::npos || t.find(CTRL_Z) != std::string_view::npos)
         line.verbatim = true;
