@@ -186,6 +186,13 @@ TEST(Scanner, AnExponentTakesTheByteAfterIt) {
                      "const A = 0\ndefc x\ncompile if A\n   y = 1e/ *\ncompile endif\n   sayerror 'a'\n"}});
 }
 
+// A substitution may open a comment that ends in the source after it: the
+// '*' and '/' of its end are never pulled apart.
+TEST(Scanner, ACommentOpenedByASubstitutionKeepsItsEnd) {
+    check_fixtures({{"'/*' substituted", "const C = '/*'\ndefc x\n   y = 1 $C a */\n",
+                     "const C = '/*'\ndefc x\n   y = 1 $C a */\n"}});
+}
+
 TEST(Verbatim, UnsureLinesAreLeftAsWritten) {
     check_fixtures({
         {"a block comment's later lines", "defc x\n/* one\n      two   \n  */ sayerror 'a'\n",
