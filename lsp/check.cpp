@@ -46,8 +46,9 @@ CompileRequest request_in(const std::string& dir, const CheckSettings& settings)
 
 }  // namespace
 
-std::optional<std::string> find_include(const std::string& name, const std::string& dir) {
-    auto found = qtav::find_include(request_in(dir, CheckSettings{}), name);
+std::optional<std::string> find_include(const std::string& name, const std::string& dir,
+                                        const CheckSettings& settings) {
+    auto found = qtav::find_include(request_in(dir, settings), name);
     if (!found) return std::nullopt;
     return normal_path(*found, dir);
 }

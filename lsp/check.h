@@ -44,7 +44,9 @@ struct CheckOutcome {
 
 CheckOutcome check_document(const Document& doc, const DocumentStore& docs, const CheckSettings& settings);
 // The name the translator's search finds for an INCLUDE name, seen from the
-// directory `dir`, as an absolute path; nothing when it finds none.
-std::optional<std::string> find_include(const std::string& name, const std::string& dir);
+// directory `dir` under the settings' search lists, as an absolute path;
+// nothing when it finds none.
+std::optional<std::string> find_include(const std::string& name, const std::string& dir,
+                                        const CheckSettings& settings);
 
 }  // namespace qtav::lsp

@@ -74,7 +74,7 @@ json document_links(Workspace& ws, const json& params) {
     TextLines lines(self->text);
     for (const Definition& d : self->index.definitions) {
         if (d.kind != DefinitionKind::Include) continue;
-        auto found = find_include(d.detail, dir);
+        auto found = find_include(d.detail, dir, ws.settings);
         if (!found) continue;
         // The name, inside its quotes.
         Span s = d.name_span;
@@ -101,7 +101,7 @@ json find_definition(Workspace& ws, const json& params) {
     for (const Definition& d : self->index.definitions) {
         if (d.kind != DefinitionKind::Include || d.name_span.line != line) continue;
         if (character < d.name_span.start || character > d.name_span.end) continue;
-        auto found = find_include(d.detail, folder_of(doc.path));
+        auto found = find_include(d.detail, folder_of(doc.path), ws.settings);
         if (!found) return nullptr;
         return json{{"uri", path_to_uri(*found)}, {"range", range_json(0, 0, 0, 0)}};
     }

@@ -87,7 +87,8 @@ void Server::on_document_request(const std::string& method, DocumentRequest hand
 }
 
 // publishDiagnostics with the version of the open document it is about.
-void Server::publish(std::vector<json> notes) {
+void Server::publish(std::vector<json> notes, bool always) {
+    if (client_pulls_ && !always) return;
     PositionMap map(ws_.docs, utf16_);
     for (json& n : notes) {
         json& p = n["params"];
@@ -280,6 +281,8 @@ json Server::initialize(const json& params) {
     utf16_ = encoding == "utf-16";
     if (params.contains("capabilities")) {
         const json& caps = params["capabilities"];
+        client_pulls_ = caps.contains("textDocument") && caps["textDocument"].is_object() &&
+                        caps["textDocument"].contains("diagnostic") && caps["textDocument"]["diagnostic"].is_object();
         client_progress_ = capability(caps, {"window", "workDoneProgress"});
         client_watch_register_ = capability(caps, {"workspace", "didChangeWatchedFiles", "dynamicRegistration"});
     }
@@ -324,7 +327,8 @@ void Server::open_document(const json& params) {
                                {"diagnostics", json::array({refusal_diagnostic(
                                                    "qtav-lsp: the document (" + std::to_string(text.size()) +
                                                    " bytes) is larger than the " +
-                                                   std::to_string(MAX_DOCUMENT_BYTES) + " bytes it checks")})}})});
+                                                   std::to_string(MAX_DOCUMENT_BYTES) + " bytes it checks")})}})},
+                true);
         return;
     }
     Document doc{uri, *path, text, version_of(td, 0)};

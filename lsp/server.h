@@ -43,7 +43,9 @@ private:
     void index_step();
     void watched_files_changed(const json& params);
     void send_request(const std::string& method, json params);
-    void publish(std::vector<json> notes);
+    // Diagnostics go out unless the client asks for them; a refusal (no
+    // list to ask for) always does.
+    void publish(std::vector<json> notes, bool always = false);
     void send(const json& message);
     void show_message(int type, const std::string& text);
     int wait_time() const;
@@ -53,6 +55,7 @@ private:
     Workspace ws_;
     DiagnosticsPublisher publisher_;
     SymbolIndex symbols_;
+    bool client_pulls_ = false;           // the client asks for diagnostics: none are published
     bool client_progress_ = false;        // the client takes window/workDoneProgress
     bool client_watch_register_ = false;  // and registers file watchers on request
     bool progress_open_ = false;

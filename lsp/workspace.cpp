@@ -45,7 +45,7 @@ std::vector<const IndexedFile*> Workspace::scope(const std::string& path) {
         files.push_back(f);
         for (const Definition& d : f->index.definitions)
             if (d.kind == DefinitionKind::Include)
-                if (auto found = find_include(d.detail, dir)) queue.push_back(*found);
+                if (auto found = find_include(d.detail, dir, settings)) queue.push_back(*found);
     }
     return files;
 }

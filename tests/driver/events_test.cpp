@@ -9,6 +9,7 @@
 
 #include "translator/api.h"
 #include "translator/run/reserved_names.h"
+#include "translator/run/variable_numbers.h"
 
 namespace qtav {
 namespace {
@@ -88,6 +89,41 @@ TEST_F(Events, DefinitionsWithTheirNamesAndBodies) {
     EXPECT_EQ(text_of(e[5]->span), "'q'");
     EXPECT_EQ(e[4]->body.begin, 67);
     EXPECT_EQ(text_of(e[6]->span), "defmain");
+}
+
+// Every name the parser resolves, with what it resolved to and its place;
+// nothing from a COMPILE IF branch that is passed over.
+TEST_F(Events, NamesUsedWithWhatTheyResolvedTo) {
+    held["/src/a.q"] =
+        "const LIMIT = 3\r\n"
+        "defproc helper(a, var b)\r\n"
+        "  universal u\r\n"
+        "  b = a + LIMIT + u\r\n"
+        "  n = b\r\n"
+        "  keys later_keys\r\n"
+        "compile if 0\r\n"
+        "  q = helper(n, n)\r\n"
+        "compile endif\r\n"
+        "defmain\r\n"
+        "  z = 1\r\n"
+        "  call Helper(z, z)\r\n"
+        "defkeys later_keys\r\n";
+    compile_held();
+    ASSERT_EQ(result.status, 0) << result.standard_output;
+    std::vector<std::string> used;
+    for (const Event* e : of(EventType::NameUsed))
+        used.push_back(e->kind + " " + e->name + " " + std::to_string(e->number) + " " + text_of(e->span));
+    // Parameter 1 by value is 9240, parameter 2 by reference 9243; a body's
+    // first local is 8201; a universal is numbered by its link entry.
+    ASSERT_EQ(used.size(), 13u) << ::testing::PrintToString(used);
+    const std::vector<std::string> expected = {
+        "PARAMETER A 9240 a", "PARAMETER B 9243 b",   "PARAMETER B 9243 b", "PARAMETER A 9240 a",
+        "CONSTANT LIMIT 0 LIMIT", "UNIVERSAL U",      "LOCAL N 8201 n",     "PARAMETER B 9243 b",
+        "KEYSET LATER_KEYS 0 later_keys", "LOCAL Z 8201 z", "PROCEDURE HELPER 0 Helper", "LOCAL Z 8201 z",
+        "LOCAL Z 8201 z"};
+    for (size_t i = 0; i < used.size(); ++i)
+        EXPECT_EQ(used[i].substr(0, expected[i].size()), expected[i]) << i;
+    EXPECT_LE(std::stoi(used[5].substr(12)), LAST_UNIVERSAL_REF);
 }
 
 TEST_F(Events, ConstantsOnFollowingLinesUniversalsAndLocals) {

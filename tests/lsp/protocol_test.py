@@ -656,6 +656,20 @@ class PullDiagnostics(ServerCase):
         self.assertEqual(r["error"]["code"], -32602)
         self.assertEqual(c.finish(), 0)
 
+    def test_client_that_pulls_gets_nothing_published(self):
+        # Both ways at once would list every error twice.
+        c = self.new_client()
+        c.initialize(self.root, capabilities={"textDocument": {"diagnostic": {"dynamicRegistration": False}}})
+        a, b = self.path("a.q"), self.path("b.q")
+        c.open(a, "defmain\r\n  x = )\r\n")
+        r = c.request("textDocument/diagnostic", {"textDocument": {"uri": file_uri(a)}})["result"]
+        self.assertEqual([x["code"] for x in r["items"]], [55])
+        c.open(b, "x" * (5 << 20))  # too large: the refusal has no list to pull, so it is published
+        self.assertEqual(len(c.diagnostics(file_uri(b))), 1)
+        c.request("shutdown", None)
+        self.assertFalse([m for m in c.backlog if m.get("method") == "textDocument/publishDiagnostics"
+                          and m["params"]["uri"] == file_uri(a)])
+
 
 class DocumentLinks(ServerCase):
     def test_includes_link_to_the_file_the_search_finds(self):
@@ -671,6 +685,20 @@ class DocumentLinks(ServerCase):
             # after 'ä', one UTF-16 unit
             ({"start": {"line": 2, "character": 27}, "end": {"line": 2, "character": 37}},
              file_uri(self.path("inc/deep.q")))])
+        self.assertEqual(c.finish(), 0)
+
+    def test_links_and_definition_follow_the_search_list_setting(self):
+        os.mkdir(self.path("lib"))
+        write(self.path("lib/util.q"), "const U = 1\r\n")
+        c = self.start({"tavpath": [self.path("lib")]})
+        a = self.path("a.q")
+        c.open(a, "include 'util.q'\r\n")
+        target = file_uri(self.path("lib/util.q"))
+        r = c.request("textDocument/documentLink", {"textDocument": {"uri": file_uri(a)}})["result"]
+        self.assertEqual([x["target"] for x in r], [target])
+        r = c.request("textDocument/definition", {"textDocument": {"uri": file_uri(a)},
+                                                  "position": {"line": 0, "character": 11}})["result"]
+        self.assertEqual(r["uri"], target)
         self.assertEqual(c.finish(), 0)
 
 

@@ -13,6 +13,7 @@
 #include "translator/run/reserved_names.h"
 #include "translator/run/run_state.h"
 #include "translator/source/lexer.h"
+#include "translator/source/run_events.h"
 #include "translator/symbols/symbol_table.h"
 
 namespace qtav {
@@ -88,6 +89,7 @@ void parse_procedure_call(CompileRun& run, int operator_position) {
     if (symbol == nullptr || symbol->level < run.symbols.level - 1)
         symbol = create_token_symbol(run, SymbolKind::ProcRef, true);
     uint16_t link = symbol->ref;
+    if (recording(run)) record_event(run, EventType::NameUsed, USED_PROCEDURE, run.lex.token.view());
     next_token(run);  // the '('
     int count = parse_arguments(run, operator_position, true, false);
     emit_op_byte_word(run, OP_CALL_LINK, static_cast<uint8_t>(count), link);

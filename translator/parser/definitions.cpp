@@ -147,7 +147,10 @@ void read_parameters(CompileRun& run, uint8_t& count, uint16_t& mask) {
         if (Symbol* found = find_token_symbol(run); found && found->level == run.symbols.level)
             compile_error(run, Msg::AlreadyDefined);
         create_token_symbol(run, SymbolKind::Variable, false)->ref = number;
-        if (recording(run)) note_parameter(run, written);
+        if (recording(run)) {
+            note_parameter(run, written);
+            record_event(run, EventType::NameUsed, USED_PARAMETER, run.lex.token.view(), {}, number);
+        }
         next_token(run);
         skip_statement_ends(run);
         if (token_code(run) == TK_COMMA) {

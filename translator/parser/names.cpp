@@ -42,6 +42,16 @@ bool compile_universal_line(CompileRun& run) {
     }
 }
 
+// The NameUsed event of a name resolved to a variable or constant.
+void note_name_used(CompileRun& run, std::string_view name, const Operand& operand, const SourceSpan& where) {
+    const char* kind = operand.kind == OperandKind::Const  ? USED_CONSTANT
+                       : operand.ref <= LAST_UNIVERSAL_REF ? USED_UNIVERSAL
+                       : operand.ref <= LAST_LOCAL_REF     ? USED_LOCAL
+                                                           : USED_PARAMETER;
+    record_event_at(run, EventType::NameUsed, kind, name, {}, operand.kind == OperandKind::Const ? 0 : operand.ref,
+                    where);
+}
+
 }  // namespace
 
 Symbol* find_token_symbol(CompileRun& run) { return find_symbol(run, run.lex.token.view(), run.lex.token.bucket); }
@@ -50,7 +60,8 @@ Symbol* create_token_symbol(CompileRun& run, SymbolKind kind, bool promote, std:
     return create_symbol(run, kind, promote, run.lex.token.view(), run.lex.token.bucket, constant_value);
 }
 
-void resolve_name(CompileRun& run, std::string_view name, uint16_t bucket, bool accept_constant) {
+void resolve_name(CompileRun& run, std::string_view name, uint16_t bucket, bool accept_constant,
+                  const SourceSpan& where) {
     Operand& operand = push_operand(run);
     SymbolTable& table = run.symbols;
     Symbol* symbol = find_symbol(run, name, bucket);
@@ -80,10 +91,11 @@ void resolve_name(CompileRun& run, std::string_view name, uint16_t bucket, bool 
         operand.ref = local->ref;
     }
     table.must_exist = true;
+    if (recording(run)) note_name_used(run, name, operand, where);
 }
 
 void resolve_variable(CompileRun& run, bool accept_constant) {
-    resolve_name(run, run.lex.token.view(), run.lex.token.bucket, accept_constant);
+    resolve_name(run, run.lex.token.view(), run.lex.token.bucket, accept_constant, run.events.token);
 }
 
 void begin_body(CompileRun& run) {

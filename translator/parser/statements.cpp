@@ -16,6 +16,7 @@
 #include "translator/run/run_state.h"
 #include "translator/source/lexer.h"
 #include "translator/source/lookahead.h"
+#include "translator/source/run_events.h"
 
 namespace qtav {
 
@@ -107,7 +108,7 @@ void compile_identifier_statement(CompileRun& run) {
     next_token(run);
     if (token_code(run) == TK_EQUAL) {
         run.symbols.must_exist = false;
-        resolve_name(run, name.view(), name.bucket, false);
+        resolve_name(run, name.view(), name.bucket, false, run.events.previous_token);
         next_token(run);
         compile_value(run);
         emit_op_word(run, OP_ASSIGN, pop_variable(run));
@@ -115,7 +116,7 @@ void compile_identifier_statement(CompileRun& run) {
     }
     if (token_code(run) == TK_DOT && dot_follows) {
         run.symbols.must_exist = true;
-        resolve_name(run, name.view(), name.bucket, false);
+        resolve_name(run, name.view(), name.bucket, false, run.events.previous_token);
         next_token(run);
         const uint16_t object = pop_variable(run);
         int field;
@@ -169,6 +170,7 @@ void compile_keys(CompileRun& run) {
     } else {
         index = create_token_symbol(run, SymbolKind::KeysetRef, true)->ref;
     }
+    if (recording(run)) record_event(run, EventType::NameUsed, USED_KEYSET, run.lex.token.view());
     emit_op_word(run, OP_ACTIVATE_KEYSET, index);
     next_token(run);
 }

@@ -19,7 +19,17 @@ enum class EventType : uint8_t {
     IncludeOpened,      // name: the file opened, text: the name given; span: INCLUDE; body: the name
     IncludeClosed,      // name: the file closed
     Token,              // number: the token's class (its code); span: its bytes (not END_OF_FILE)
+    NameUsed,           // kind: what the name resolved to (see below), name, number: a variable's
+                        // number; span: the name. Also a parameter as it is declared.
 };
+
+// What a NameUsed event's name resolved to.
+constexpr const char* USED_CONSTANT = "CONSTANT";
+constexpr const char* USED_UNIVERSAL = "UNIVERSAL";
+constexpr const char* USED_LOCAL = "LOCAL";
+constexpr const char* USED_PARAMETER = "PARAMETER";
+constexpr const char* USED_PROCEDURE = "PROCEDURE";
+constexpr const char* USED_KEYSET = "KEYSET";
 
 // A span of bytes in one source: the index of its file in
 // CompileResult::event_files (-1: the prelude or a /D text) and the byte
