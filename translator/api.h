@@ -148,12 +148,23 @@ struct ScannedToken {
     std::string_view text;
     long long end;
 };
+// A constant the light scan knows from the byte offset `from` of the text
+// on (0: from its start), for the conditions of COMPILE IF: what a run's
+// ConstantDefined events say (the prelude's and the /D texts' at 0).
+struct ScanConstant {
+    std::string name;
+    std::string value;
+    long long from = 0;
+};
 // The light scan of a text that need not compile (what follows an error):
-// the lexer reads it as it reads a false COMPILE IF branch, obeying no
-// directive and stepping over the errors it still reports. `each` is
-// called for every token, and says whether the names that follow are read
-// as DEFC reads its command names.
-void scan_tokens(std::string_view text, const std::function<bool(const ScannedToken&)>& each);
+// the lexer reads it as it reads a false COMPILE IF branch, stepping over
+// the errors it still reports and obeying only COMPILE IF, ELSEIF, ELSE and
+// ENDIF: their conditions are read against `constants`, and the tokens of
+// the branches not taken are passed over as the translator passes them.
+// `each` is called for every other token, and says whether the names that
+// follow are read as DEFC reads its command names.
+void scan_tokens(std::string_view text, const std::vector<ScanConstant>& constants,
+                 const std::function<bool(const ScannedToken&)>& each);
 
 // The translator's version text, as its banner and QVERSION give it.
 std::string_view translator_version();

@@ -114,7 +114,7 @@ TEST(FuzzFindings, SubstitutionNameIsNoDirective) {
 // before it, none past the line end the lexer adds to the text.
 void expect_scan_in_order(const std::string& text) {
     long long previous = 0;
-    qtav::scan_tokens(text, [&](const qtav::ScannedToken& t) {
+    qtav::scan_tokens(text, {}, [&](const qtav::ScannedToken& t) {
         EXPECT_GE(t.end, previous) << "token " << t.code;
         EXPECT_LE(t.end, static_cast<long long>(text.size()) + 1);
         previous = t.end;
