@@ -65,10 +65,12 @@ private:
     State state_ = State::StatementStart;
     int depth_ = 0;
     size_t value_of = 0;  // the definition whose value is being read
-    Span value_start{};
+    Span value_start{}, value_end{};  // the token before the value, the value's last
     bool value_open = false;
     int keyword_line_ = 0;      // of the definition keyword being read
     int blocks_ = 0;            // IFs and loops open in the body
+    bool key_expected_ = false;  // in a DEF's keys: at the start or after a ','
+
     std::vector<size_t> open_;  // definitions whose extent is still growing
 };
 
@@ -150,6 +152,10 @@ void DefinitionScanner::end_value(const Span& until) {
     std::string_view line = lines_.line(static_cast<size_t>(value_start.line));
     size_t from = static_cast<size_t>(value_start.end);
     size_t to = until.line == value_start.line ? static_cast<size_t>(until.start) : line.size();
+    // The value ends with its last token (a NUL the lexer ends the line at
+    // is no part of it).
+    if (value_end.line == value_start.line && value_end.end > value_start.end)
+        to = std::min(to, static_cast<size_t>(value_end.end));
     if (from > line.size()) from = line.size();
     if (to > line.size() || to < from) to = line.size();
     std::string_view v = line.substr(from, to - from);
@@ -167,8 +173,8 @@ void DefinitionScanner::feed(const Token& t) {
         // name, after a value to a line that starts with a name.
         // A parameter list reads on over line ends too.
         if (statement_end && state_ == State::Params && depth_ > 0) return;
-        // So does a UNIVERSAL line after a ','.
-        if (statement_end && state_ == State::Universals) return;
+        // So do a UNIVERSAL line and a DEF's keys after a ','.
+        if (statement_end && (state_ == State::Universals || (state_ == State::Keys && key_expected_))) return;
         const bool constants_go_on =
             state_ == State::ConstName || state_ == State::ConstValue || state_ == State::ConstNext;
         state_ = statement_end && constants_go_on
@@ -211,7 +217,10 @@ void DefinitionScanner::feed(const Token& t) {
                     case TK_DEFPROC: state_ = State::ProcName; break;
                     case TK_DEFC: state_ = State::CommandNames; break;
                     case TK_DEFKEYS: state_ = State::KeysetName; break;
-                    case TK_DEF: state_ = State::Keys; break;
+                    case TK_DEF:
+                        state_ = State::Keys;
+                        key_expected_ = true;
+                        break;
                     case TK_CONST:
                     case TK_DEFINE: state_ = State::ConstName; break;
                     case TK_CDEFINE: state_ = State::CdefineName; break;
@@ -275,12 +284,22 @@ void DefinitionScanner::feed(const Token& t) {
             state_ = State::Other;
             return;
         case State::Keys:
+            if (code == TK_COMMA) {
+                key_expected_ = true;
+                return;
+            }
+            if (!key_expected_) {  // a key after another with no ',' starts the body
+                state_ = State::Other;
+                feed(t);
+                return;
+            }
+            key_expected_ = false;
             if (code >= 32 && (token_kind(code) & KEY)) {
                 begin(t, DefinitionKind::Key, t.text, t.span);
             } else if (code == TK_STRING) {
                 begin(t, DefinitionKind::Key, "'" + t.text + "'", t.span);
                 state_ = State::KeyRange;
-            } else if (code != TK_COMMA) {
+            } else {
                 state_ = State::Other;
             }
             return;
@@ -293,10 +312,17 @@ void DefinitionScanner::feed(const Token& t) {
                 state_ = State::Keys;
                 return;
             }
-            state_ = code == TK_COMMA ? State::Keys : State::Other;
+            key_expected_ = code == TK_COMMA;
+            state_ = key_expected_ ? State::Keys : State::Other;
             return;
         case State::ConstName:
             keyword_line_ = t.span.line;  // each constant of a CONST starts at its name
+            if (code != TK_IDENTIFIER) {
+                // A CONST that names nothing more: the token starts a statement.
+                state_ = State::StatementStart;
+                feed(t);
+                return;
+            }
             begin_named(t, DefinitionKind::Constant, State::ConstEquals);
             return;
         case State::ConstEquals:
@@ -305,12 +331,13 @@ void DefinitionScanner::feed(const Token& t) {
                 return;
             }
             value_of = out_.definitions.size() - 1;
-            value_start = t.span;
+            value_start = value_end = t.span;
             value_open = true;
             depth_ = 0;
             state_ = State::ConstValue;
             return;
         case State::ConstValue:
+            if (!(code == TK_COMMA && depth_ == 0)) value_end = t.span;
             if (code == TK_LEFT_PAREN) ++depth_;
             if (code == TK_RIGHT_PAREN && depth_ > 0) --depth_;
             if (code == TK_COMMA && depth_ == 0) {
@@ -321,11 +348,11 @@ void DefinitionScanner::feed(const Token& t) {
         case State::CdefineName:
             if (begin_named(t, DefinitionKind::Constant, State::CdefineValue)) {
                 value_of = out_.definitions.size() - 1;
-                value_start = t.span;
+                value_start = value_end = t.span;
                 value_open = true;
             }
             return;
-        case State::CdefineValue:
+        case State::CdefineValue: value_end = t.span; return;
         case State::ConstNext: return;
         case State::Universals:
             if (name) {
