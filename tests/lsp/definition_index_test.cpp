@@ -103,6 +103,23 @@ TEST(DefinitionIndex, TheLightScanFollowsCompileIfUniversalsAndTheEndOfAnIf) {
     EXPECT_EQ(lines_of(scan_definitions(text)), without);
 }
 
+// Sources the light-scan fuzz target found the two differing on (each
+// compiles): the scan must find what the events say.
+TEST(DefinitionIndex, TheLightScanAgreesOnWhatTheFuzzerFound) {
+    const std::vector<std::string> texts = {
+        "const\r\ndefmain\r\n",                                // a CONST naming nothing
+        "def f1,\r\n  f2 = stop\r\n",                          // keys read on after ','
+        "def c_s  's=ave'\ndef c_q = 'quit'\n",                  // a string after a key starts the body
+        std::string("compile if 0\ncompile else\nconst Q = 'x'") + std::string(4, '\0') + "\ncompile endif\n",
+    };
+    for (const std::string& text : texts) {
+        const EventDefinitions events = definitions_from_events(text);
+        ASSERT_EQ(events.covered, text.size()) << text;
+        EXPECT_FALSE(events.index.definitions.empty()) << text;
+        EXPECT_EQ(lines_of(scan_definitions(text, events.constants)), lines_of(events.index)) << text;
+    }
+}
+
 // The one source on which the light scan still differs, and why: an IF
 // whose branch ends at a token that starts no statement ('|' after THEN)
 // reads that token past as its end, and the enclosing IF the next one; the
