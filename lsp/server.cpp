@@ -8,6 +8,7 @@
 #include "lsp/json_scan.h"
 #include "lsp/navigation.h"
 #include "lsp/position_encoding.h"
+#include "lsp/references.h"
 #include "lsp/structure.h"
 #include "lsp/text_edit.h"
 
@@ -141,6 +142,18 @@ void Server::register_handlers() {
     on_document_request("textDocument/selectionRange", selection_ranges);
     on_document_request("textDocument/formatting", format_document);
     on_document_request("textDocument/rangeFormatting", format_range);
+    on_document_request("textDocument/references", [this](Workspace& ws, const json& p) {
+        return find_references(ws, p, runs_reading(p, true));
+    });
+    on_document_request("textDocument/documentHighlight", [this](Workspace& ws, const json& p) {
+        return document_highlight(ws, p, runs_reading(p, false));
+    });
+    on_document_request("textDocument/prepareRename", [this](Workspace& ws, const json& p) {
+        return prepare_rename(ws, p, runs_reading(p, true));
+    });
+    on_document_request("textDocument/rename", [this](Workspace& ws, const json& p) {
+        return rename_symbol(ws, p, runs_reading(p, true));
+    });
     on_document_request("textDocument/diagnostic",
                         [this](Workspace&, const json& p) { return pull_diagnostics(p); });
 }
@@ -239,6 +252,19 @@ json Server::pull_diagnostics(const json& params) {
     return {{"kind", "full"}, {"resultId", id}, {"items", items}};
 }
 
+std::vector<std::string> Server::runs_reading(const json& params, bool whole_workspace) {
+    const Document& doc = ws_.document(params);
+    std::vector<std::string> mains = {doc.path};
+    for (const auto& [owner, files] : files_of_)
+        if (files.count(doc.path))
+            if (const Document* o = ws_.docs.find(owner)) mains.push_back(o->path);
+    if (!whole_workspace) return mains;
+    while (symbols_.busy()) index_step();
+    for (const auto& [uri, open] : ws_.docs.all()) mains.push_back(open.path);
+    for (const std::string& path : symbols_.paths()) mains.push_back(path);
+    return mains;
+}
+
 // Settings, as initializationOptions or under "qtav" in a configuration:
 //   {"tavpath": [dir, ...] | "a;b", "dpath": ..., "defines": ["NAME=value", ...], "debounce": ms}
 void Server::read_settings(const json& given) {
@@ -300,6 +326,9 @@ json Server::initialize(const json& params) {
         {"codeActionProvider", {{"codeActionKinds", {"quickfix"}}}},
         {"workspaceSymbolProvider", true},
         {"selectionRangeProvider", true},
+        {"referencesProvider", true},
+        {"documentHighlightProvider", true},
+        {"renameProvider", {{"prepareProvider", true}}},
         {"documentFormattingProvider", true},
         {"documentRangeFormattingProvider", true},
         {"diagnosticProvider", {{"interFileDependencies", true}, {"workspaceDiagnostics", false}}},

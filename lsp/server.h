@@ -39,6 +39,10 @@ private:
     using DocumentRequest = std::function<json(Workspace&, const json&)>;
     void on_document_request(const std::string& method, DocumentRequest handler);
     json pull_diagnostics(const json& params);
+    // The files whose runs may read the document: every file of the
+    // workspace with `whole_workspace`, else the open documents that
+    // include it; the document itself first either way.
+    std::vector<std::string> runs_reading(const json& params, bool whole_workspace);
     void start_indexing();
     void index_step();
     void watched_files_changed(const json& params);

@@ -67,8 +67,10 @@ class Lifecycle(ServerCase):
         for key in ("documentSymbolProvider", "definitionProvider", "hoverProvider",
                     "completionProvider", "signatureHelpProvider", "documentLinkProvider",
                     "diagnosticProvider", "foldingRangeProvider", "selectionRangeProvider",
-                    "workspaceSymbolProvider", "codeActionProvider"):
+                    "workspaceSymbolProvider", "codeActionProvider", "referencesProvider",
+                    "documentHighlightProvider"):
             self.assertIn(key, caps)
+        self.assertEqual(caps["renameProvider"], {"prepareProvider": True})
         self.assertEqual(c.finish(), 0)
 
     def test_exit_without_shutdown_is_status_1(self):
@@ -669,6 +671,127 @@ class PullDiagnostics(ServerCase):
         c.request("shutdown", None)
         self.assertFalse([m for m in c.backlog if m.get("method") == "textDocument/publishDiagnostics"
                           and m["params"]["uri"] == file_uri(a)])
+
+
+def span(line, start, end):
+    return {"start": {"line": line, "character": start}, "end": {"line": line, "character": end}}
+
+
+class NamesAcrossFiles(ServerCase):
+    """References, highlight and rename over a workspace: lib.q is included
+    by main.q (open) and b.q (on disk only); other.q has a helper of its own."""
+    LIB = ("const LIMIT = 10, a_very_long_constant_name_number_one = 1\r\n"
+           "defproc helper(a)\r\n"
+           "  return a + LIMIT\r\n"
+           "defproc second(a)\r\n"
+           "  n = a\r\n"
+           "  return n\r\n")
+    MAIN = ("include 'lib.q'\r\n"
+            "defmain\r\n"
+            "  x = helper(LIMIT)\r\n"
+            "compile if 0\r\n"
+            "  y = helper(1)\r\n"
+            "compile endif\r\n"
+            "  n = helper(x)\r\n")
+
+    def setUp(self):
+        super().setUp()
+        write(self.path("lib.q"), self.LIB)
+        write(self.path("main.q"), self.MAIN)
+        write(self.path("b.q"), "include 'lib.q'\r\ndefc go\r\n  call helper(2)\r\n")
+        write(self.path("other.q"), "defproc helper\r\ndefmain\r\n  call helper()\r\n")
+        self.c = self.start()
+        self.c.open(self.path("main.q"), self.MAIN)
+        self.c.open(self.path("lib.q"), self.LIB)
+
+    def ask(self, method, name, line, character, **extra):
+        params = dict({"textDocument": {"uri": file_uri(self.path(name))},
+                       "position": {"line": line, "character": character}}, **extra)
+        return self.c.request(method, params)
+
+    def places(self, answer):
+        key = lambda p: (p[0], p[1]["start"]["line"], p[1]["start"]["character"])
+        return sorted(((os.path.basename(x["uri"][7:]), x["range"]) for x in answer["result"]), key=key)
+
+    def test_references(self):
+        lib, main, b = "lib.q", "main.q", "b.q"
+        helper = [(b, span(2, 7, 13)), (lib, span(1, 8, 14)), (main, span(2, 6, 12)), (main, span(6, 6, 12))]
+        cases = [
+            # a procedure over every file that includes its file, not in a
+            # COMPILE IF branch passed over, not another program's helper
+            ("main.q", 2, 8, {}, helper),
+            ("lib.q", 1, 14, {}, helper),  # just after the name
+            ("main.q", 2, 8, {"context": {"includeDeclaration": False}},
+             [p for p in helper if p[0] != lib]),
+            ("main.q", 2, 14, {}, [(lib, span(0, 6, 11)), (lib, span(2, 13, 18)), (main, span(2, 13, 18))]),
+            # a parameter and a local are those of their own definition
+            ("lib.q", 4, 6, {}, [(lib, span(3, 15, 16)), (lib, span(4, 6, 7))]),
+            ("lib.q", 5, 9, {}, [(lib, span(4, 2, 3)), (lib, span(5, 9, 10))]),
+            ("main.q", 6, 2, {}, [(main, span(6, 2, 3))]),
+            ("main.q", 4, 7, {}, []),  # not compiled: no name there
+            ("main.q", 1, 2, {}, []),
+            ("main.q", 99, 0, {}, []),
+        ]
+        for name, line, character, extra, expected in cases:
+            with self.subTest(name=name, line=line, character=character, extra=extra):
+                self.assertEqual(self.places(self.ask("textDocument/references", name, line, character, **extra)),
+                                 expected)
+
+    def test_document_highlight_stays_in_the_document(self):
+        r = self.ask("textDocument/documentHighlight", "main.q", 2, 15)["result"]
+        self.assertEqual(r, [{"range": span(2, 13, 18), "kind": 1}])
+        r = self.ask("textDocument/documentHighlight", "lib.q", 2, 10)["result"]
+        self.assertEqual([x["range"] for x in r], [span(1, 15, 16), span(2, 9, 10)])
+
+    def test_bad_requests(self):
+        for method in ("textDocument/references", "textDocument/documentHighlight", "textDocument/prepareRename",
+                       "textDocument/rename"):
+            with self.subTest(method=method):
+                r = self.c.request(method, {"textDocument": {"uri": file_uri(self.path("b.q"))},
+                                            "position": {"line": 0, "character": 0}, "newName": "x"})
+                self.assertEqual(r["error"]["code"], -32602)  # not open
+                r = self.c.request(method, {"textDocument": {"uri": file_uri(self.path("main.q"))}})
+                self.assertIn("error", r)
+        r = self.ask("textDocument/rename", "main.q", 2, 8)
+        self.assertEqual(r["error"]["code"], -32602)  # no newName
+        self.assertEqual(self.c.finish(), 0)
+
+    def test_prepare_rename(self):
+        r = self.ask("textDocument/prepareRename", "main.q", 2, 8)["result"]
+        self.assertEqual(r, {"range": span(2, 6, 12), "placeholder": "helper"})
+        self.assertIsNone(self.ask("textDocument/prepareRename", "main.q", 1, 3)["result"])
+
+    def test_rename_edits_every_use(self):
+        r = self.ask("textDocument/rename", "main.q", 2, 14, newName="Cap")["result"]
+        got = sorted(((os.path.basename(uri[7:]), e["range"], e["newText"])
+                      for uri, edits in r["changes"].items() for e in edits),
+                     key=lambda x: (x[0], x[1]["start"]["line"], x[1]["start"]["character"]))
+        self.assertEqual(got, [("lib.q", span(0, 6, 11), "Cap"), ("lib.q", span(2, 13, 18), "Cap"),
+                               ("main.q", span(2, 13, 18), "Cap")])
+        r = self.ask("textDocument/rename", "lib.q", 4, 2, newName="total")
+        self.assertIn("result", r, r)
+        r = r["result"]
+        self.assertEqual([e["range"] for e in r["changes"][file_uri(self.path("lib.q"))]],
+                         [span(4, 2, 3), span(5, 9, 10)])
+
+    def test_rename_refused(self):
+        cases = [
+            ("main.q", 2, 14, "if", "is a reserved word"),
+            ("main.q", 2, 14, "1abc", "is not a valid name"),
+            ("main.q", 2, 14, "two words", "is not a valid name"),
+            ("main.q", 2, 14, "", "is not a valid name"),
+            ("main.q", 2, 14, "second", "would clash"),
+            ("lib.q", 4, 2, "a", "would clash"),  # the parameter of the same procedure
+            ("main.q", 2, 14, "a_very_long_constant_name_number_two", "first 28 characters"),
+            # a use in a COMPILE IF branch passed over would be left behind
+            ("main.q", 2, 8, "assist", "main.q:5:7 lies in text that is not compiled"),
+            ("main.q", 1, 2, "assist", "no name to rename here"),
+        ]
+        for name, line, character, new_name, why in cases:
+            with self.subTest(new_name=new_name):
+                r = self.ask("textDocument/rename", name, line, character, newName=new_name)
+                self.assertEqual(r["error"]["code"], -32803)
+                self.assertIn(why, r["error"]["message"])
 
 
 class DocumentLinks(ServerCase):
