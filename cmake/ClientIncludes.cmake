@@ -18,6 +18,7 @@ set(QTAV_CLIENT_HEADERS
   run/module_layout.h         # the module's header fields
   run/module_records.h        # the module's records, link entries, string area
   run/variable_numbers.h      # how the module numbers variables
+  run/source_window.h         # the source window and the longest line across its end
   run/version.h               # the version text (the banner, QVERSION)
   parser/field_names.def      # the language's field and setting names
   parser/settings.def)

@@ -149,6 +149,26 @@ def large_seeds():
     return out
 
 
+def long_line_seeds():
+    """Programs whose recovered source has long lines and many of them:
+    a long constant written out at each of many uses, DEFCs with many long
+    names, PARSE templates and ELSEIFs with long texts, a long assignment,
+    universals with long names; each in both line-end styles."""
+    k = "k" * 250
+    names = ", ".join("cmd_%s_%03d" % ("n" * 20, i) for i in range(40))
+    programs = [
+        "const K = '%s'\ndefc first\n%sdefc %s\n  sayerror 'done'\n" % (
+            k, "  sayerror K\n" * 34, ", ".join("name%03d" % i for i in range(120))),
+        "const T = '%s'\ndefproc p(a)\n%s  parse arg x '%s' y\n  parse value a with b '%s' c\n" % (
+            "t" * 300, "  x = T || a\n" * 20, "a" * 280, "b" * 260),
+        "defmain\n  x = 1\n%s  if x = 2 then\n    y = 1\n  elseif x = '%s' then\n    y = 2\n  endif\n"
+        "  z = '%s'\n" % ("  sayerror 'pad'\n" * 40, "e" * 300, "z" * 590),
+        "defc %s\n  universal %s\n  %s = 1\n" % (
+            names, ", ".join("global_%s_%02d" % ("u" * 18, i) for i in range(12)), "global_%s_00" % ("u" * 18)),
+    ]
+    return programs + [p.replace("\n", "\r\n") for p in programs]
+
+
 def put(d, data, limit=MAX_SEED):
     if isinstance(data, str):
         data = data.encode("latin-1", "replace")
@@ -189,7 +209,7 @@ def main():
         os.makedirs(d, exist_ok=True)
         for s in sources:
             put(d, s)
-        for s in large_seeds():
+        for s in large_seeds() + long_line_seeds():
             put(d, s, 32768)
     if "decimal" in want:
         d = os.path.join(args.outdir, "decimal")

@@ -25,7 +25,8 @@ std::string opened_name(const std::string& base) {
 const std::array<std::optional<std::string>, 2>& inherited_search_lists() {
     static const std::array<std::optional<std::string>, 2> lists = [] {
         std::array<std::optional<std::string>, 2> found;
-        for (const auto& [name, value] : platform::environment()) {
+        for (const auto& [name, value] :
+             platform::environment([](std::string_view n) { return n == "TAVPATH" || n == "DPATH"; })) {
             if (name == "TAVPATH") found[0] = value;
             if (name == "DPATH") found[1] = value;
         }

@@ -10,12 +10,12 @@
 
 namespace qtav::platform {
 
-std::vector<std::pair<std::string, std::string>> environment() {
+std::vector<std::pair<std::string, std::string>> environment(const std::function<bool(std::string_view)>& wanted) {
     std::vector<std::pair<std::string, std::string>> variables;
     for (char** e = environ; e && *e; ++e) {
         std::string_view entry = *e;
         size_t eq = entry.find('=');
-        if (eq == std::string_view::npos || eq == 0) continue;
+        if (eq == std::string_view::npos || eq == 0 || !wanted(entry.substr(0, eq))) continue;
         variables.emplace_back(std::string(entry.substr(0, eq)), std::string(entry.substr(eq + 1)));
     }
     return variables;

@@ -1,5 +1,6 @@
 // Host process services: environment, the program's own path, signals.
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,9 +9,10 @@
 
 namespace qtav::platform {
 
-// The process's environment as name and value pairs, read once by a
-// program's entry and handed to the translator in its request.
-std::vector<std::pair<std::string, std::string>> environment();
+// The variables of the process's environment whose names `wanted` takes,
+// as name and value pairs: read once by a program's entry and handed to the
+// translator in its request.
+std::vector<std::pair<std::string, std::string>> environment(const std::function<bool(std::string_view)>& wanted);
 // Full path of the running executable, or `fallback` (the first
 // command-line word) when the host cannot tell.
 std::string program_path(std::string_view fallback);

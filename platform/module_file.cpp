@@ -32,14 +32,18 @@ std::string directory_of(const std::string& name) {
 }
 
 constexpr int MAX_LINK_HOPS = 40;  // as the kernel's own limit on a path
+constexpr std::string_view PROCESS_FILES = "/proc/";
 
 // The file a chain of symbolic links ends at: each link's text, read
 // relative to the link's directory when it is not absolute. A name that is
 // no link (or no file: a dangling link's target) ends the chain; a chain
-// longer than the kernel follows is left as it is, to fail when opened.
+// longer than the kernel follows (a loop) ends nowhere: empty. A
+// link in /proc (where /dev/stdout leads) names a file some process holds
+// open, not a place in a directory: the chain ends there.
 std::string final_target(const std::string& name) {
     std::string at = name;
     for (int hop = 0; hop < MAX_LINK_HOPS; ++hop) {
+        if (at.starts_with(PROCESS_FILES)) return at;
         struct stat st;
         if (lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
         std::vector<char> text(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 2);
@@ -48,7 +52,7 @@ std::string final_target(const std::string& name) {
         std::string link(text.data(), static_cast<size_t>(n));
         at = link[0] == '/' ? link : directory_of(at) + "/" + link;
     }
-    return name;
+    return {};
 }
 
 // The permissions of the module being replaced, so that the rename does not
@@ -61,14 +65,17 @@ mode_t module_mode(const OutputLook& look) {
 }
 
 // A device or FIFO is opened as it is; should the name have become a
-// regular file meanwhile, the caller goes the temporary way instead.
-bool open_direct(ModuleFile& file) {
+// regular file meanwhile, the caller goes the temporary way instead. A file
+// a process holds open (/dev/stdout redirected into a file) is appended to,
+// after what was written to it already.
+bool open_direct(ModuleFile& file, bool held_open = false) {
     int fd;
-    do fd = open(file.target_name.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    do fd = open(file.target_name.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | (held_open ? O_APPEND : 0));
     while (fd < 0 && errno == EINTR);
     if (fd < 0) return false;
     struct stat st;
-    if (fstat(fd, &st) != 0 || !(S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))) {
+    if (fstat(fd, &st) != 0 ||
+        !(S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode) || (held_open && S_ISREG(st.st_mode)))) {
         close(fd);
         return false;
     }
@@ -114,8 +121,11 @@ bool create_module_file(ModuleFile& file, std::string_view output_name, OutputLo
     if (file.target_name.empty()) return false;
     // A symbolic link stays: its final target is what is replaced (or
     // created, for a dangling link), so the temporary file lies beside it.
-    if (look.kind == OutputKind::Absent || look.kind == OutputKind::Regular)
+    if (look.kind == OutputKind::Absent || look.kind == OutputKind::Regular) {
         file.target_name = final_target(file.target_name);
+        if (file.target_name.empty()) return false;
+        if (file.target_name.starts_with(PROCESS_FILES)) return open_direct(file, true);
+    }
     switch (look.kind) {
         case OutputKind::Direct:
             if (open_direct(file)) return true;
@@ -124,6 +134,7 @@ bool create_module_file(ModuleFile& file, std::string_view output_name, OutputLo
             look = look_at_output(output_name);
             if (look.kind != OutputKind::Regular) return false;
             file.target_name = final_target(file.target_name);
+            if (file.target_name.empty()) return false;
             break;
         case OutputKind::Refused: return false;
         case OutputKind::Absent:
@@ -247,6 +258,7 @@ bool same_output_place(std::string_view a, std::string_view b) {
     // The directory's real path and the last component.
     auto place = [](std::string_view name) {
         std::string target = final_target(host_file_name(name));
+        if (target.empty()) return host_file_name(name);  // a loop: no place
         size_t slash = target.find_last_of('/');
         std::string last = slash == std::string::npos ? target : target.substr(slash + 1);
         char* real = realpath(directory_of(target).c_str(), nullptr);

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """A symbolic link given as the module or the dependency file stays a link:
 its final target is replaced (or created, when the link dangles). A link to
-a character device or a FIFO is written directly. The device lies in a
+a character device or a FIFO is written directly, and one to the standard
+output of the process is appended to. The device lies in a
 scratch tmpfs of a private mount namespace (as root; that part is skipped
 otherwise).
 
@@ -57,9 +58,25 @@ def check_links(qtav, tmp, problems):
                         (p.returncode, os.path.islink(os.path.join(tmp, "dangling.qx"))))
     elif read(os.path.join(tmp, "real", "new.qx")) != module:
         problems.append("the dangling link's target was not created with the module")
+    # A link that leads to itself ends nowhere: 212, the link as it was.
+    os.symlink("loop.qx", os.path.join(tmp, "loop.qx"))
+    p = run(qtav, ["a.q", "loop.qx"], tmp)
+    if p.returncode != 212 or not os.path.islink(os.path.join(tmp, "loop.qx")):
+        problems.append("link loop: exit %d, link kept %s" % (p.returncode, os.path.islink(os.path.join(tmp, "loop.qx"))))
     leftovers = [n for n in os.listdir(tmp) + os.listdir(os.path.join(tmp, "real")) if n.startswith(".qtav-")]
     if leftovers:
         problems.append("temporary files left: %r" % leftovers)
+    # A link to the standard output of the process (as /dev/stdout is), here
+    # a regular file: the rule is appended to what the run wrote there.
+    os.symlink("/proc/self/fd/1", os.path.join(tmp, "stdout.d"))
+    with open(os.path.join(tmp, "log"), "wb") as log:
+        p = subprocess.run([qtav, "a.q", "plain.qx", "--depfile=stdout.d"], cwd=tmp, stdin=subprocess.DEVNULL,
+                           stdout=log, stderr=subprocess.PIPE, timeout=60)
+    logged = read(os.path.join(tmp, "log"))
+    if p.returncode != 0 or not logged.endswith(b" compiling ...\r\nplain.qx: a.q\n"):
+        problems.append("link to standard output: exit %d, it holds %r" % (p.returncode, logged))
+    if not os.path.islink(os.path.join(tmp, "stdout.d")):
+        problems.append("the link to standard output was replaced")
     # A link to a FIFO is written through, the FIFO stays.
     os.mkfifo(os.path.join(tmp, "real", "pipe"))
     os.symlink("real/pipe", os.path.join(tmp, "pipe.d"))

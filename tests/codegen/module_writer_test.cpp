@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/module_file.h"
 #include "tests/support/byte_notation.h"
@@ -229,6 +230,45 @@ TEST_F(ModuleWriter, FailedWriteIs218AndLeavesTheOldModule) {
     EXPECT_EQ(WEXITSTATUS(status), 218);
     EXPECT_EQ(testing::file_bytes(dir.file("a.qx")), (Bytes{'o', 'l', 'd', ' ', 'm', 'o', 'd', 'u', 'l', 'e'}));
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"a.qx"});
+}
+
+// A new module "NEW" over m.qx (holding "OLD" when asked) and a rule for
+// m.d, both written and closed, neither in place yet.
+void prepare_pair(const TempDir& dir, bool old_module, ModuleFile& module, ModuleFile& depfile) {
+    if (old_module) testing::write_file(dir.file("m.qx"), "OLD");
+    ASSERT_TRUE(create_module_file(module, dir.file("m.qx")));
+    ASSERT_TRUE(write_module_file(module, "NEW", 3) && close_module_file(module));
+    ASSERT_TRUE(create_module_file(depfile, dir.file("m.d")));
+    ASSERT_TRUE(write_module_file(depfile, "r\n", 2) && close_module_file(depfile));
+}
+
+// The module and its depfile are one result: when the depfile cannot be
+// renamed after the module was, the module goes back to what it was (the old
+// file, or no file).
+TEST(ModuleFileLayer, ModuleIsTakenBackWhenTheDepfileCannotBePutInPlace) {
+    for (bool old_module : {true, false}) {
+        SCOPED_TRACE(old_module ? "an old module" : "no module before");
+        TempDir dir;
+        ModuleFile module, depfile;
+        prepare_pair(dir, old_module, module, depfile);
+        // The rename of the depfile fails: its temporary file is gone.
+        ASSERT_EQ(unlink(depfile.temp_name.c_str()), 0);
+        EXPECT_EQ(rename_module_files(module, depfile), &depfile);
+        discard_module_file(module);
+        discard_module_file(depfile);
+        EXPECT_EQ(dir.entries(), old_module ? std::vector<std::string>{"m.qx"} : std::vector<std::string>{});
+        if (old_module) {
+            EXPECT_EQ(testing::file_text(dir.file("m.qx")), "OLD");
+        }
+    }
+    // Both renamed: the new module, the rule, no temporary file.
+    TempDir dir;
+    ModuleFile module, depfile;
+    prepare_pair(dir, true, module, depfile);
+    EXPECT_EQ(rename_module_files(module, depfile), nullptr);
+    EXPECT_EQ(testing::file_text(dir.file("m.qx")), "NEW");
+    EXPECT_EQ(testing::file_text(dir.file("m.d")), "r\n");
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"m.d", "m.qx"}));
 }
 
 TEST(ModuleFileLayer, MalformedAttributeListsAreRefused) {

@@ -109,6 +109,8 @@ TEST(Blanks, AroundOperatorsAfterCommasAndInsideParentheses) {
          "defc x\n   a = 1; b = 2; sayerror a\n"},
         {"PARSE templates and key ranges keep their signs", "def 'a'-'z' =\nparse arg a +2 b -1 c\n",
          "def 'a'-'z' =\n   parse arg a +2 b -1 c\n"},
+        {"each statement of a joined line by its own kind", "defc x\nparse arg a +2;b=a+1\nb=a+1;parse arg a +2\n",
+         "defc x\n   parse arg a +2; b = a + 1\n   b = a + 1; parse arg a +2\n"},
         {"the text of a COMPILER_MSG line", "compiler_msg    two  blanks  \ndefc x\n",
          "compiler_msg two  blanks  \ndefc x\n"},
         {"trailing blanks", "defc x   \n   sayerror 'a'  \t\n", "defc x\n   sayerror 'a'\n"},

@@ -152,7 +152,7 @@ TEST_F(RoundTrip, EveryModuleOfTheSuiteComesBackByteIdentical) {
 
 TEST_F(RoundTrip, UnderLineRecordsTheStatementsStayOnTheirLines) {
     long records = 0, kept = 0;
-    int modules = 0, same_lines = 0;
+    int modules = 0, same_lines = 0, traced_differ = 0;
     for (const Source& s : sources) {
         qxdump::CompiledSource first = compile(s, {"/T"});
         if (first.status != 0) continue;
@@ -163,6 +163,20 @@ TEST_F(RoundTrip, UnderLineRecordsTheStatementsStayOnTheirLines) {
         ++modules;
         qxdump::RecoveredSource recovered = qxdump::write_source(m, first.attributes);
         EXPECT_TRUE(recovered.line_records);
+        // Compared but for the records: where the plain module came back
+        // from the first source written, the traced one comes back as well
+        // (where the order had to be searched for, the traced source,
+        // which is not searched, may differ, and says so). The records in
+        // what a keyset defined again left behind, which nothing refers
+        // to, are not found, and such a module is not taken as exact.
+        qxdump::CompiledSource plain = compile(s);
+        if (plain.status == 0 && m.unreferenced.empty()) {
+            qxdump::RecoveredSource p = qxdump::write_source(qxdump::read_module(plain.module), plain.attributes);
+            if (p.compiles == 1 && p.differences.empty()) {
+                EXPECT_EQ(recovered.differences, std::vector<std::string>{}) << recovered.text;
+            }
+        }
+        traced_differ += !recovered.differences.empty();
         qxdump::CompiledSource again = qxdump::compile_source_text(recovered.text, {"/T"}, "in.q");
         ASSERT_EQ(again.status, 0) << recovered.text;
         std::vector<uint32_t> got = recorded_lines(qxdump::read_module(again.module));
@@ -173,7 +187,8 @@ TEST_F(RoundTrip, UnderLineRecordsTheStatementsStayOnTheirLines) {
     }
     std::cout << "line records: " << kept << " of " << records << " on their lines ("
               << (records ? 100.0 * kept / records : 0.0) << " %); " << same_lines << " of " << modules
-              << " modules with every record on its line\n";
+              << " modules with every record on its line; " << traced_differ
+              << " not byte-exact but for their records\n";
     RecordProperty("records", static_cast<int>(records));
     RecordProperty("kept", static_cast<int>(kept));
     EXPECT_GT(modules, 200) << "the suite's sources were not all found";

@@ -63,6 +63,18 @@ bool is_closer(int code) {
 // What a statement is, for the rules that differ inside it.
 enum class StatementKind { Plain, Parse, KeyDefinition, Directive, Universal, Header };
 
+StatementKind kind_of(const Piece& first) {
+    if (first.kind == PieceKind::Operator && first.text == "#") return StatementKind::Header;
+    if (first.kind != PieceKind::Word) return StatementKind::Plain;
+    switch (first.reserved) {
+        case TK_PARSE: return StatementKind::Parse;
+        case TK_DEF: return StatementKind::KeyDefinition;
+        case TK_COMPILE: return StatementKind::Directive;
+        case TK_UNIVERSAL: return StatementKind::Universal;
+        default: return is_definition_keyword(first.reserved) ? StatementKind::Header : StatementKind::Plain;
+    }
+}
+
 // A piece after which a '+' or '-' is a binary operator: something that ends
 // an operand. Used for style only, except where `for_wrapping` asks for the
 // sure cases: there the line end added after the operator must continue
@@ -177,12 +189,10 @@ private:
             levels = line_levels(line);
             statement_levels_ = levels;
         }
-        StatementKind kind = statement_kind_;
-        if (!comment_only) {
-            bool was_continuation = continuation_;
-            update_structure(line, was_continuation);
-            if (!was_continuation) kind = statement_kind_;
-        }
+        // The kind of the statement the line starts with (a continued one
+        // is the kind of the statement it continues).
+        const StatementKind kind = comment_only || continued ? statement_kind_ : kind_of(line.pieces[0]);
+        if (!comment_only) update_structure(line, continued);
         std::string& text = line_buffer_;
         text = indent(levels);
         if (text.empty() && is(line.pieces[0], ";")) text = settings_.indent_with_tabs ? "\t" : " ";
@@ -236,20 +246,17 @@ private:
                 continue;
             }
             at_start = false;
-            statement_kind_ = StatementKind::Plain;
+            statement_kind_ = kind_of(p);
             // A CONST or DEFINE block goes on over lines that start with a name.
             in_constants_ = (code == TK_CONST || code == TK_DEFINE) || (in_constants_ && code < 0 && i == 0);
             if (is_definition_keyword(code)) {
                 depth_ = 0;
                 in_body_ = has_body(code);
                 pending_then_ = pending_do_ = false;
-                statement_kind_ = code == TK_DEF ? StatementKind::KeyDefinition : StatementKind::Header;
             } else if (is(p, "#")) {
                 depth_ = 0;
                 in_body_ = false;
-                statement_kind_ = StatementKind::Header;
             } else if (code == TK_COMPILE) {
-                statement_kind_ = StatementKind::Directive;
                 if (i + 1 < ps.size()) directive(ps[i + 1].reserved);
             } else if (code == TK_IF) {
                 ++depth_;
@@ -279,10 +286,6 @@ private:
             } else if (is_closer(code)) {
                 depth_ = std::max(0, depth_ - 1);
                 pending_then_ = pending_do_ = false;
-            } else if (code == TK_PARSE) {
-                statement_kind_ = StatementKind::Parse;
-            } else if (code == TK_UNIVERSAL) {
-                statement_kind_ = StatementKind::Universal;
             }
         }
         // A line that ends after a comma or after a binary operator goes on
@@ -372,12 +375,7 @@ private:
         const std::vector<Piece>& ps = line.pieces;
         for (size_t i = 0; i < ps.size(); ++i) {
             if (i > 0) {
-                if (is(ps[i - 1], ";")) kind = StatementKind::Plain;
-                if (is(ps[i - 1], ";") && ps[i].kind == PieceKind::Word) {
-                    int code = ps[i].reserved;
-                    if (code == TK_PARSE) kind = StatementKind::Parse;
-                    if (code == TK_DEF) kind = StatementKind::KeyDefinition;
-                }
+                if (is(ps[i - 1], ";")) kind = kind_of(ps[i]);
                 out += gap_before(ps, i, kind);
             }
             append_word(ps[i], out);

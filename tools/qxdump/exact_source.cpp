@@ -2,24 +2,67 @@
 // differ, searched for the choices that give them back.
 #include <pthread.h>
 
+#include <algorithm>
 #include <exception>
+#include <string>
 #include <utility>
 
 #include "tools/qxdump/order_search.h"
 #include "tools/qxdump/round_trip.h"
 #include "tools/qxdump/source_plan.h"
 #include "tools/qxdump/source_writer.h"
+#include "tools/qxdump/traced_compare.h"
 
 namespace qxdump {
 
 namespace {
 
+// The first line record the source keeps names the file it was read
+// from; the source compiled again under that name (where it is a plain
+// file name) pools the same text.
+std::string traced_file_name(const Module& m, const std::vector<Statement>& list) {
+    for (const Statement& s : list) {
+        if (s.line) {
+            auto name = m.texts.find(s.line_file);
+            return name == m.texts.end() ? std::string() : name->second;
+        }
+        for (const auto& b : s.blocks)
+            if (std::string n = traced_file_name(m, b); !n.empty()) return n;
+    }
+    return "";
+}
+
+std::string name_to_compile_as(const Module& m, const SourcePlan& plan) {
+    const std::string fallback = "recovered.q";
+    std::string name;
+    for (const Definition& d : plan.defs)
+        if (name = traced_file_name(m, d.statements); !name.empty()) break;
+    const bool plain = !name.empty() && name.size() <= 64 && name[0] != '.' && name[0] != '-' &&
+                       name.find('.') != std::string::npos && name != "recovered.qx" && name != "messages" &&
+                       std::all_of(name.begin(), name.end(), [](char c) {
+                           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                                  c == '_' || c == '.' || c == '-';
+                       });
+    return plain ? name : fallback;
+}
+
+// Under /T the source is compiled with /T too and compared but for the
+// line records, which one file cannot always keep where they were. When it
+// does not compile, no count of records placed is given.
+RecoveredSource checked_traced_source(const Module& m, const std::vector<Attribute>& attributes,
+                                      const SourcePlan& plan, RecoveredSource first) {
+    CompiledSource again = compile_source_text(first.text, {"/T"}, name_to_compile_as(m, plan));
+    first.compiles = 1;
+    first.differences = compare_modules_but_line_records(m, attributes, again);
+    if (again.status != 0)
+        std::erase_if(first.notes, [](const std::string& n) { return n.starts_with(LINE_RECORDS_NOTE); });
+    return first;
+}
+
 RecoveredSource write_checked_source(const Module& m, const std::vector<Attribute>& attributes) {
     SourcePlan plan = plan_source(m);
     RecoveredSource first = print_source(m, attributes, plan);
-    // Under /T the records name the original files: there the lines are
-    // what is reported, not the bytes.
-    if (first.line_records) return first;
+    if (first.line_records) return checked_traced_source(m, attributes, plan, std::move(first));
     first.differences = compare_modules(m, attributes, compile_source_text(first.text));
     first.compiles = 1;
     if (first.differences.empty()) return first;

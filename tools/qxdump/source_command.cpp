@@ -20,8 +20,8 @@ RecoveredFile recover_source_file(const std::string& path) {
         RecoveredSource source = write_source(module, attributes);
         out.text = source.text;
         for (const std::string& note : source.notes) out.messages.push_back(prefix + note);
-        // The proof: the source compiled again (not under /T, where the
-        // records name the original files and the lines are reported).
+        // The proof: the source compiled again (under /T with /T, the
+        // line records left out of the comparison).
         for (const std::string& d : source.differences) out.messages.push_back(prefix + "not byte-exact: " + d);
     } catch (const ReadError& e) {
         out.status = 1;

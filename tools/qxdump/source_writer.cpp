@@ -27,6 +27,7 @@
 #include "tools/qxdump/module_definitions.h"
 #include "tools/qxdump/source_names.h"
 #include "tools/qxdump/text_quoting.h"
+#include "tools/qxdump/window_layout.h"
 #include "translator/codegen/instructions.h"
 #include "translator/run/module_layout.h"
 #include "translator/run/module_records.h"
@@ -41,9 +42,14 @@ namespace {
 
 constexpr size_t LINE_WIDTH = 100;  // lines are broken at marks beyond this
 // Under /T statements without a record of their own join the line before,
-// up to this width: a line much longer than the lexer's window allows
-// across a refill (256 bytes) might not compile.
+// up to this width, so that the lines stay readable.
 constexpr size_t JOINED_WIDTH = 200;
+// Under /T a statement longer than TRACED_WIDTH is broken at its marks,
+// the lines after the first taking lines its record does not name, and a
+// statement joins a line only while that stays within TRACED_LINE_LIMIT:
+// a line much longer could not be read at all (a window holds 10,240
+// bytes).
+constexpr size_t TRACED_WIDTH = 4000, TRACED_LINE_LIMIT = 8000;
 constexpr int MAX_INDENT = 16;  // deeper statements are indented no further
 constexpr uint8_t DEFAULT_EOF = 2, DEFAULT_INSERT_STATE = 1;
 
@@ -54,11 +60,13 @@ class Writer {
 public:
     Writer(const SourceNames& names, bool layout) : names_(names), layout_(layout) {}
 
+    // The lines, moved on where a long one would fall across the end of
+    // the translator's source window.
     std::string text() const {
         std::string out;
         for (const std::string& l : lines_) out += l + "\n";
         if (open_end_) out.pop_back();
-        return out;
+        return fit_lines_to_windows(out).text;
     }
 
     // Lines placed by their records, of those that have one.
@@ -66,39 +74,28 @@ public:
 
     void line(int indent, const std::string& text, uint16_t recorded = 0) {
         std::string pad(static_cast<size_t>(std::min(indent, MAX_INDENT)) * 2, ' ');
-        if (layout_) {
-            close_end();
-            std::string plain;
-            for (char c : text)
-                if (c != BREAK_MARK) plain += c;
-            if (recorded) ++records;
-            if (recorded > lines_.size()) {
-                while (lines_.size() + 1 < recorded) lines_.emplace_back();
-                lines_.push_back(pad + plain);
-                ++placed;
-            } else if (!lines_.empty() && (recorded == lines_.size() ||
-                                           (recorded == 0 && lines_.back().size() + plain.size() < JOINED_WIDTH))) {
-                if (recorded) ++placed;
-                std::string& last = lines_.back();
-                last += (last.find_first_not_of(' ') == std::string::npos ? "" : "; ") + plain;
-            } else {
-                lines_.push_back(pad + plain);
-            }
+        if (!layout_) {
+            for (std::string& l : broken(text, pad, pad + "    ", LINE_WIDTH)) lines_.push_back(std::move(l));
             return;
         }
-        std::string current = pad;
-        for (size_t i = 0; i < text.size(); ++i) {
-            if (text[i] != BREAK_MARK) {
-                current += text[i];
-                continue;
-            }
-            if (current.size() > LINE_WIDTH) {
-                lines_.push_back(current);
-                current = pad + "    ";
-                if (i + 1 < text.size() && text[i + 1] == ' ') ++i;
-            }
+        close_end();
+        std::vector<std::string> parts = broken(text, "", pad + "    ", TRACED_WIDTH);
+        const std::string& plain = parts[0];
+        if (recorded) ++records;
+        const bool joins_room = !lines_.empty() && lines_.back().size() + 2 + plain.size() <= TRACED_LINE_LIMIT;
+        if (recorded > lines_.size()) {
+            while (lines_.size() + 1 < recorded) lines_.emplace_back();
+            lines_.push_back(pad + plain);
+            ++placed;
+        } else if (joins_room && (recorded == lines_.size() ||
+                                  (recorded == 0 && lines_.back().size() + plain.size() < JOINED_WIDTH))) {
+            if (recorded) ++placed;
+            std::string& last = lines_.back();
+            last += (last.find_first_not_of(' ') == std::string::npos ? "" : "; ") + plain;
+        } else {
+            lines_.push_back(pad + plain);
         }
-        lines_.push_back(current);
+        for (size_t i = 1; i < parts.size(); ++i) lines_.push_back(std::move(parts[i]));
     }
     void blank() {
         if (!layout_) lines_.emplace_back();
@@ -189,6 +186,28 @@ private:
         if (!open_end_) return;
         open_end_ = false;
         --placed;
+    }
+
+    // The text broken at its marks into lines: a line ends at the first
+    // mark past `width`, and the lines after the first continue it
+    // (behind the blank after the mark) with `more` before them.
+    static std::vector<std::string> broken(const std::string& text, const std::string& first,
+                                           const std::string& more, size_t width) {
+        std::vector<std::string> out;
+        std::string current = first;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] != BREAK_MARK) {
+                current += text[i];
+                continue;
+            }
+            if (current.size() > width) {
+                out.push_back(std::move(current));
+                current = more;
+                if (i + 1 < text.size() && text[i + 1] == ' ') ++i;
+            }
+        }
+        out.push_back(std::move(current));
+        return out;
     }
 
     std::string expression(const Expr& e) const { return print_expression(e, names_); }
@@ -500,7 +519,7 @@ RecoveredSource print_source(const Module& m, const std::vector<Attribute>& attr
     }
     if (settings_last) module_settings(true);
     if (result.line_records) {
-        result.notes.push_back("compiled with /T: " + std::to_string(w.placed) + " of " +
+        result.notes.push_back(std::string(LINE_RECORDS_NOTE) + std::to_string(w.placed) + " of " +
                                std::to_string(w.records) + " line records on their lines");
     }
     result.text = w.text();

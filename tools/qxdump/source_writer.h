@@ -3,11 +3,15 @@
 // compiled again without options, the source gives the same module.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/qxdump/module_reader.h"
 
 namespace qxdump {
+
+// How the note on the line records of a /T module begins.
+constexpr std::string_view LINE_RECORDS_NOTE = "compiled with /T: ";
 
 struct RecoveredSource {
     std::string text;
@@ -15,8 +19,9 @@ struct RecoveredSource {
     std::vector<std::string> notes;
     // The parts of the module that the source, compiled again, does not
     // give back byte for byte ("the string area differs ..."); empty when
-    // it gives the very module, and for a module compiled with /T, whose
-    // records name the original files.
+    // it gives the very module. A module compiled with /T is compared with
+    // the source compiled with /T but for its line records, which one file
+    // cannot always keep where they were.
     std::vector<std::string> differences;
     bool line_records = false;  // the module was compiled with /T
     // How often the source was compiled to check it: 1 when the first one

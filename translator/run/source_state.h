@@ -6,13 +6,12 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "translator/run/source_window.h"
 
 namespace qtav {
 
-constexpr int WINDOW_SIZE = 10240;
 constexpr int MAX_INCLUDE_DEPTH = 5;
 constexpr int FILE_NAME_SIZE = 264;
-constexpr int MAX_LINE = 256;                     // longest line allowed across a window boundary
 constexpr size_t WINDOW_SLIDE_ROOM = 256 * 1024;  // block bytes beyond the window for sliding
 
 struct SourceState {

@@ -714,13 +714,18 @@ int read_token(CompileRun& run) {
     }
 }
 
-}  // namespace
-
-int next_token(CompileRun& run) {
+[[gnu::noinline]] int read_recorded_token(CompileRun& run) {
     const int code = read_token(run);
-    if (recording(run)) note_token(run, code);
+    note_token(run, code);
     return code;
 }
+
+}  // namespace
+
+// Both ways are tail calls, so that next_token keeps no frame of its own
+// for a run that records no events, and the scanners' tail calls stay
+// tail calls.
+int next_token(CompileRun& run) { return recording(run) ? read_recorded_token(run) : read_token(run); }
 
 void skip_statement_ends(CompileRun& run) {
     while (run.lex.token.code == TK_END_OF_STATEMENT) next_token(run);
