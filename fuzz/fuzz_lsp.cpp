@@ -97,7 +97,7 @@ json message(FuzzedDataProvider& in, int id) {
     auto note = [&](const char* method, json params) {
         return json{{"jsonrpc", "2.0"}, {"method", method}, {"params", std::move(params)}};
     };
-    switch (in.ConsumeIntegralInRange(0, 25)) {
+    switch (in.ConsumeIntegralInRange(0, 28)) {
         case 0:
         case 1:
             return note(
@@ -151,6 +151,11 @@ json message(FuzzedDataProvider& in, int id) {
             at["newName"] = in.ConsumeRandomLengthString(12);
             return request("textDocument/rename", at);
         }
+        case 25: return request("textDocument/semanticTokens/full", {{"textDocument", doc}});
+        case 26:
+            return request("textDocument/semanticTokens/full/delta",
+                           {{"textDocument", doc}, {"previousResultId", "1"}});
+        case 27: return request("textDocument/semanticTokens/range", {{"textDocument", doc}, {"range", range(in)}});
         default: return request("textDocument/hover", {{"textDocument", 5}});
     }
 }

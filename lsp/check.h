@@ -47,9 +47,10 @@ struct CheckOutcome {
 CheckOutcome check_document(const Document& doc, const DocumentStore& docs, const CheckSettings& settings);
 // A check run of the file `path` (its text and that of the files it
 // includes from the open documents, else from disk) recording its events;
-// `texts` replaces the text of the files it names.
+// `texts` replaces the text of the files it names; with `tokens`, every
+// token too.
 CompileResult compile_with_events(const std::string& path, const DocumentStore& docs, const CheckSettings& settings,
-                                  const std::map<std::string, std::string>* texts = nullptr);
+                                  const std::map<std::string, std::string>* texts = nullptr, bool tokens = false);
 // The name the translator's search finds for an INCLUDE name, seen from the
 // directory `dir` under the settings' search lists, as an absolute path;
 // nothing when it finds none.

@@ -219,10 +219,10 @@ std::string refusal(Workspace& ws, const Located& found, const std::vector<NameP
 }  // namespace
 
 NameRun name_run(const std::string& main, Workspace& ws, const std::map<std::string, std::string>* texts,
-                 const RenamedName* renamed) {
+                 const RenamedName* renamed, bool tokens) {
     NameRun run;
     run.main = main;
-    CompileResult result = compile_with_events(main, ws.docs, ws.settings, texts);
+    CompileResult result = compile_with_events(main, ws.docs, ws.settings, texts, tokens);
     run.compiled = result.status == 0;
     const std::string dir = folder_of(main);
     std::vector<std::string> paths;
@@ -237,6 +237,11 @@ NameRun name_run(const std::string& main, Workspace& ws, const std::map<std::str
         if (e.span.file < 0 || static_cast<size_t>(e.span.file) >= paths.size() || e.span.begin < 0) continue;
         std::string key;
         bool declaration = true;
+        if (e.type == EventType::Token) {
+            if (paths[static_cast<size_t>(e.span.file)] == main)
+                run.tokens.push_back({e.span.begin, e.span.end, e.number});
+            continue;
+        }
         switch (e.type) {
             case EventType::DefinitionBegun:
                 ++definition;
@@ -303,7 +308,8 @@ json rename_symbol(Workspace& ws, const json& params, const std::vector<std::str
     json changes = json::object();
     for (auto it = places.rbegin(); it != places.rend(); ++it) {
         if (!edited.count(it->path)) edited[it->path] = sources.text(it->path);
-        edited[it->path].replace(static_cast<size_t>(it->begin), static_cast<size_t>(it->end - it->begin), new_name);
+        edited[it->path].replace(static_cast<size_t>(it->begin), static_cast<size_t>(it->end - it->begin),
+                                 new_name);
     }
     for (const NamePlace& p : places)
         changes[ws.docs.uri_of(p.path)].push_back({{"range", sources.range(p)}, {"newText", new_name}});

@@ -22,6 +22,12 @@ struct NamePlace {
     bool declaration = false;
 };
 
+// A token of the run's main file.
+struct RunToken {
+    long long begin = 0, end = 0;
+    int code = 0;
+};
+
 // What one run of a file says about its names.
 struct NameRun {
     std::string main;  // the file run
@@ -29,6 +35,7 @@ struct NameRun {
     std::vector<NamePlace> places;
     std::vector<std::string> files;  // every file it read, the main one first
     std::vector<std::string> shape;  // its events, for the proof of a rename
+    std::vector<RunToken> tokens;    // of the main file, when asked for
 };
 
 // A rename, as the proof compares runs: stored names (upper case, cut).
@@ -37,9 +44,9 @@ struct RenamedName {
 };
 
 // The run of `main` (with `texts` for the files it names); with `renamed`,
-// its shape too.
+// its shape too; with `tokens`, the tokens of the main file.
 NameRun name_run(const std::string& main, Workspace& ws, const std::map<std::string, std::string>* texts = nullptr,
-                 const RenamedName* renamed = nullptr);
+                 const RenamedName* renamed = nullptr, bool tokens = false);
 
 // The requests: `mains` are the files whose runs are asked (those that may
 // include the document, the document itself among them).

@@ -9,6 +9,7 @@
 #include "lsp/navigation.h"
 #include "lsp/position_encoding.h"
 #include "lsp/references.h"
+#include "lsp/semantic_tokens.h"
 #include "lsp/structure.h"
 #include "lsp/text_edit.h"
 
@@ -154,6 +155,13 @@ void Server::register_handlers() {
     on_document_request("textDocument/rename", [this](Workspace& ws, const json& p) {
         return rename_symbol(ws, p, runs_reading(p, true));
     });
+    // A delta is answered with the whole list, which the protocol allows.
+    auto tokens = [this](Workspace& ws, const json& p) { return semantic_tokens(ws, p, utf16_); };
+    on_document_request("textDocument/semanticTokens/full", tokens);
+    on_document_request("textDocument/semanticTokens/full/delta", tokens);
+    on_document_request("textDocument/semanticTokens/range", [this](Workspace& ws, const json& p) {
+        return semantic_tokens(ws, p, utf16_, &p.at("range"));
+    });
     on_document_request("textDocument/diagnostic",
                         [this](Workspace&, const json& p) { return pull_diagnostics(p); });
 }
@@ -179,12 +187,11 @@ void Server::start_indexing() {
     symbols_.start(ws_.docs.roots());
     if (!symbols_.busy() || !client_progress_) return;
     send_request("window/workDoneProgress/create", {{"token", PROGRESS_TOKEN}});
-    send(notification("$/progress", {{"token", PROGRESS_TOKEN},
-                                     {"value",
-                                      {{"kind", "begin"},
-                                       {"title", "Indexing Q files"},
-                                       {"percentage", 0},
-                                       {"message", "listing files"}}}}));
+    send(notification(
+        "$/progress",
+        {{"token", PROGRESS_TOKEN},
+         {"value",
+          {{"kind", "begin"}, {"title", "Indexing Q files"}, {"percentage", 0}, {"message", "listing files"}}}}));
     progress_open_ = true;
     progress_percent_ = 0;
 }
@@ -308,7 +315,8 @@ json Server::initialize(const json& params) {
     if (params.contains("capabilities")) {
         const json& caps = params["capabilities"];
         client_pulls_ = caps.contains("textDocument") && caps["textDocument"].is_object() &&
-                        caps["textDocument"].contains("diagnostic") && caps["textDocument"]["diagnostic"].is_object();
+                        caps["textDocument"].contains("diagnostic") &&
+                        caps["textDocument"]["diagnostic"].is_object();
         client_progress_ = capability(caps, {"window", "workDoneProgress"});
         client_watch_register_ = capability(caps, {"workspace", "didChangeWatchedFiles", "dynamicRegistration"});
     }
@@ -329,6 +337,8 @@ json Server::initialize(const json& params) {
         {"referencesProvider", true},
         {"documentHighlightProvider", true},
         {"renameProvider", {{"prepareProvider", true}}},
+        {"semanticTokensProvider",
+         {{"legend", semantic_tokens_legend()}, {"full", {{"delta", true}}}, {"range", true}}},
         {"documentFormattingProvider", true},
         {"documentRangeFormattingProvider", true},
         {"diagnosticProvider", {{"interFileDependencies", true}, {"workspaceDiagnostics", false}}},

@@ -68,7 +68,7 @@ class Lifecycle(ServerCase):
                     "completionProvider", "signatureHelpProvider", "documentLinkProvider",
                     "diagnosticProvider", "foldingRangeProvider", "selectionRangeProvider",
                     "workspaceSymbolProvider", "codeActionProvider", "referencesProvider",
-                    "documentHighlightProvider"):
+                    "documentHighlightProvider", "semanticTokensProvider"):
             self.assertIn(key, caps)
         self.assertEqual(caps["renameProvider"], {"prepareProvider": True})
         self.assertEqual(c.finish(), 0)
@@ -792,6 +792,72 @@ class NamesAcrossFiles(ServerCase):
                 r = self.ask("textDocument/rename", name, line, character, newName=new_name)
                 self.assertEqual(r["error"]["code"], -32803)
                 self.assertIn(why, r["error"]["message"])
+
+
+class SemanticTokens(ServerCase):
+    # legend: keyword 0, function 1, method 2, namespace 3, variable 4, parameter 5, property 6,
+    # enumMember 7, string 8, number 9, comment 10, macro 11; modifiers: declaration 1,
+    # readonly 2, static 4, defaultLibrary 8, inactive 16
+    SOURCE = ["; header",
+              "const LIMIT = 10",
+              "defproc helper(a)",
+              "  x = a + LIMIT -- note",
+              "  y = $LIMIT",
+              "compile if 0",
+              "  z = 1",
+              "compile endif",
+              "  sayerror '\u00e4'",
+              "  keys my_keys",
+              "defkeys my_keys",
+              "def a_x = sayerror 'x'",
+              "defc go",
+              "  center_search = 1",
+              ""]
+    EXPECTED = [(0, 0, 8, 10, 0),
+                (1, 0, 5, 0, 0), (1, 6, 5, 4, 3), (1, 14, 2, 9, 0),
+                (2, 0, 7, 0, 0), (2, 8, 6, 1, 1), (2, 15, 1, 5, 1),
+                (3, 2, 1, 4, 1), (3, 6, 1, 5, 0), (3, 10, 5, 4, 2), (3, 16, 7, 10, 0),
+                (4, 2, 1, 4, 1), (4, 6, 6, 11, 0),
+                (5, 0, 7, 0, 0), (5, 8, 2, 0, 0), (5, 11, 1, 9, 0),
+                (6, 2, 5, 10, 16),
+                (7, 0, 7, 0, 0), (7, 8, 5, 0, 0),
+                (8, 2, 8, 1, 8), (8, 11, 3, 8, 0),  # 'ä' is one UTF-16 unit
+                (9, 2, 4, 0, 0), (9, 7, 7, 3, 0),
+                (10, 0, 7, 0, 0), (10, 8, 7, 3, 1),
+                (11, 0, 3, 0, 0), (11, 4, 3, 7, 0), (11, 10, 8, 1, 8), (11, 19, 3, 8, 0),
+                (12, 0, 4, 0, 0), (12, 5, 2, 2, 1),
+                (13, 2, 13, 6, 0), (13, 18, 1, 9, 0)]
+
+    @staticmethod
+    def absolute(data):
+        out, line, col = [], 0, 0
+        for i in range(0, len(data), 5):
+            dl, dc, n, t, m = data[i:i + 5]
+            line, col = line + dl, (col + dc if dl == 0 else dc)
+            out.append((line, col, n, t, m))
+        return out
+
+    def test_full_delta_and_range(self):
+        c = self.new_client()
+        caps = c.initialize(self.root)["result"]["capabilities"]["semanticTokensProvider"]
+        self.assertEqual(caps["legend"]["tokenTypes"][10], "comment")
+        self.assertEqual(caps["legend"]["tokenModifiers"][4], "inactive")
+        a = self.path("a.q")
+        c.open(a, "\r\n".join(self.SOURCE))
+        doc = {"textDocument": {"uri": file_uri(a)}}
+        full = c.request("textDocument/semanticTokens/full", doc)["result"]
+        self.maxDiff = None
+        self.assertEqual(self.absolute(full["data"]), self.EXPECTED)
+        delta = c.request("textDocument/semanticTokens/full/delta",
+                          dict(doc, previousResultId=full["resultId"]))["result"]
+        self.assertEqual(delta["data"], full["data"])
+        r = c.request("textDocument/semanticTokens/range",
+                      dict(doc, range=span(3, 0, 0) | {"end": {"line": 5, "character": 0}}))["result"]
+        self.assertEqual(self.absolute(r["data"]), [t for t in self.EXPECTED if 3 <= t[0] < 5])
+        for bad in ({"textDocument": {"uri": file_uri(self.path("b.q"))}}, {}, dict(doc, range=5)):
+            with self.subTest(bad=bad):
+                self.assertIn("error", c.request("textDocument/semanticTokens/range", bad))
+        self.assertEqual(c.finish(), 0)
 
 
 class DocumentLinks(ServerCase):
