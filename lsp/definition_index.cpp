@@ -27,7 +27,7 @@ public:
     DefinitionScanner(std::string_view text, DefinitionIndex& out) : lines_(text), out_(out) {}
     void feed(const Token& t);
     // Whether the names that follow are DEFC's command names.
-    bool in_command_names() const { return state_ == State::CommandNames; }
+    bool in_command_names() const { return state_ == State::CommandNames || state_ == State::CommandComma; }
     void finish();
 
 private:
@@ -37,6 +37,7 @@ private:
         ProcName,
         Params,
         CommandNames,
+        CommandComma,
         KeysetName,
         Keys,
         KeyRange,
@@ -132,6 +133,8 @@ void DefinitionScanner::feed(const Token& t) {
         if (state_ == State::ConstValue || state_ == State::CdefineValue) end_value(t.span);
         // CONST and DEFINE read on over line ends: after a ',' to the next
         // name, after a value to a line that starts with a name.
+        // A parameter list reads on over line ends too.
+        if (statement_end && state_ == State::Params && depth_ > 0) return;
         const bool constants_go_on =
             state_ == State::ConstName || state_ == State::ConstValue || state_ == State::ConstNext;
         state_ = statement_end && constants_go_on
@@ -203,20 +206,31 @@ void DefinitionScanner::feed(const Token& t) {
                 state_ = State::Other;
                 return;
             }
-            if (code == TK_COMMA) {
-                detail += ", ";
-                return;
-            }
-            if (!detail.empty() && detail.back() != '(' && detail.back() != ' ') detail += ' ';
+            // Written with ", " between the parameters, as the translator
+            // reads them: the ',' may be left out.
+            if (code == TK_COMMA) return;
+            const bool name_of_var = !detail.empty() && detail.back() == ' ';
+            if (!name_of_var && detail.size() > 1) detail += ", ";
             detail += t.text;
+            if (code == TK_VAR) detail += ' ';
             return;
         }
         case State::CommandNames:
             if (name || code >= 32) {
                 begin(t, DefinitionKind::Command, t.text, t.span);
-            } else if (code != TK_COMMA) {
+                state_ = State::CommandComma;
+            } else {
                 state_ = State::Other;
             }
+            return;
+        case State::CommandComma:  // another name follows a ',' only
+            if (code == TK_COMMA) {
+                state_ = State::CommandNames;
+                return;
+            }
+            // Anything else starts the body: a keyword there is read as one.
+            state_ = State::Other;
+            feed(t);
             return;
         case State::KeysetName:
             if (name) {

@@ -75,20 +75,16 @@ TEST(DefinitionIndex, EveryKindFromTheEventsAndTheRestAfterAnError) {
 }
 
 // Sources on which the light scan still differs from the translator, and
-// why: it reads every COMPILE IF branch, and it does not know some rules of
-// the statements (a UNIVERSAL that is no longer a declaration, DEFC's names
-// run together with a keyword, a parameter list broken by a tab).
+// why: it reads every COMPILE IF branch, and it takes a UNIVERSAL that is no
+// longer a declaration for one.
 const std::set<std::string> LIGHT_SCAN_DIFFERS = {
-    "examples/tracing.q",                                                 // COMPILE IF
-    "tests/macro_set/source/editor.q",                                    // COMPILE IF
-    "tests/macro_set/source/settings.q",                                  // COMPILE IF
-    "tests/qxdump/round_trip_cases/found_by_fuzzing_59905ad6bb865c09.q",  // COMPILE IF
-    "tests/qxdump/round_trip_cases/key_definition_behind_a_body.q",       // COMPILE IF
-    "tests/qxdump/round_trip_cases/names_alike_in_28_characters.q",       // UNIVERSAL
+    "examples/tracing.q",                                            // COMPILE IF
+    "tests/macro_set/source/editor.q",                               // COMPILE IF
+    "tests/macro_set/source/settings.q",                             // COMPILE IF
+    "tests/qxdump/round_trip_cases/key_definition_behind_a_body.q",  // COMPILE IF
+    "tests/qxdump/round_trip_cases/names_alike_in_28_characters.q",  // UNIVERSAL
     "tests/qxdump/round_trip_cases/names_alike_declared_in_two_bodies.q",
     "tests/qxdump/round_trip_cases/found_by_fuzzing_69d9685b0b640ee1.q",
-    "tests/qxdump/round_trip_cases/found_by_fuzzing_02bccfb4c389ef57.q",          // parameters
-    "tests/qxdump/round_trip_cases/long_command_names_alike_in_28_characters.q",  // DEFC
 };
 
 // Every source of the project that compiles (with its folder's includes):

@@ -12,6 +12,8 @@
 namespace qtav::fmt {
 namespace {
 
+using namespace std::string_literals;
+
 struct Fixture {
     const char* rule;
     std::string before;
@@ -176,11 +178,33 @@ TEST(Wrapping, AfterAnOperatorOrACommaWhereTheLineMayGoOn) {
 }
 
 // Lines the scanner cannot be sure of are left byte for byte.
+// The scanner reads numbers as the translator does: after the exponent
+// letter one byte is taken whatever it is, so "1e/*" opens no comment, and
+// the lines after it are code.
+TEST(Scanner, AnExponentTakesTheByteAfterIt) {
+    check_fixtures({{"in a branch passed over", "const A = 0\ndefc x\ncompile if A\n   y = 1e/*\ncompile endif\n   sayerror  'a'\n",
+                     "const A = 0\ndefc x\ncompile if A\n   y = 1e/ *\ncompile endif\n   sayerror 'a'\n"}});
+}
+
+// A substitution may open a comment that ends in the source after it: the
+// '*' and '/' of its end are never pulled apart.
+TEST(Scanner, ACommentOpenedByASubstitutionKeepsItsEnd) {
+    check_fixtures({{"'/*' substituted", "const C = '/*'\ndefc x\n   y = 1 $C a */\n",
+                     "const C = '/*'\ndefc x\n   y = 1 $C a */\n"}});
+}
+
 TEST(Verbatim, UnsureLinesAreLeftAsWritten) {
     check_fixtures({
         {"a block comment's later lines", "defc x\n/* one\n      two   \n  */ sayerror 'a'\n",
          "defc x\n/* one\n      two   \n  */ sayerror 'a'\n"},
         {"a hexadecimal number continued after blanks", "defc x\n  a = 0x  1F\n", "defc x\n  a = 0x  1F\n"},
+        // The translator ends the "--" comment at the NUL, so "/*" opens a
+        // comment that runs to the last line.
+        // A ';' comment line ends at a CR, and the text after it is code.
+        {"everything from a CR inside a line on", "defc x\n; note\rsayerror  'a'\n   sayerror  'b'\n",
+         "defc x\n; note\rsayerror  'a'\n   sayerror  'b'\n"},
+        {"everything from a NUL on", "defc x\n   a = 1 -- c\0/* x\n  sayerror  'a'\n */ b = 2\n"s,
+         "defc x\n   a = 1 -- c\0/* x\n  sayerror  'a'\n */ b = 2\n"s},
         {"a line end inside a COMPILE IF false branch text", "const A = 0\ndefc x\ncompile if A\n  'unterminated\n"
          "compile endif\n", "const A = 0\ndefc x\ncompile if A\n  'unterminated\ncompile endif\n"},
     });

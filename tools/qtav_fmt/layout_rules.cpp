@@ -351,6 +351,15 @@ private:
         return p.kind == PieceKind::Number && (p.text.back() == 'x' || p.text.back() == 'X');
     }
 
+    // A '*' and a '/' side by side read as a comment's end (or start) where
+    // the text around is a comment after all: a substitution's text may
+    // open one that the scanner cannot see. No blank goes between them.
+    static bool comment_mark_between(const Piece& prev, const Piece& cur) {
+        if (prev.kind != PieceKind::Operator || cur.kind != PieceKind::Operator) return false;
+        const char a = prev.text.back(), b = cur.text.front();
+        return (a == '*' && b == '/') || (a == '/' && b == '*');
+    }
+
     // The blanks between piece i - 1 and piece i. Only blanks the translator
     // gives no meaning to are added or removed: none around '$' substitutions
     // and comments, none before '(' or '.' except after an operator or comma,
@@ -360,7 +369,7 @@ private:
         const Piece& cur = ps[i];
         const std::string_view gap = cur.gap;
         if (prev.kind == PieceKind::Dollar || cur.kind == PieceKind::Dollar || prev.kind == PieceKind::Comment ||
-            cur.kind == PieceKind::Comment || bare_hex_prefix(prev))
+            cur.kind == PieceKind::Comment || bare_hex_prefix(prev) || comment_mark_between(prev, cur))
             return gap;
         if (cur.kind == PieceKind::Message) return " ";
         if (is(cur, ",") || is(cur, ")") || is(cur, ";") || is(prev, "(")) return {};

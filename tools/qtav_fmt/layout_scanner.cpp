@@ -164,16 +164,24 @@ private:
             while (pos_ < s_.size() && (is_name_byte(s_[pos_]) || s_[pos_] == '.')) ++pos_;
             return PieceKind::Number;
         }
+        // As the translator reads one: digits, a fraction, and an exponent
+        // letter with its sign and one byte whatever it is, then digits.
+        // What follows (a letter, say) is a piece of its own, and no rule
+        // puts a blank between a number and a name.
+        auto digits = [&] {
+            while (pos_ < s_.size() && is_digit(s_[pos_])) ++pos_;
+        };
         ++pos_;
-        while (pos_ < s_.size()) {
-            char c = s_[pos_];
-            if (is_name_byte(c) || c == '.') {
-                ++pos_;
-            } else if ((c == '-' || c == '+') && (s_[pos_ - 1] == 'e' || s_[pos_ - 1] == 'E')) {
-                ++pos_;
-            } else {
-                break;
-            }
+        digits();
+        if (at(pos_) == '.') {
+            ++pos_;
+            digits();
+        }
+        if (at(pos_) == 'e' || at(pos_) == 'E') {
+            ++pos_;
+            if (at(pos_) == '-' || at(pos_) == '+') ++pos_;
+            if (pos_ < s_.size()) ++pos_;
+            digits();
         }
         return PieceKind::Number;
     }
@@ -327,7 +335,13 @@ bool LayoutScanner::next(Line& line) {
     }
     ScanState& state = state_;
     const std::string_view t = line.text;
+    // After a Ctrl-Z at a line start nothing is read. A NUL ends a line for
+    // the translator's line-bound readers (a "--" comment among them), and
+    // a CR inside a line ends a ';' comment line or a string: from the first
+    // of them on the text is left as it is, as the translator might read it
+    // otherwise than the scanner.
     if (!t.empty() && t[0] == CTRL_Z) state.file_ended = true;
+    if (t.find('\0') != std::string_view::npos || t.find('\r') != std::string_view::npos) state.file_ended = true;
     if (state.file_ended || state.hex_continues || t.find('\r') != std::string_view::npos ||
         t.find('\0') != std::string_view::npos || t.find(CTRL_Z) != std::string_view::npos)
         line.verbatim = true;

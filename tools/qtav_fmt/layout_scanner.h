@@ -40,7 +40,7 @@ struct Line {
 struct ScanState {
     int comment_depth = 0;       // inside a block comment begun on an earlier line
     bool hex_continues = false;  // a "0x" whose digits follow on the next line
-    bool file_ended = false;     // a line began with Ctrl-Z: nothing after it is read
+    bool file_ended = false;     // a Ctrl-Z began a line, or a NUL or CR stood in one: the rest is left as it is
 };
 
 // Cuts a text into lines, one at a time; the views point into the text. A
