@@ -97,7 +97,7 @@ json message(FuzzedDataProvider& in, int id) {
     auto note = [&](const char* method, json params) {
         return json{{"jsonrpc", "2.0"}, {"method", method}, {"params", std::move(params)}};
     };
-    switch (in.ConsumeIntegralInRange(0, 28)) {
+    switch (in.ConsumeIntegralInRange(0, 29)) {
         case 0:
         case 1:
             return note(
@@ -156,6 +156,7 @@ json message(FuzzedDataProvider& in, int id) {
             return request("textDocument/semanticTokens/full/delta",
                            {{"textDocument", doc}, {"previousResultId", "1"}});
         case 27: return request("textDocument/semanticTokens/range", {{"textDocument", doc}, {"range", range(in)}});
+        case 28: return request("textDocument/inlayHint", {{"textDocument", doc}, {"range", range(in)}});
         default: return request("textDocument/hover", {{"textDocument", 5}});
     }
 }

@@ -5,6 +5,7 @@
 #include "lsp/code_actions.h"
 #include "lsp/formatting.h"
 #include "lsp/help.h"
+#include "lsp/inlay_hints.h"
 #include "lsp/json_scan.h"
 #include "lsp/navigation.h"
 #include "lsp/position_encoding.h"
@@ -162,6 +163,8 @@ void Server::register_handlers() {
     on_document_request("textDocument/semanticTokens/range", [this](Workspace& ws, const json& p) {
         return semantic_tokens(ws, p, utf16_, &p.at("range"));
     });
+    on_document_request("textDocument/inlayHint",
+                        [this](Workspace& ws, const json& p) { return inlay_hints(ws, p, hints_); });
     on_document_request("textDocument/diagnostic",
                         [this](Workspace&, const json& p) { return pull_diagnostics(p); });
 }
@@ -273,13 +276,21 @@ std::vector<std::string> Server::runs_reading(const json& params, bool whole_wor
 }
 
 // Settings, as initializationOptions or under "qtav" in a configuration:
-//   {"tavpath": [dir, ...] | "a;b", "dpath": ..., "defines": ["NAME=value", ...], "debounce": ms}
+//   {"tavpath": [dir, ...] | "a;b", "dpath": ..., "defines": ["NAME=value", ...], "debounce": ms,
+//    "inlayHints": {"parameterNames": bool, "constantValues": bool}}
 void Server::read_settings(const json& given) {
     const json& s = given.is_object() && given.contains("qtav") ? given["qtav"] : given;
     if (!s.is_object()) return;
     if (s.contains("tavpath")) ws_.settings.tavpath = search_list(s, "tavpath");
     if (s.contains("dpath")) ws_.settings.dpath = search_list(s, "dpath");
     if (s.contains("defines")) ws_.settings.defines = text_list(s["defines"]);
+    if (s.contains("inlayHints") && s["inlayHints"].is_object()) {
+        const json& h = s["inlayHints"];
+        if (h.contains("parameterNames") && h["parameterNames"].is_boolean())
+            hints_.parameter_names = h["parameterNames"];
+        if (h.contains("constantValues") && h["constantValues"].is_boolean())
+            hints_.constant_values = h["constantValues"];
+    }
     if (s.contains("debounce") && s["debounce"].is_number_integer())
         debounce_ms_ = std::clamp(s["debounce"].get<int>(), 0, MAX_DEBOUNCE_MS);
 }
@@ -337,6 +348,7 @@ json Server::initialize(const json& params) {
         {"referencesProvider", true},
         {"documentHighlightProvider", true},
         {"renameProvider", {{"prepareProvider", true}}},
+        {"inlayHintProvider", true},
         {"semanticTokensProvider",
          {{"legend", semantic_tokens_legend()}, {"full", {{"delta", true}}}, {"range", true}}},
         {"documentFormattingProvider", true},

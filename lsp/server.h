@@ -8,6 +8,7 @@
 #include <string>
 
 #include "lsp/diagnostics.h"
+#include "lsp/inlay_hints.h"
 #include "lsp/json_rpc.h"
 #include "lsp/transport.h"
 #include "lsp/workspace.h"
@@ -71,6 +72,7 @@ private:
     Clock::time_point message_arrived_;
     std::map<std::string, std::set<std::string>> files_of_;  // checked document -> files its run read
     int debounce_ms_ = DEFAULT_DEBOUNCE_MS;
+    InlayHintSettings hints_;
     bool utf16_ = true;   // the client counts columns in UTF-16 units
     bool trace_ = false;  // $/logTrace of each check's time
     bool shutdown_ = false;

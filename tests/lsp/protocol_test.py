@@ -68,7 +68,7 @@ class Lifecycle(ServerCase):
                     "completionProvider", "signatureHelpProvider", "documentLinkProvider",
                     "diagnosticProvider", "foldingRangeProvider", "selectionRangeProvider",
                     "workspaceSymbolProvider", "codeActionProvider", "referencesProvider",
-                    "documentHighlightProvider", "semanticTokensProvider"):
+                    "documentHighlightProvider", "semanticTokensProvider", "inlayHintProvider"):
             self.assertIn(key, caps)
         self.assertEqual(caps["renameProvider"], {"prepareProvider": True})
         self.assertEqual(c.finish(), 0)
@@ -857,6 +857,45 @@ class SemanticTokens(ServerCase):
         for bad in ({"textDocument": {"uri": file_uri(self.path("b.q"))}}, {}, dict(doc, range=5)):
             with self.subTest(bad=bad):
                 self.assertIn("error", c.request("textDocument/semanticTokens/range", bad))
+        self.assertEqual(c.finish(), 0)
+
+
+class InlayHints(ServerCase):
+    SOURCE = ("const LIMIT = 10, LONGTEXT = 'a text longer than sixteen'\r\n"
+              "defproc helper(first, var second)\r\n"
+              "  return first\r\n"
+              "defmain\r\n"
+              "  z = 1\r\n"
+              "  x = helper(LIMIT + 1, z) + length('(,')\r\n"
+              "  y = LONGTEXT\r\n")
+
+    def hints(self, options, lines=(0, 10)):
+        c = self.start(options)
+        a = self.path("a.q")
+        c.open(a, self.SOURCE)
+        r = c.request("textDocument/inlayHint", {"textDocument": {"uri": file_uri(a)},
+                                                 "range": span(lines[0], 0, 0) | {"end": {"line": lines[1],
+                                                                                          "character": 0}}})
+        got = sorted((h["position"]["line"], h["position"]["character"], h["label"]) for h in r["result"])
+        self.end_client()
+        return got
+
+    def test_parameter_names_and_short_constants_each_switchable(self):
+        names = [(5, 13, "first:"), (5, 24, "second:")]
+        value = [(5, 18, "= 10")]
+        cases = [({}, (0, 10), sorted(names + value)),
+                 ({"inlayHints": {"parameterNames": False}}, (0, 10), value),
+                 ({"inlayHints": {"constantValues": False}}, (0, 10), names),
+                 ({}, (0, 4), [])]
+        for options, lines, expected in cases:
+            with self.subTest(options=options, lines=lines):
+                self.assertEqual(self.hints(options, lines), expected)
+
+    def test_bad_requests(self):
+        c = self.start()
+        self.assertIn("error", c.request("textDocument/inlayHint",
+                                         {"textDocument": {"uri": file_uri(self.path("b.q"))}, "range": span(0, 0, 0)}))
+        self.assertIn("error", c.request("textDocument/inlayHint", {}))
         self.assertEqual(c.finish(), 0)
 
 
