@@ -109,8 +109,19 @@ void scan_comments(const std::string& text, std::vector<Piece>& out, std::vector
             comment(i, end);
             i = end;
         } else if (c == '/' && i + 1 < n && text[i + 1] == '*') {
-            size_t end = text.find("*/", i + 2);
-            end = end == std::string::npos ? n : end + 2;
+            // Block comments nest.
+            size_t end = i + 2;
+            for (int depth = 1; end < n && depth > 0;) {
+                if (text[end] == '/' && end + 1 < n && text[end + 1] == '*') {
+                    ++depth;
+                    end += 2;
+                } else if (text[end] == '*' && end + 1 < n && text[end + 1] == '/') {
+                    --depth;
+                    end += 2;
+                } else {
+                    ++end;
+                }
+            }
             comment(i, end);
             i = end;
         } else if (c == '\'' || c == '"') {
