@@ -97,7 +97,7 @@ json message(FuzzedDataProvider& in, int id) {
     auto note = [&](const char* method, json params) {
         return json{{"jsonrpc", "2.0"}, {"method", method}, {"params", std::move(params)}};
     };
-    switch (in.ConsumeIntegralInRange(0, 21)) {
+    switch (in.ConsumeIntegralInRange(0, 29)) {
         case 0:
         case 1:
             return note(
@@ -144,6 +144,19 @@ json message(FuzzedDataProvider& in, int id) {
                   {{"qtav",
                     {{"defines", json::array({in.ConsumeBool() ? "DEBUG=1" : "DEBUG=0"})}, {"debounce", 0}}}}}});
         case 20: return request(in.ConsumeBool() ? "shutdown" : "no/such", nullptr);
+        case 21: return request("textDocument/references", at);
+        case 22: return request("textDocument/documentHighlight", at);
+        case 23: return request("textDocument/prepareRename", at);
+        case 24: {
+            at["newName"] = in.ConsumeRandomLengthString(12);
+            return request("textDocument/rename", at);
+        }
+        case 25: return request("textDocument/semanticTokens/full", {{"textDocument", doc}});
+        case 26:
+            return request("textDocument/semanticTokens/full/delta",
+                           {{"textDocument", doc}, {"previousResultId", "1"}});
+        case 27: return request("textDocument/semanticTokens/range", {{"textDocument", doc}, {"range", range(in)}});
+        case 28: return request("textDocument/inlayHint", {{"textDocument", doc}, {"range", range(in)}});
         default: return request("textDocument/hover", {{"textDocument", 5}});
     }
 }

@@ -53,6 +53,25 @@ std::optional<std::string> find_include(const std::string& name, const std::stri
     return normal_path(*found, dir);
 }
 
+CompileResult compile_with_events(const std::string& path, const DocumentStore& docs, const CheckSettings& settings,
+                                  const std::map<std::string, std::string>* texts, bool tokens) {
+    const std::string dir = directory_of(path);
+    CompileRequest request = request_in(dir, settings);
+    request.main_file = path.substr(path.rfind('/') + 1);
+    request.defines = settings.defines;
+    request.check_only = true;
+    request.want_events = true;
+    request.want_tokens = tokens;
+    request.source_text = [&](std::string_view name) -> std::optional<std::string> {
+        std::string full = normal_path(std::string(name), dir);
+        if (texts)
+            if (auto it = texts->find(full); it != texts->end()) return it->second;
+        if (const Document* open = docs.find_path(full)) return open->text;
+        return std::nullopt;
+    };
+    return compile(request);
+}
+
 CheckOutcome check_document(const Document& doc, const DocumentStore& docs, const CheckSettings& settings) {
     CheckOutcome out;
     const std::string dir = directory_of(doc.path);

@@ -1,12 +1,14 @@
 // One check of a document: the translator run in process on the editor's
 // text (and the text of every open document it includes), writing nothing.
 #pragma once
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "lsp/document_store.h"
+#include "translator/api.h"
 
 namespace qtav::lsp {
 
@@ -43,6 +45,12 @@ struct CheckOutcome {
 };
 
 CheckOutcome check_document(const Document& doc, const DocumentStore& docs, const CheckSettings& settings);
+// A check run of the file `path` (its text and that of the files it
+// includes from the open documents, else from disk) recording its events;
+// `texts` replaces the text of the files it names; with `tokens`, every
+// token too.
+CompileResult compile_with_events(const std::string& path, const DocumentStore& docs, const CheckSettings& settings,
+                                  const std::map<std::string, std::string>* texts = nullptr, bool tokens = false);
 // The name the translator's search finds for an INCLUDE name, seen from the
 // directory `dir` under the settings' search lists, as an absolute path;
 // nothing when it finds none.

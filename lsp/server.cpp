@@ -5,9 +5,12 @@
 #include "lsp/code_actions.h"
 #include "lsp/formatting.h"
 #include "lsp/help.h"
+#include "lsp/inlay_hints.h"
 #include "lsp/json_scan.h"
 #include "lsp/navigation.h"
 #include "lsp/position_encoding.h"
+#include "lsp/references.h"
+#include "lsp/semantic_tokens.h"
 #include "lsp/structure.h"
 #include "lsp/text_edit.h"
 
@@ -141,6 +144,27 @@ void Server::register_handlers() {
     on_document_request("textDocument/selectionRange", selection_ranges);
     on_document_request("textDocument/formatting", format_document);
     on_document_request("textDocument/rangeFormatting", format_range);
+    on_document_request("textDocument/references", [this](Workspace& ws, const json& p) {
+        return find_references(ws, p, runs_reading(p, true));
+    });
+    on_document_request("textDocument/documentHighlight", [this](Workspace& ws, const json& p) {
+        return document_highlight(ws, p, runs_reading(p, false));
+    });
+    on_document_request("textDocument/prepareRename", [this](Workspace& ws, const json& p) {
+        return prepare_rename(ws, p, runs_reading(p, true));
+    });
+    on_document_request("textDocument/rename", [this](Workspace& ws, const json& p) {
+        return rename_symbol(ws, p, runs_reading(p, true));
+    });
+    // A delta is answered with the whole list, which the protocol allows.
+    auto tokens = [this](Workspace& ws, const json& p) { return semantic_tokens(ws, p, utf16_); };
+    on_document_request("textDocument/semanticTokens/full", tokens);
+    on_document_request("textDocument/semanticTokens/full/delta", tokens);
+    on_document_request("textDocument/semanticTokens/range", [this](Workspace& ws, const json& p) {
+        return semantic_tokens(ws, p, utf16_, &p.at("range"));
+    });
+    on_document_request("textDocument/inlayHint",
+                        [this](Workspace& ws, const json& p) { return inlay_hints(ws, p, hints_); });
     on_document_request("textDocument/diagnostic",
                         [this](Workspace&, const json& p) { return pull_diagnostics(p); });
 }
@@ -166,12 +190,11 @@ void Server::start_indexing() {
     symbols_.start(ws_.docs.roots());
     if (!symbols_.busy() || !client_progress_) return;
     send_request("window/workDoneProgress/create", {{"token", PROGRESS_TOKEN}});
-    send(notification("$/progress", {{"token", PROGRESS_TOKEN},
-                                     {"value",
-                                      {{"kind", "begin"},
-                                       {"title", "Indexing Q files"},
-                                       {"percentage", 0},
-                                       {"message", "listing files"}}}}));
+    send(notification(
+        "$/progress",
+        {{"token", PROGRESS_TOKEN},
+         {"value",
+          {{"kind", "begin"}, {"title", "Indexing Q files"}, {"percentage", 0}, {"message", "listing files"}}}}));
     progress_open_ = true;
     progress_percent_ = 0;
 }
@@ -239,14 +262,35 @@ json Server::pull_diagnostics(const json& params) {
     return {{"kind", "full"}, {"resultId", id}, {"items", items}};
 }
 
+std::vector<std::string> Server::runs_reading(const json& params, bool whole_workspace) {
+    const Document& doc = ws_.document(params);
+    std::vector<std::string> mains = {doc.path};
+    for (const auto& [owner, files] : files_of_)
+        if (files.count(doc.path))
+            if (const Document* o = ws_.docs.find(owner)) mains.push_back(o->path);
+    if (!whole_workspace) return mains;
+    while (symbols_.busy()) index_step();
+    for (const auto& [uri, open] : ws_.docs.all()) mains.push_back(open.path);
+    for (const std::string& path : symbols_.paths()) mains.push_back(path);
+    return mains;
+}
+
 // Settings, as initializationOptions or under "qtav" in a configuration:
-//   {"tavpath": [dir, ...] | "a;b", "dpath": ..., "defines": ["NAME=value", ...], "debounce": ms}
+//   {"tavpath": [dir, ...] | "a;b", "dpath": ..., "defines": ["NAME=value", ...], "debounce": ms,
+//    "inlayHints": {"parameterNames": bool, "constantValues": bool}}
 void Server::read_settings(const json& given) {
     const json& s = given.is_object() && given.contains("qtav") ? given["qtav"] : given;
     if (!s.is_object()) return;
     if (s.contains("tavpath")) ws_.settings.tavpath = search_list(s, "tavpath");
     if (s.contains("dpath")) ws_.settings.dpath = search_list(s, "dpath");
     if (s.contains("defines")) ws_.settings.defines = text_list(s["defines"]);
+    if (s.contains("inlayHints") && s["inlayHints"].is_object()) {
+        const json& h = s["inlayHints"];
+        if (h.contains("parameterNames") && h["parameterNames"].is_boolean())
+            hints_.parameter_names = h["parameterNames"];
+        if (h.contains("constantValues") && h["constantValues"].is_boolean())
+            hints_.constant_values = h["constantValues"];
+    }
     if (s.contains("debounce") && s["debounce"].is_number_integer())
         debounce_ms_ = std::clamp(s["debounce"].get<int>(), 0, MAX_DEBOUNCE_MS);
 }
@@ -282,7 +326,8 @@ json Server::initialize(const json& params) {
     if (params.contains("capabilities")) {
         const json& caps = params["capabilities"];
         client_pulls_ = caps.contains("textDocument") && caps["textDocument"].is_object() &&
-                        caps["textDocument"].contains("diagnostic") && caps["textDocument"]["diagnostic"].is_object();
+                        caps["textDocument"].contains("diagnostic") &&
+                        caps["textDocument"]["diagnostic"].is_object();
         client_progress_ = capability(caps, {"window", "workDoneProgress"});
         client_watch_register_ = capability(caps, {"workspace", "didChangeWatchedFiles", "dynamicRegistration"});
     }
@@ -300,6 +345,12 @@ json Server::initialize(const json& params) {
         {"codeActionProvider", {{"codeActionKinds", {"quickfix"}}}},
         {"workspaceSymbolProvider", true},
         {"selectionRangeProvider", true},
+        {"referencesProvider", true},
+        {"documentHighlightProvider", true},
+        {"renameProvider", {{"prepareProvider", true}}},
+        {"inlayHintProvider", true},
+        {"semanticTokensProvider",
+         {{"legend", semantic_tokens_legend()}, {"full", {{"delta", true}}}, {"range", true}}},
         {"documentFormattingProvider", true},
         {"documentRangeFormattingProvider", true},
         {"diagnosticProvider", {{"interFileDependencies", true}, {"workspaceDiagnostics", false}}},

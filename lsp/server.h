@@ -8,6 +8,7 @@
 #include <string>
 
 #include "lsp/diagnostics.h"
+#include "lsp/inlay_hints.h"
 #include "lsp/json_rpc.h"
 #include "lsp/transport.h"
 #include "lsp/workspace.h"
@@ -39,6 +40,10 @@ private:
     using DocumentRequest = std::function<json(Workspace&, const json&)>;
     void on_document_request(const std::string& method, DocumentRequest handler);
     json pull_diagnostics(const json& params);
+    // The files whose runs may read the document: every file of the
+    // workspace with `whole_workspace`, else the open documents that
+    // include it; the document itself first either way.
+    std::vector<std::string> runs_reading(const json& params, bool whole_workspace);
     void start_indexing();
     void index_step();
     void watched_files_changed(const json& params);
@@ -67,6 +72,7 @@ private:
     Clock::time_point message_arrived_;
     std::map<std::string, std::set<std::string>> files_of_;  // checked document -> files its run read
     int debounce_ms_ = DEFAULT_DEBOUNCE_MS;
+    InlayHintSettings hints_;
     bool utf16_ = true;   // the client counts columns in UTF-16 units
     bool trace_ = false;  // $/logTrace of each check's time
     bool shutdown_ = false;

@@ -30,6 +30,12 @@ public:
     bool listing() const { return listing_; }
     void update(const std::string& path);
     void remove(const std::string& path) { files_.erase(path); }
+    // The files indexed, by path.
+    std::vector<std::string> paths() const {
+        std::vector<std::string> out;
+        for (const auto& [path, definitions] : files_) out.push_back(path);
+        return out;
+    }
     json symbols(const std::string& query, Workspace& ws);
 
 private:

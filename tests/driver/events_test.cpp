@@ -117,12 +117,12 @@ TEST_F(Events, NamesUsedWithWhatTheyResolvedTo) {
     // first local is 8201; a universal is numbered by its link entry.
     ASSERT_EQ(used.size(), 13u) << ::testing::PrintToString(used);
     const std::vector<std::string> expected = {
-        "PARAMETER A 9240 a", "PARAMETER B 9243 b",   "PARAMETER B 9243 b", "PARAMETER A 9240 a",
-        "CONSTANT LIMIT 0 LIMIT", "UNIVERSAL U",      "LOCAL N 8201 n",     "PARAMETER B 9243 b",
-        "KEYSET LATER_KEYS 0 later_keys", "LOCAL Z 8201 z", "PROCEDURE HELPER 0 Helper", "LOCAL Z 8201 z",
+        "PARAMETER A 9240 a", "PARAMETER B 9243 b",        "PARAMETER B 9243 b",
+        "PARAMETER A 9240 a", "CONSTANT LIMIT 0 LIMIT",    "UNIVERSAL U",
+        "LOCAL N 8201 n",     "PARAMETER B 9243 b",        "KEYSET LATER_KEYS 0 later_keys",
+        "LOCAL Z 8201 z",     "PROCEDURE HELPER 0 Helper", "LOCAL Z 8201 z",
         "LOCAL Z 8201 z"};
-    for (size_t i = 0; i < used.size(); ++i)
-        EXPECT_EQ(used[i].substr(0, expected[i].size()), expected[i]) << i;
+    for (size_t i = 0; i < used.size(); ++i) EXPECT_EQ(used[i].substr(0, expected[i].size()), expected[i]) << i;
     EXPECT_LE(std::stoi(used[5].substr(12)), LAST_UNIVERSAL_REF);
 }
 

@@ -19,8 +19,33 @@ vim.lsp.buf.definition()
 vim.wait(10000, function() return vim.fn.expand('%:t') == 'lib.q' end, 50)
 local pos = vim.api.nvim_win_get_cursor(0)
 table.insert(lines, string.format('definition %s %d %d', vim.fn.expand('%:t'), pos[1], pos[2]))
+-- References, highlight and rename, asked in lib.q through Neovim's client.
+local libbuf = vim.api.nvim_get_current_buf()
+local function places(method, line, character)
+  local params = { textDocument = { uri = vim.uri_from_bufnr(libbuf) },
+                   position = { line = line, character = character }, context = { includeDeclaration = true } }
+  local found = {}
+  for _, r in pairs(vim.lsp.buf_request_sync(libbuf, method, params, 10000) or {}) do
+    for _, p in ipairs(r.result or {}) do
+      local name = p.uri and vim.fn.fnamemodify(vim.uri_to_fname(p.uri), ':t') or 'lib.q'
+      table.insert(found, string.format('%s:%d:%d', name, p.range.start.line, p.range.start.character))
+    end
+  end
+  table.sort(found)
+  return table.concat(found, ' ')
+end
+table.insert(lines, 'references ' .. places('textDocument/references', 1, 9))
+table.insert(lines, 'highlight ' .. places('textDocument/documentHighlight', 2, 9))
+vim.api.nvim_win_set_cursor(0, { 2, 9 })  -- on "libproc" of "defproc libproc(p)"
+vim.lsp.buf.rename('lib_proc')
+vim.wait(10000, function()
+  return (vim.api.nvim_buf_get_lines(libbuf, 1, 2, false)[1] or ''):find('lib_proc') ~= nil
+end, 50)
+local abuf = vim.fn.bufnr(dir .. '/a.q')
+table.insert(lines, 'renamed ' .. vim.api.nvim_buf_get_lines(libbuf, 1, 2, false)[1] .. ' /'
+  .. vim.api.nvim_buf_get_lines(abuf, 2, 3, false)[1])
 -- Workspace symbols through Neovim's client.
-local symbols = vim.lsp.buf_request_sync(0, 'workspace/symbol', { query = 'LIBP' }, 10000) or {}
+local symbols = vim.lsp.buf_request_sync(0, 'workspace/symbol', { query = 'LIB_P' }, 10000) or {}
 for _, r in pairs(symbols) do
   for _, sym in ipairs(r.result or {}) do
     table.insert(lines, string.format('symbol %s %s', sym.name, vim.fn.fnamemodify(vim.uri_to_fname(sym.location.uri), ':t')))

@@ -67,8 +67,10 @@ class Lifecycle(ServerCase):
         for key in ("documentSymbolProvider", "definitionProvider", "hoverProvider",
                     "completionProvider", "signatureHelpProvider", "documentLinkProvider",
                     "diagnosticProvider", "foldingRangeProvider", "selectionRangeProvider",
-                    "workspaceSymbolProvider", "codeActionProvider"):
+                    "workspaceSymbolProvider", "codeActionProvider", "referencesProvider",
+                    "documentHighlightProvider", "semanticTokensProvider", "inlayHintProvider"):
             self.assertIn(key, caps)
+        self.assertEqual(caps["renameProvider"], {"prepareProvider": True})
         self.assertEqual(c.finish(), 0)
 
     def test_exit_without_shutdown_is_status_1(self):
@@ -669,6 +671,232 @@ class PullDiagnostics(ServerCase):
         c.request("shutdown", None)
         self.assertFalse([m for m in c.backlog if m.get("method") == "textDocument/publishDiagnostics"
                           and m["params"]["uri"] == file_uri(a)])
+
+
+def span(line, start, end):
+    return {"start": {"line": line, "character": start}, "end": {"line": line, "character": end}}
+
+
+class NamesAcrossFiles(ServerCase):
+    """References, highlight and rename over a workspace: lib.q is included
+    by main.q (open) and b.q (on disk only); other.q has a helper of its own."""
+    LIB = ("const LIMIT = 10, a_very_long_constant_name_number_one = 1\r\n"
+           "defproc helper(a)\r\n"
+           "  return a + LIMIT\r\n"
+           "defproc second(a)\r\n"
+           "  n = a\r\n"
+           "  return n\r\n")
+    MAIN = ("include 'lib.q'\r\n"
+            "defmain\r\n"
+            "  x = helper(LIMIT)\r\n"
+            "compile if 0\r\n"
+            "  y = helper(1)\r\n"
+            "compile endif\r\n"
+            "  n = helper(x)\r\n")
+
+    def setUp(self):
+        super().setUp()
+        write(self.path("lib.q"), self.LIB)
+        write(self.path("main.q"), self.MAIN)
+        write(self.path("b.q"), "include 'lib.q'\r\ndefc go\r\n  call helper(2)\r\n")
+        write(self.path("other.q"), "defproc helper\r\ndefmain\r\n  call helper()\r\n")
+        self.c = self.start()
+        self.c.open(self.path("main.q"), self.MAIN)
+        self.c.open(self.path("lib.q"), self.LIB)
+
+    def ask(self, method, name, line, character, **extra):
+        params = dict({"textDocument": {"uri": file_uri(self.path(name))},
+                       "position": {"line": line, "character": character}}, **extra)
+        return self.c.request(method, params)
+
+    def places(self, answer):
+        key = lambda p: (p[0], p[1]["start"]["line"], p[1]["start"]["character"])
+        return sorted(((os.path.basename(x["uri"][7:]), x["range"]) for x in answer["result"]), key=key)
+
+    def test_references(self):
+        lib, main, b = "lib.q", "main.q", "b.q"
+        helper = [(b, span(2, 7, 13)), (lib, span(1, 8, 14)), (main, span(2, 6, 12)), (main, span(6, 6, 12))]
+        cases = [
+            # a procedure over every file that includes its file, not in a
+            # COMPILE IF branch passed over, not another program's helper
+            ("main.q", 2, 8, {}, helper),
+            ("lib.q", 1, 14, {}, helper),  # just after the name
+            ("main.q", 2, 8, {"context": {"includeDeclaration": False}},
+             [p for p in helper if p[0] != lib]),
+            ("main.q", 2, 14, {}, [(lib, span(0, 6, 11)), (lib, span(2, 13, 18)), (main, span(2, 13, 18))]),
+            # a parameter and a local are those of their own definition
+            ("lib.q", 4, 6, {}, [(lib, span(3, 15, 16)), (lib, span(4, 6, 7))]),
+            ("lib.q", 5, 9, {}, [(lib, span(4, 2, 3)), (lib, span(5, 9, 10))]),
+            ("main.q", 6, 2, {}, [(main, span(6, 2, 3))]),
+            ("main.q", 4, 7, {}, []),  # not compiled: no name there
+            ("main.q", 1, 2, {}, []),
+            ("main.q", 99, 0, {}, []),
+        ]
+        for name, line, character, extra, expected in cases:
+            with self.subTest(name=name, line=line, character=character, extra=extra):
+                self.assertEqual(self.places(self.ask("textDocument/references", name, line, character, **extra)),
+                                 expected)
+
+    def test_document_highlight_stays_in_the_document(self):
+        r = self.ask("textDocument/documentHighlight", "main.q", 2, 15)["result"]
+        self.assertEqual(r, [{"range": span(2, 13, 18), "kind": 1}])
+        r = self.ask("textDocument/documentHighlight", "lib.q", 2, 10)["result"]
+        self.assertEqual([x["range"] for x in r], [span(1, 15, 16), span(2, 9, 10)])
+
+    def test_bad_requests(self):
+        for method in ("textDocument/references", "textDocument/documentHighlight", "textDocument/prepareRename",
+                       "textDocument/rename"):
+            with self.subTest(method=method):
+                r = self.c.request(method, {"textDocument": {"uri": file_uri(self.path("b.q"))},
+                                            "position": {"line": 0, "character": 0}, "newName": "x"})
+                self.assertEqual(r["error"]["code"], -32602)  # not open
+                r = self.c.request(method, {"textDocument": {"uri": file_uri(self.path("main.q"))}})
+                self.assertIn("error", r)
+        r = self.ask("textDocument/rename", "main.q", 2, 8)
+        self.assertEqual(r["error"]["code"], -32602)  # no newName
+        self.assertEqual(self.c.finish(), 0)
+
+    def test_prepare_rename(self):
+        r = self.ask("textDocument/prepareRename", "main.q", 2, 8)["result"]
+        self.assertEqual(r, {"range": span(2, 6, 12), "placeholder": "helper"})
+        self.assertIsNone(self.ask("textDocument/prepareRename", "main.q", 1, 3)["result"])
+
+    def test_rename_edits_every_use(self):
+        r = self.ask("textDocument/rename", "main.q", 2, 14, newName="Cap")["result"]
+        got = sorted(((os.path.basename(uri[7:]), e["range"], e["newText"])
+                      for uri, edits in r["changes"].items() for e in edits),
+                     key=lambda x: (x[0], x[1]["start"]["line"], x[1]["start"]["character"]))
+        self.assertEqual(got, [("lib.q", span(0, 6, 11), "Cap"), ("lib.q", span(2, 13, 18), "Cap"),
+                               ("main.q", span(2, 13, 18), "Cap")])
+        r = self.ask("textDocument/rename", "lib.q", 4, 2, newName="total")
+        self.assertIn("result", r, r)
+        r = r["result"]
+        self.assertEqual([e["range"] for e in r["changes"][file_uri(self.path("lib.q"))]],
+                         [span(4, 2, 3), span(5, 9, 10)])
+
+    def test_rename_refused(self):
+        cases = [
+            ("main.q", 2, 14, "if", "is a reserved word"),
+            ("main.q", 2, 14, "1abc", "is not a valid name"),
+            ("main.q", 2, 14, "two words", "is not a valid name"),
+            ("main.q", 2, 14, "", "is not a valid name"),
+            ("main.q", 2, 14, "second", "would clash"),
+            ("lib.q", 4, 2, "a", "would clash"),  # the parameter of the same procedure
+            ("main.q", 2, 14, "a_very_long_constant_name_number_two", "first 28 characters"),
+            # a use in a COMPILE IF branch passed over would be left behind
+            ("main.q", 2, 8, "assist", "main.q:5:7 lies in text that is not compiled"),
+            ("main.q", 1, 2, "assist", "no name to rename here"),
+        ]
+        for name, line, character, new_name, why in cases:
+            with self.subTest(new_name=new_name):
+                r = self.ask("textDocument/rename", name, line, character, newName=new_name)
+                self.assertEqual(r["error"]["code"], -32803)
+                self.assertIn(why, r["error"]["message"])
+
+
+class SemanticTokens(ServerCase):
+    # legend: keyword 0, function 1, method 2, namespace 3, variable 4, parameter 5, property 6,
+    # enumMember 7, string 8, number 9, comment 10, macro 11; modifiers: declaration 1,
+    # readonly 2, static 4, defaultLibrary 8, inactive 16
+    SOURCE = ["; header",
+              "const LIMIT = 10",
+              "defproc helper(a)",
+              "  x = a + LIMIT -- note",
+              "  y = $LIMIT /* a /* nested */ comment */",
+              "compile if 0",
+              "  z = 1",
+              "compile endif",
+              "  sayerror '\u00e4'",
+              "  keys my_keys",
+              "defkeys my_keys",
+              "def a_x = sayerror 'x'",
+              "defc go",
+              "  center_search = 1",
+              ""]
+    EXPECTED = [(0, 0, 8, 10, 0),
+                (1, 0, 5, 0, 0), (1, 6, 5, 4, 3), (1, 14, 2, 9, 0),
+                (2, 0, 7, 0, 0), (2, 8, 6, 1, 1), (2, 15, 1, 5, 1),
+                (3, 2, 1, 4, 1), (3, 6, 1, 5, 0), (3, 10, 5, 4, 2), (3, 16, 7, 10, 0),
+                (4, 2, 1, 4, 1), (4, 6, 6, 11, 0), (4, 13, 28, 10, 0),
+                (5, 0, 7, 0, 0), (5, 8, 2, 0, 0), (5, 11, 1, 9, 0),
+                (6, 2, 5, 10, 16),
+                (7, 0, 7, 0, 0), (7, 8, 5, 0, 0),
+                (8, 2, 8, 1, 8), (8, 11, 3, 8, 0),  # 'ä' is one UTF-16 unit
+                (9, 2, 4, 0, 0), (9, 7, 7, 3, 0),
+                (10, 0, 7, 0, 0), (10, 8, 7, 3, 1),
+                (11, 0, 3, 0, 0), (11, 4, 3, 7, 0), (11, 10, 8, 1, 8), (11, 19, 3, 8, 0),
+                (12, 0, 4, 0, 0), (12, 5, 2, 2, 1),
+                (13, 2, 13, 6, 0), (13, 18, 1, 9, 0)]
+
+    @staticmethod
+    def absolute(data):
+        out, line, col = [], 0, 0
+        for i in range(0, len(data), 5):
+            dl, dc, n, t, m = data[i:i + 5]
+            line, col = line + dl, (col + dc if dl == 0 else dc)
+            out.append((line, col, n, t, m))
+        return out
+
+    def test_full_delta_and_range(self):
+        c = self.new_client()
+        caps = c.initialize(self.root)["result"]["capabilities"]["semanticTokensProvider"]
+        self.assertEqual(caps["legend"]["tokenTypes"][10], "comment")
+        self.assertEqual(caps["legend"]["tokenModifiers"][4], "inactive")
+        a = self.path("a.q")
+        c.open(a, "\r\n".join(self.SOURCE))
+        doc = {"textDocument": {"uri": file_uri(a)}}
+        full = c.request("textDocument/semanticTokens/full", doc)["result"]
+        self.maxDiff = None
+        self.assertEqual(self.absolute(full["data"]), self.EXPECTED)
+        delta = c.request("textDocument/semanticTokens/full/delta",
+                          dict(doc, previousResultId=full["resultId"]))["result"]
+        self.assertEqual(delta["data"], full["data"])
+        r = c.request("textDocument/semanticTokens/range",
+                      dict(doc, range=span(3, 0, 0) | {"end": {"line": 5, "character": 0}}))["result"]
+        self.assertEqual(self.absolute(r["data"]), [t for t in self.EXPECTED if 3 <= t[0] < 5])
+        for bad in ({"textDocument": {"uri": file_uri(self.path("b.q"))}}, {}, dict(doc, range=5)):
+            with self.subTest(bad=bad):
+                self.assertIn("error", c.request("textDocument/semanticTokens/range", bad))
+        self.assertEqual(c.finish(), 0)
+
+
+class InlayHints(ServerCase):
+    SOURCE = ("const LIMIT = 10, LONGTEXT = 'a text longer than sixteen'\r\n"
+              "defproc helper(first, var second)\r\n"
+              "  return first\r\n"
+              "defmain\r\n"
+              "  z = 1\r\n"
+              "  x = helper(LIMIT + 1, z) + length('(,')\r\n"
+              "  y = LONGTEXT\r\n")
+
+    def hints(self, options, lines=(0, 10)):
+        c = self.start(options)
+        a = self.path("a.q")
+        c.open(a, self.SOURCE)
+        r = c.request("textDocument/inlayHint", {"textDocument": {"uri": file_uri(a)},
+                                                 "range": span(lines[0], 0, 0) | {"end": {"line": lines[1],
+                                                                                          "character": 0}}})
+        got = sorted((h["position"]["line"], h["position"]["character"], h["label"]) for h in r["result"])
+        self.end_client()
+        return got
+
+    def test_parameter_names_and_short_constants_each_switchable(self):
+        names = [(5, 13, "first:"), (5, 24, "second:")]
+        value = [(5, 18, "= 10")]
+        cases = [({}, (0, 10), sorted(names + value)),
+                 ({"inlayHints": {"parameterNames": False}}, (0, 10), value),
+                 ({"inlayHints": {"constantValues": False}}, (0, 10), names),
+                 ({}, (0, 4), [])]
+        for options, lines, expected in cases:
+            with self.subTest(options=options, lines=lines):
+                self.assertEqual(self.hints(options, lines), expected)
+
+    def test_bad_requests(self):
+        c = self.start()
+        self.assertIn("error", c.request("textDocument/inlayHint",
+                                         {"textDocument": {"uri": file_uri(self.path("b.q"))}, "range": span(0, 0, 0)}))
+        self.assertIn("error", c.request("textDocument/inlayHint", {}))
+        self.assertEqual(c.finish(), 0)
 
 
 class DocumentLinks(ServerCase):

@@ -134,7 +134,9 @@ test('the extension in VS Code: a Q file, its diagnostic from qtav-lsp, hover of
     return colour;
   });
   // Each is one token (the comment with its nested one), coloured unlike a plain name.
-  const plain = colours[' hello'];
+  // Every name has a semantic token from the server; an operator has none
+  // and keeps the editor's plain text colour.
+  const plain = colours['='];
   assert.ok(plain, JSON.stringify(colours));
   for (const token of ['defc', 'sayerror', 'length', "'abc'", '0x1F', '/* nested /* here */ still */'])
     assert.ok(colours[token] && colours[token] !== plain, `${token}: ${JSON.stringify(colours)}`);

@@ -1,0 +1,264 @@
+#include "lsp/semantic_tokens.h"
+
+#include <algorithm>
+#include <set>
+
+#include "lsp/position_encoding.h"
+#include "lsp/references.h"
+#include "lsp/text_lines.h"
+#include "translator/run/reserved_names.h"
+
+namespace qtav::lsp {
+
+namespace {
+
+// The legend, in the order of the numbers sent.
+enum TokenType {
+    T_KEYWORD,
+    T_FUNCTION,
+    T_METHOD,
+    T_NAMESPACE,
+    T_VARIABLE,
+    T_PARAMETER,
+    T_PROPERTY,
+    T_ENUM_MEMBER,
+    T_STRING,
+    T_NUMBER,
+    T_COMMENT,
+    T_MACRO,
+    T_TYPE_COUNT
+};
+const char* const TYPE_NAMES[T_TYPE_COUNT] = {"keyword",  "function",  "method",   "namespace",
+                                              "variable", "parameter", "property", "enumMember",
+                                              "string",   "number",    "comment",  "macro"};
+enum Modifier { DECLARATION = 1, READONLY = 2, STATIC = 4, DEFAULT_LIBRARY = 8, INACTIVE = 16 };
+const char* const MODIFIER_NAMES[] = {"declaration", "readonly", "static", "defaultLibrary", "inactive"};
+
+struct Piece {
+    long long begin, end;
+    int type, modifiers;
+};
+
+bool is_setting(int code) {
+    switch (code) {
+#define SETTING(token, read, assign) case TK_##token:
+#include "translator/parser/settings.def"
+#undef SETTING
+        return true;
+        default: return false;
+    }
+}
+
+// A token of the run by what it means; -1: none sent (operators).
+Piece classify(const RunToken& t, const NamePlace* place, int previous_code) {
+    Piece p{t.begin, t.end, -1, 0};
+    if (t.code == TK_STRING)
+        p.type = T_STRING;
+    else if (t.code == TK_NUMBER)
+        p.type = T_NUMBER;
+    else if (t.code == TK_IDENTIFIER) {
+        const char kind = place ? place->key[0] : previous_code == TK_DOT ? '.' : ' ';
+        switch (kind) {
+            case 'P': p.type = T_FUNCTION; break;
+            case 'C': p.type = T_METHOD; break;
+            case 'K': p.type = T_NAMESPACE; break;
+            case 'N': p.type = T_VARIABLE, p.modifiers = READONLY; break;
+            case 'U': p.type = T_VARIABLE, p.modifiers = STATIC; break;
+            case 'A': p.type = T_PARAMETER; break;
+            case '.': p.type = T_PROPERTY; break;
+            default: p.type = T_VARIABLE;
+        }
+        if (place && place->declaration) p.modifiers |= DECLARATION;
+    } else if (t.code >= 32 && t.code < TOKEN_COUNT) {
+        const uint8_t kind = token_kind(t.code);
+        if (kind & KEY)
+            p.type = T_ENUM_MEMBER;
+        else if (is_setting(t.code))
+            p.type = T_PROPERTY;
+        else if (kind & (FUNCTION | PROCEDURE))
+            p.type = T_FUNCTION, p.modifiers = DEFAULT_LIBRARY;
+        else
+            p.type = T_KEYWORD;
+    }
+    return p;
+}
+
+// Comments and `$` substitutions, outside strings; `in_comment` marks
+// every byte of a comment.
+void scan_comments(const std::string& text, std::vector<Piece>& out, std::vector<bool>& in_comment) {
+    const size_t n = text.size();
+    size_t i = 0;
+    bool line_start = true;
+    auto comment = [&](size_t from, size_t to) {
+        out.push_back({static_cast<long long>(from), static_cast<long long>(to), T_COMMENT, 0});
+        std::fill(in_comment.begin() + static_cast<long>(from), in_comment.begin() + static_cast<long>(to), true);
+    };
+    while (i < n) {
+        const char c = text[i];
+        if (c == '\n') {
+            line_start = true;
+            ++i;
+            continue;
+        }
+        const bool at_start = line_start;
+        line_start = false;
+        if ((c == ';' && at_start) || (c == '-' && i + 1 < n && text[i + 1] == '-')) {
+            size_t end = text.find('\n', i);
+            if (end == std::string::npos) end = n;
+            if (end > i && text[end - 1] == '\r') --end;
+            comment(i, end);
+            i = end;
+        } else if (c == '/' && i + 1 < n && text[i + 1] == '*') {
+            // Block comments nest.
+            size_t end = i + 2;
+            for (int depth = 1; end < n && depth > 0;) {
+                if (text[end] == '/' && end + 1 < n && text[end + 1] == '*') {
+                    ++depth;
+                    end += 2;
+                } else if (text[end] == '*' && end + 1 < n && text[end + 1] == '/') {
+                    --depth;
+                    end += 2;
+                } else {
+                    ++end;
+                }
+            }
+            comment(i, end);
+            i = end;
+        } else if (c == '\'' || c == '"') {
+            size_t end = text.find_first_of(c == '\'' ? "'\n" : "\"\n", i + 1);
+            i = end == std::string::npos || text[end] == '\n' ? (end == std::string::npos ? n : end) : end + 1;
+        } else if (c == '$' && i + 1 < n && is_name_byte(text[i + 1])) {
+            size_t end = i + 1;
+            while (end < n && is_name_byte(text[end])) ++end;
+            out.push_back({static_cast<long long>(i), static_cast<long long>(end), T_MACRO, 0});
+            i = end;
+        } else {
+            ++i;
+        }
+    }
+}
+
+// Lines with text but no token the run read, before the place its reading
+// ended: a COMPILE IF branch passed over (the directive lines themselves
+// excepted).
+void inactive_lines(const TextLines& lines, const NameRun& run, const std::vector<bool>& in_comment,
+                    std::vector<Piece>& out) {
+    std::vector<bool> has_token(lines.count(), false);
+    for (const RunToken& t : run.tokens) has_token[lines.position(static_cast<size_t>(t.begin)).first] = true;
+    size_t last = lines.count();
+    if (!run.compiled)
+        last = run.tokens.empty() ? 0 : lines.position(static_cast<size_t>(run.tokens.back().begin)).first;
+    for (size_t l = 0; l < last; ++l) {
+        const size_t start = lines.offset(l, 0);
+        std::string_view line = lines.line(l);
+        size_t first = line.find_first_not_of(" \t");
+        if (first == std::string_view::npos) continue;
+        // A directive's own keyword is no token of the run where it opens a
+        // branch: it is given here (the run's token wins where both are).
+        if (upper_case(line.substr(first, 7)) == "COMPILE" &&
+            (first + 7 == line.size() || !is_name_byte(line[first + 7]))) {
+            out.push_back(
+                {static_cast<long long>(start + first), static_cast<long long>(start + first + 7), T_KEYWORD, 0});
+            continue;
+        }
+        if (has_token[l]) continue;
+        // The runs of text outside comments, blanks trimmed.
+        size_t i = 0;
+        while (i < line.size()) {
+            while (i < line.size() && (in_comment[start + i] || line[i] == ' ' || line[i] == '\t')) ++i;
+            size_t j = i;
+            while (j < line.size() && !in_comment[start + j]) ++j;
+            size_t end = j;
+            while (end > i && (line[end - 1] == ' ' || line[end - 1] == '\t')) --end;
+            if (end > i)
+                out.push_back(
+                    {static_cast<long long>(start + i), static_cast<long long>(start + end), T_COMMENT, INACTIVE});
+            i = j;
+        }
+    }
+}
+
+}  // namespace
+
+json semantic_tokens_legend() {
+    return {{"tokenTypes", std::vector<std::string>(TYPE_NAMES, TYPE_NAMES + T_TYPE_COUNT)},
+            {"tokenModifiers", std::vector<std::string>(std::begin(MODIFIER_NAMES), std::end(MODIFIER_NAMES))}};
+}
+
+json semantic_tokens(Workspace& ws, const json& params, bool utf16, const json* range) {
+    Document& doc = ws.document(params);
+    const std::string& text = doc.text;
+    NameRun run = name_run(doc.path, ws, nullptr, nullptr, true);
+    TextLines lines(text);
+    std::vector<Piece> pieces;
+    std::vector<bool> in_comment(text.size(), false);
+    scan_comments(text, pieces, in_comment);
+    // The run's names in the document, by where they start.
+    std::vector<const NamePlace*> places;
+    for (const NamePlace& p : run.places)
+        if (p.path == doc.path) places.push_back(&p);
+    std::sort(places.begin(), places.end(),
+              [](const NamePlace* a, const NamePlace* b) { return a->begin < b->begin; });
+    size_t next_place = 0;
+    int previous = -1;
+    for (const RunToken& t : run.tokens) {
+        while (next_place < places.size() && places[next_place]->begin < t.begin) ++next_place;
+        const NamePlace* place =
+            next_place < places.size() && places[next_place]->begin == t.begin ? places[next_place] : nullptr;
+        Piece p = classify(t, place, previous);
+        previous = t.code;
+        if (p.type >= 0 && t.end > t.begin && static_cast<size_t>(t.end) <= text.size()) pieces.push_back(p);
+    }
+    inactive_lines(lines, run, in_comment, pieces);
+    std::stable_sort(pieces.begin(), pieces.end(),
+                     [](const Piece& a, const Piece& b) { return a.begin < b.begin; });
+    long long from = 0, to = static_cast<long long>(text.size());
+    if (range) {
+        auto at = [&](const json& pos) {
+            const int l = pos.at("line").get<int>(), c = pos.at("character").get<int>();
+            if (l < 0 || c < 0) throw RpcError{error_code::INVALID_PARAMS, "a range with a negative position"};
+            return static_cast<long long>(lines.offset(static_cast<size_t>(l), static_cast<size_t>(c)));
+        };
+        from = at(range->at("start"));
+        to = at(range->at("end"));
+    }
+    // Relative positions, one piece a line; overlapping pieces (the name of
+    // a `$` substitution) give way to the first.
+    std::vector<int> data;
+    size_t last_line = 0, last_start = 0;
+    long long covered = 0;
+    for (const Piece& p : pieces) {
+        if (p.begin < covered || p.end <= from || p.begin >= to) continue;
+        covered = p.end;
+        long long b = p.begin;
+        while (b < p.end) {
+            auto [line, column] = lines.position(static_cast<size_t>(b));
+            std::string_view line_text = lines.line(line);
+            const size_t line_end = lines.offset(line, 0) + line_text.size();
+            const size_t e = std::min(static_cast<size_t>(p.end), line_end);
+            size_t start = column, length = e - static_cast<size_t>(b);
+            if (utf16) {
+                start = utf16_column(line_text, column);
+                length = utf16_column(line_text, column + length) - start;
+            }
+            if (length > 0) {
+                data.push_back(static_cast<int>(line - last_line));
+                data.push_back(static_cast<int>(line == last_line ? start - last_start : start));
+                data.push_back(static_cast<int>(length));
+                data.push_back(p.type);
+                data.push_back(p.modifiers);
+                last_line = line;
+                last_start = start;
+            }
+            if (line + 1 >= lines.count()) break;
+            b = static_cast<long long>(lines.offset(line + 1, 0));
+        }
+    }
+    // The result id names the list, so that a client asking for a delta
+    // learns whether it changed.
+    size_t id = data.size();
+    for (int v : data) id = id * 1000003u ^ static_cast<size_t>(v);
+    return {{"data", std::move(data)}, {"resultId", std::to_string(id)}};
+}
+
+}  // namespace qtav::lsp
