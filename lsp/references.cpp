@@ -165,7 +165,7 @@ std::string refusal(Workspace& ws, const Located& found, const std::vector<NameP
     // The new name must be one identifier token, not a reserved word.
     int tokens = 0;
     bool identifier = false;
-    scan_tokens(new_name, [&](const ScannedToken& t) {
+    scan_every_branch(new_name, [&](const ScannedToken& t) {
         if (t.code == TK_END_OF_FILE || t.code == TK_END_OF_STATEMENT) return false;
         ++tokens;
         identifier = t.code == TK_IDENTIFIER && t.end == static_cast<long long>(new_name.size());
@@ -201,7 +201,7 @@ std::string refusal(Workspace& ws, const Located& found, const std::vector<NameP
     for (const std::string& path : files) {
         const std::string& text = sources.text(path);
         std::string left;
-        scan_tokens(text, [&](const ScannedToken& t) {
+        scan_every_branch(text, [&](const ScannedToken& t) {
             if (t.code == TK_IDENTIFIER && stored_name(t.text) == old_stored) {
                 const long long begin = t.end - static_cast<long long>(t.text.size());
                 if (!compiled.count({path, begin}) && left.empty()) {

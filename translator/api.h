@@ -165,6 +165,10 @@ struct ScanConstant {
 // follow are read as DEFC reads its command names.
 void scan_tokens(std::string_view text, const std::vector<ScanConstant>& constants,
                  const std::function<bool(const ScannedToken&)>& each);
+// The same scan with every branch of every COMPILE IF group read, whatever
+// its condition, and the directives read as tokens: for a caller that looks
+// for each place a name is spelt, compiled or not.
+void scan_every_branch(std::string_view text, const std::function<bool(const ScannedToken&)>& each);
 
 // The translator's version text, as its banner and QVERSION give it.
 std::string_view translator_version();

@@ -131,10 +131,10 @@ void scan_directive(CompileRun& run, std::vector<ScanGroup>& groups) {
     }
 }
 
-}  // namespace
-
-void scan_tokens(std::string_view text, const std::vector<ScanConstant>& constants,
-                 const std::function<bool(const ScannedToken&)>& each) {
+// The scan itself; `follow_groups` false reads every branch of every COMPILE
+// IF group, and the directives themselves as tokens.
+void scan(std::string_view text, const std::vector<ScanConstant>& constants, bool follow_groups,
+          const std::function<bool(const ScannedToken&)>& each) {
     auto run = std::make_unique<CompileRun>();
     if (!start_scan(*run, text)) return;
     SourceInput& in = run->source;
@@ -156,8 +156,8 @@ void scan_tokens(std::string_view text, const std::vector<ScanConstant>& constan
             code = next_token(*run);
             // COMPILE is a directive wherever the text is read, and at the
             // start of a statement in a branch passed over.
-            const bool reading = groups.empty() || groups.back().read;
-            if (code == TK_COMPILE && (reading || previous == TK_END_OF_STATEMENT)) {
+            const bool reading = !follow_groups || groups.empty() || groups.back().read;
+            if (follow_groups && code == TK_COMPILE && (reading || previous == TK_END_OF_STATEMENT)) {
                 scan_directive(*run, groups);
                 previous = run->lex.token.code;
                 last_cursor = in.current.cursor;
@@ -183,6 +183,17 @@ void scan_tokens(std::string_view text, const std::vector<ScanConstant>& constan
         run->lex.defc_name_mode = each(t);
     }
     close_run_files(*run);
+}
+
+}  // namespace
+
+void scan_tokens(std::string_view text, const std::vector<ScanConstant>& constants,
+                 const std::function<bool(const ScannedToken&)>& each) {
+    scan(text, constants, true, each);
+}
+
+void scan_every_branch(std::string_view text, const std::function<bool(const ScannedToken&)>& each) {
+    scan(text, {}, false, each);
 }
 
 }  // namespace qtav
