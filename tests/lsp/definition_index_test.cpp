@@ -110,6 +110,7 @@ TEST(DefinitionIndex, TheLightScanAgreesOnWhatTheFuzzerFound) {
         "const\r\ndefmain\r\n",                                // a CONST naming nothing
         "def f1,\r\n  f2 = stop\r\n",                          // keys read on after ','
         "def c_s  's=ave'\ndef c_q = 'quit'\n",                  // a string after a key starts the body
+        "defproc c_f7m universal aaab\n",                        // a body's UNIVERSAL after no parameters
         std::string("compile if 0\ncompile else\nconst Q = 'x'") + std::string(4, '\0') + "\ncompile endif\n",
     };
     for (const std::string& text : texts) {
