@@ -174,4 +174,23 @@ std::string_view translator_version();
 // program directory apply).
 std::optional<std::string> find_include(const CompileRequest& request, std::string_view name);
 
+// A Q source laid out for the window the translator reads a file through:
+// it stops with message 18 ("Line too long") when more than MAX_LINE bytes
+// of a line lie between the window's last line end and its last byte
+// (run/source_window.h), and the next window starts at that line end. A
+// writer of Q source whose long lines fall across a window end moves them
+// on with blanks at the end of the line before such a line, which compile
+// to nothing and leave every line where it was.
+struct WindowLayout {
+    std::string text;
+    // Lines that no blanks can keep inside a window: longer than a whole
+    // window holds after its first line end.
+    int unreadable = 0;
+};
+
+// `text` with blanks added so that the translator reads every line of it.
+// LF ends a line; a CR before it is a byte of its line, and the blanks go
+// before that CR. A text whose lines all read comes back as it is.
+WindowLayout fit_lines_to_windows(std::string_view text);
+
 }  // namespace qtav
