@@ -242,8 +242,9 @@ void DefinitionScanner::feed(const Token& t) {
                 detail.assign(1, '(');
                 return;
             }
-            if (depth_ == 0) {
+            if (depth_ == 0) {  // no parameters: the token begins the body
                 state_ = State::Other;
+                feed(t);
                 return;
             }
             if (code == TK_RIGHT_PAREN) {

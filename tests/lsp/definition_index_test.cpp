@@ -110,6 +110,7 @@ TEST(DefinitionIndex, TheLightScanAgreesOnWhatTheFuzzerFound) {
         "const\r\ndefmain\r\n",                                // a CONST naming nothing
         "def f1,\r\n  f2 = stop\r\n",                          // keys read on after ','
         "def c_s  's=ave'\ndef c_q = 'quit'\n",                  // a string after a key starts the body
+        "defproc c_f7m universal aaab\n",                        // a body's UNIVERSAL after no parameters
         std::string("compile if 0\ncompile else\nconst Q = 'x'") + std::string(4, '\0') + "\ncompile endif\n",
     };
     for (const std::string& text : texts) {
@@ -125,6 +126,10 @@ TEST(DefinitionIndex, TheLightScanAgreesOnWhatTheFuzzerFound) {
 // reads that token past as its end, and the enclosing IF the next one; the
 // light scan knows no statement grammar, and counts only definition words
 // and END words as the end of an IF.
+// The light-scan fuzz target (fuzz/fuzz_light_scan.cpp) still finds the two
+// differing where a NUL or a lone CR ends a line for the lexer but not for
+// the editor, inside a CONST or CDEFINE, and where a COMPILE directive stands
+// inside a constant's value (the events' value as written runs on over it).
 const std::set<std::string> LIGHT_SCAN_DIFFERS = {
     "tests/qxdump/round_trip_cases/key_definition_behind_a_body.q",
 };
