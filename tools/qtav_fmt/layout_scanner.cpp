@@ -305,15 +305,21 @@ int reserved_code(std::string_view word) {
     static const NameTable table;
     char upper[64];
     if (word.empty() || word.size() > table.longest || word.size() > sizeof upper) return -1;
+    uint32_t h = 2166136261u;
     for (size_t i = 0; i < word.size(); ++i) {
-        char c = word[i];
+        const char c = word[i];
         upper[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        h = (h ^ static_cast<uint8_t>(upper[i])) * 16777619u;
     }
     const std::string_view key(upper, word.size());
-    for (size_t slot = name_hash(upper, word.size()) % NAME_SLOTS; table.code[slot] >= 0;
-         slot = (slot + 1) % NAME_SLOTS)
+    for (size_t slot = h % NAME_SLOTS; table.code[slot] >= 0; slot = (slot + 1) % NAME_SLOTS)
         if (reserved_names[table.code[slot]].name() == key) return table.code[slot];
     return -1;
+}
+
+bool LayoutScanner::occurs_in(char c, size_t& next_at, size_t from, size_t end) const {
+    if (next_at != std::string_view::npos && next_at < from) next_at = text_.find(c, from);
+    return next_at < end;
 }
 
 bool LayoutScanner::next(Line& line) {
@@ -335,16 +341,24 @@ bool LayoutScanner::next(Line& line) {
     }
     ScanState& state = state_;
     const std::string_view t = line.text;
+    if (!searched_) {
+        next_cr_ = text.find('\r');
+        next_nul_ = text.find('\0');
+        next_ctrl_z_ = text.find(CTRL_Z);
+        searched_ = true;
+    }
     // After a Ctrl-Z at a line start nothing is read. A NUL ends a line for
     // the translator's line-bound readers (a "--" comment among them), and
     // a CR inside a line ends a ';' comment line or a string: from the first
     // of them on the text is left as it is, as the translator might read it
     // otherwise than the scanner.
-    if (!t.empty() && t[0] == CTRL_Z) state.file_ended = true;
-    if (t.find('\0') != std::string_view::npos || t.find('\r') != std::string_view::npos) state.file_ended = true;
-    if (state.file_ended || state.hex_continues || t.find('\r') != std::string_view::npos ||
-        t.find('\0') != std::string_view::npos || t.find(CTRL_Z) != std::string_view::npos)
-        line.verbatim = true;
+    const size_t line_start = static_cast<size_t>(t.data() - text.data());
+    const size_t line_end = line_start + t.size();
+    const bool has_cr = occurs_in('\r', next_cr_, line_start, line_end);
+    const bool has_nul = occurs_in('\0', next_nul_, line_start, line_end);
+    const bool has_ctrl_z = occurs_in(CTRL_Z, next_ctrl_z_, line_start, line_end);
+    if ((!t.empty() && t[0] == CTRL_Z) || has_nul || has_cr) state.file_ended = true;
+    if (state.file_ended || state.hex_continues || has_ctrl_z) line.verbatim = true;
     state.hex_continues = false;
     if (state.file_ended) return true;
     if (state.comment_depth == 0 && !t.empty() && t[0] == ';') {
