@@ -308,11 +308,10 @@ private:
         // in the next one (only there does the translator read on).
         const Piece* last = nullptr;
         const Piece* before = nullptr;
-        for (const Piece& p : ps)
-            if (p.kind != PieceKind::Comment) {
-                before = last;
-                last = &p;
-            }
+        for (size_t i = ps.size(); i-- > 0 && !before;) {
+            if (ps[i].kind == PieceKind::Comment) continue;
+            (last ? before : last) = &ps[i];
+        }
         continuation_ = last && (is(*last, ",") || (last->kind == PieceKind::Operator && !is(*last, "=") &&
                                                     is_binary_operator_text(last->text) && before &&
                                                     ends_operand(*before, false)));
@@ -410,7 +409,9 @@ private:
             if (i > 0) {
                 if (is(ps[i - 1], ";")) kind = kind_of(ps[i]);
                 const bool binary = binary_here(ps, i, kind);
-                out += gap_before(ps, i, prev_binary, binary);
+                const std::string_view gap = gap_before(ps, i, prev_binary, binary);
+                if (gap.size() == 1) out.push_back(gap[0]);
+                else out.append(gap);
                 prev_binary = binary;
             }
             append_word(ps[i], out);
