@@ -21,6 +21,7 @@ constexpr int CONTINUATION_LEVELS = 2;
 // most pieces are told apart without reading their bytes).
 template <size_t N>
 bool is(const Piece& p, const char (&text)[N]) {
+    if constexpr (N == 2) return p.op == text[0];
     return p.text.size() == N - 1 && p.kind == PieceKind::Operator && std::memcmp(p.text.data(), text, N - 1) == 0;
 }
 

@@ -92,8 +92,10 @@ private:
     char at(size_t i) const { return i < s_.size() ? s_[i] : '\n'; }
 
     void add(PieceKind kind, size_t start, std::string_view gap) {
-        line_.pieces.push_back({kind, std::string_view(s_.data() + start, pos_ - start), gap,
-                                kind == PieceKind::Word ? word_code_ : -1});
+        const size_t length = pos_ - start;
+        line_.pieces.push_back({kind, std::string_view(s_.data() + start, length), gap,
+                                kind == PieceKind::Word ? word_code_ : -1,
+                                kind == PieceKind::Operator && length == 1 ? s_[start] : '\0'});
     }
 
     PieceKind read_piece() {

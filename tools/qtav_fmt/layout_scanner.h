@@ -25,6 +25,7 @@ struct Piece {
     std::string_view text;
     std::string_view gap;  // the blanks and tabs before it on the line
     int reserved = -1;     // token code of a reserved Word, else -1
+    char op = 0;           // the byte of a one-byte Operator, else 0
 };
 
 struct Line {
