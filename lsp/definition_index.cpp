@@ -47,7 +47,8 @@ private:
         ConstNext,  // after a CONST's value: the next line may name another
         CdefineName,
         CdefineValue,
-        Universals,
+        Universals,     // a universal's name follows
+        UniversalNext,  // after one: ',' or another UNIVERSAL goes on
         IncludeName
     };
     void begin(const Token& t, DefinitionKind kind, std::string name, const Span& span);
@@ -57,14 +58,19 @@ private:
     void end_value(const Span& until);
     static bool entry_keyword(int code);
     static bool definition_keyword(int code);
+    static bool ignored_setting(int code);
+    bool in_block_end(const Token& t);
     TextLines lines_;
     DefinitionIndex& out_;
     State state_ = State::StatementStart;
     int depth_ = 0;
     size_t value_of = 0;  // the definition whose value is being read
-    Span value_start{};
+    Span value_start{}, value_end{};  // the token before the value, the value's last
     bool value_open = false;
     int keyword_line_ = 0;      // of the definition keyword being read
+    int blocks_ = 0;            // IFs and loops open in the body
+    bool key_expected_ = false;  // in a DEF's keys: at the start or after a ','
+
     std::vector<size_t> open_;  // definitions whose extent is still growing
 };
 
@@ -81,6 +87,12 @@ bool DefinitionScanner::entry_keyword(int code) {
     }
 }
 
+// The setting names a UNIVERSAL line accepts and ignores.
+bool DefinitionScanner::ignored_setting(int code) {
+    return code == TK_CENTER_SEARCH || code == TK_CENTERSEARCH || code == TK_JOIN_AFTER_WRAP ||
+           code == TK_JOINAFTERWRAP || code == TK_TWO_SPACES || code == TK_TWOSPACES;
+}
+
 bool DefinitionScanner::definition_keyword(int code) {
     switch (code) {
         case TK_DEFPROC:
@@ -94,6 +106,28 @@ bool DefinitionScanner::definition_keyword(int code) {
         case TK_EA_COMMENT: return true;
         default: return entry_keyword(code);
     }
+}
+
+// A body's IF and loops: the word that ends the last branch of an IF is
+// read past whatever it is, so a definition keyword there begins nothing;
+// true when the token was such a word.
+bool DefinitionScanner::in_block_end(const Token& t) {
+    if (state_ != State::StatementStart && state_ != State::Other) return false;
+    const int code = t.code;
+    if (state_ == State::StatementStart &&
+        (code == TK_IF || code == TK_WHILE || code == TK_LOOP || code == TK_DO || code == TK_FOR)) {
+        blocks_++;
+        return false;
+    }
+    if (blocks_ == 0 || code < 32 || !(token_kind(code) & ENDS_STATEMENTS) || code == TK_ELSE || code == TK_ELSEIF)
+        return false;
+    --blocks_;
+    for (size_t i : open_) {
+        out_.definitions[i].last_line = t.span.line;
+        out_.definitions[i].last_column = t.span.end;
+    }
+    state_ = State::Other;
+    return true;
 }
 
 void DefinitionScanner::begin(const Token& t, DefinitionKind kind, std::string name, const Span& span) {
@@ -118,6 +152,10 @@ void DefinitionScanner::end_value(const Span& until) {
     std::string_view line = lines_.line(static_cast<size_t>(value_start.line));
     size_t from = static_cast<size_t>(value_start.end);
     size_t to = until.line == value_start.line ? static_cast<size_t>(until.start) : line.size();
+    // The value ends with its last token (a NUL the lexer ends the line at
+    // is no part of it).
+    if (value_end.line == value_start.line && value_end.end > value_start.end)
+        to = std::min(to, static_cast<size_t>(value_end.end));
     if (from > line.size()) from = line.size();
     if (to > line.size() || to < from) to = line.size();
     std::string_view v = line.substr(from, to - from);
@@ -135,6 +173,8 @@ void DefinitionScanner::feed(const Token& t) {
         // name, after a value to a line that starts with a name.
         // A parameter list reads on over line ends too.
         if (statement_end && state_ == State::Params && depth_ > 0) return;
+        // So do a UNIVERSAL line and a DEF's keys after a ','.
+        if (statement_end && (state_ == State::Universals || (state_ == State::Keys && key_expected_))) return;
         const bool constants_go_on =
             state_ == State::ConstName || state_ == State::ConstValue || state_ == State::ConstNext;
         state_ = statement_end && constants_go_on
@@ -143,6 +183,7 @@ void DefinitionScanner::feed(const Token& t) {
         return;
     }
     if (state_ == State::ConstNext) state_ = code == TK_IDENTIFIER ? State::ConstName : State::StatementStart;
+    if (in_block_end(t)) return;
     // Every top-level definition keyword ends the extent of the ones before.
     if (state_ == State::StatementStart && definition_keyword(code)) {
         for (size_t i : open_) {
@@ -176,13 +217,17 @@ void DefinitionScanner::feed(const Token& t) {
                     case TK_DEFPROC: state_ = State::ProcName; break;
                     case TK_DEFC: state_ = State::CommandNames; break;
                     case TK_DEFKEYS: state_ = State::KeysetName; break;
-                    case TK_DEF: state_ = State::Keys; break;
+                    case TK_DEF:
+                        state_ = State::Keys;
+                        key_expected_ = true;
+                        break;
                     case TK_CONST:
                     case TK_DEFINE: state_ = State::ConstName; break;
                     case TK_CDEFINE: state_ = State::CdefineName; break;
                     case TK_UNIVERSAL: state_ = State::Universals; break;
-                    case TK_INCLUDE:
-                    case TK_TRYINCLUDE: state_ = State::IncludeName; break;
+                    // A TRYINCLUDE's file may be missing, which only opening
+                    // it tells: the scan lists INCLUDE alone.
+                    case TK_INCLUDE: state_ = State::IncludeName; break;
                     default: break;
                 }
             }
@@ -239,12 +284,22 @@ void DefinitionScanner::feed(const Token& t) {
             state_ = State::Other;
             return;
         case State::Keys:
+            if (code == TK_COMMA) {
+                key_expected_ = true;
+                return;
+            }
+            if (!key_expected_) {  // a key after another with no ',' starts the body
+                state_ = State::Other;
+                feed(t);
+                return;
+            }
+            key_expected_ = false;
             if (code >= 32 && (token_kind(code) & KEY)) {
                 begin(t, DefinitionKind::Key, t.text, t.span);
             } else if (code == TK_STRING) {
                 begin(t, DefinitionKind::Key, "'" + t.text + "'", t.span);
                 state_ = State::KeyRange;
-            } else if (code != TK_COMMA) {
+            } else {
                 state_ = State::Other;
             }
             return;
@@ -257,10 +312,17 @@ void DefinitionScanner::feed(const Token& t) {
                 state_ = State::Keys;
                 return;
             }
-            state_ = code == TK_COMMA ? State::Keys : State::Other;
+            key_expected_ = code == TK_COMMA;
+            state_ = key_expected_ ? State::Keys : State::Other;
             return;
         case State::ConstName:
             keyword_line_ = t.span.line;  // each constant of a CONST starts at its name
+            if (code != TK_IDENTIFIER) {
+                // A CONST that names nothing more: the token starts a statement.
+                state_ = State::StatementStart;
+                feed(t);
+                return;
+            }
             begin_named(t, DefinitionKind::Constant, State::ConstEquals);
             return;
         case State::ConstEquals:
@@ -269,12 +331,13 @@ void DefinitionScanner::feed(const Token& t) {
                 return;
             }
             value_of = out_.definitions.size() - 1;
-            value_start = t.span;
+            value_start = value_end = t.span;
             value_open = true;
             depth_ = 0;
             state_ = State::ConstValue;
             return;
         case State::ConstValue:
+            if (!(code == TK_COMMA && depth_ == 0)) value_end = t.span;
             if (code == TK_LEFT_PAREN) ++depth_;
             if (code == TK_RIGHT_PAREN && depth_ > 0) --depth_;
             if (code == TK_COMMA && depth_ == 0) {
@@ -285,19 +348,32 @@ void DefinitionScanner::feed(const Token& t) {
         case State::CdefineName:
             if (begin_named(t, DefinitionKind::Constant, State::CdefineValue)) {
                 value_of = out_.definitions.size() - 1;
-                value_start = t.span;
+                value_start = value_end = t.span;
                 value_open = true;
             }
             return;
-        case State::CdefineValue:
+        case State::CdefineValue: value_end = t.span; return;
         case State::ConstNext: return;
         case State::Universals:
             if (name) {
                 Definition d{DefinitionKind::Universal, t.text, {}, t.span, t.span.line, t.span.line, t.span.end};
                 out_.definitions.push_back(std::move(d));
-            } else if (code != TK_COMMA) {
+                state_ = State::UniversalNext;
+            } else if (!ignored_setting(code)) {
                 state_ = State::Other;
+            } else {
+                state_ = State::UniversalNext;
             }
+            return;
+        case State::UniversalNext:
+            // A name after another with no ',' between starts the body's
+            // statements; UNIVERSAL on the same line declares more.
+            if (code == TK_COMMA || code == TK_UNIVERSAL) {
+                state_ = State::Universals;
+                return;
+            }
+            state_ = State::Other;
+            feed(t);
             return;
         case State::IncludeName:
             if (code == TK_STRING) {
@@ -340,12 +416,12 @@ const Definition* DefinitionIndex::find(std::string_view upper_name) const {
     return nullptr;
 }
 
-DefinitionIndex scan_definitions(std::string_view text) {
+DefinitionIndex scan_definitions(std::string_view text, const std::vector<ScanConstant>& constants) {
     DefinitionIndex index;
     TextLines lines(text);
     DefinitionScanner scanner(text, index);
     int previous_line = -1, previous_end = 0;
-    scan_tokens(text, [&](const ScannedToken& scanned) {
+    scan_tokens(text, constants, [&](const ScannedToken& scanned) {
         Token t{scanned.code, {}, {}};
         // The place in the editor's lines: from the byte offset of the
         // cursor, since the lexer also ends a line at a NUL byte.
@@ -377,6 +453,11 @@ DefinitionIndex scan_definitions(std::string_view text) {
 
 namespace {
 
+bool before(const Definition& a, const Definition& b) {
+    return std::pair(a.name_span.line, a.name_span.start) < std::pair(b.name_span.line, b.name_span.start);
+}
+
+
 constexpr std::string_view INDEX_NAME = "index.q";  // the run's name for a text without a path
 
 std::optional<DefinitionKind> kind_of(std::string_view keyword) {
@@ -388,15 +469,9 @@ std::optional<DefinitionKind> kind_of(std::string_view keyword) {
     return std::nullopt;
 }
 
-// The definitions of the main file as the run's events say them, and the
-// byte offset up to which they say all there is (the text's end when it
-// compiles).
-struct EventIndex {
-    DefinitionIndex index;
-    size_t covered = 0;
-};
+}  // namespace
 
-EventIndex index_from_events(std::string_view text, const std::string& path) {
+EventDefinitions definitions_from_events(std::string_view text, const std::string& path) {
     CompileRequest request;
     const size_t cut = path.rfind('/');
     request.working_directory = cut == std::string::npos ? "/" : (cut == 0 ? "/" : path.substr(0, cut));
@@ -423,9 +498,18 @@ EventIndex index_from_events(std::string_view text, const std::string& path) {
         if (s.begin < 0 || s.end < s.begin || static_cast<size_t>(s.end) > text.size()) return std::string();
         return std::string(text.substr(static_cast<size_t>(s.begin), static_cast<size_t>(s.end - s.begin)));
     };
-    EventIndex out;
+    EventDefinitions out;
     long long covered = 0;
+    // Where the main file's text stands when an event of another file (an
+    // include, the prelude) happens: a constant is known from there on.
+    long long main_offset = 0;
     for (const Event& e : result.events) {
+        if (e.span.file == 0 && e.span.end >= 0) main_offset = e.span.end;
+        if (e.type == EventType::ConstantDefined) {
+            long long from = main_offset;
+            if (e.span.file == 0 && e.body.file == 0 && e.body.end >= 0) from = e.body.end;
+            out.constants.push_back({e.name, e.text, from});
+        }
         if (e.span.file != 0 || e.span.begin < 0) continue;  // the main file is the first opened
         Definition d{DefinitionKind::Constant, e.name, {}, span_of(e.span), 0, 0, 0};
         d.first_line = d.last_line = d.name_span.line;
@@ -460,17 +544,13 @@ EventIndex index_from_events(std::string_view text, const std::string& path) {
         out.index.definitions.push_back(std::move(d));
     }
     out.covered = result.status == 0 ? text.size() : static_cast<size_t>(std::max<long long>(covered, 0));
+    std::stable_sort(out.index.definitions.begin(), out.index.definitions.end(), before);
     return out;
 }
 
-bool before(const Definition& a, const Definition& b) {
-    return std::pair(a.name_span.line, a.name_span.start) < std::pair(b.name_span.line, b.name_span.start);
-}
-
-}  // namespace
 
 DefinitionIndex index_definitions(std::string_view text, const std::string& path) {
-    EventIndex events = index_from_events(text, path);
+    EventDefinitions events = definitions_from_events(text, path);
     DefinitionIndex index = std::move(events.index);
     if (events.covered < text.size()) {
         // After the first error the events stop: the light scan lists what
@@ -478,7 +558,7 @@ DefinitionIndex index_definitions(std::string_view text, const std::string& path
         TextLines lines(text);
         auto [line, column] = lines.position(events.covered);
         const std::pair<int, int> from{static_cast<int>(line), static_cast<int>(column)};
-        for (Definition& d : scan_definitions(text).definitions)
+        for (Definition& d : scan_definitions(text, events.constants).definitions)
             if (std::pair(d.name_span.line, d.name_span.start) >= from) index.definitions.push_back(std::move(d));
     }
     std::stable_sort(index.definitions.begin(), index.definitions.end(), before);

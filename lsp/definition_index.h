@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "translator/api.h"
+
 namespace qtav::lsp {
 
 enum class DefinitionKind { Entry, Procedure, Command, Keyset, Key, Constant, Universal, Include };
@@ -32,12 +34,25 @@ struct DefinitionIndex {
     const Definition* find(std::string_view upper_name) const;
 };
 
+// What the translator's events say of a source text (run as the file
+// `path`, its includes read from disk): the definitions of the main file,
+// the constants they define (for the light scan's COMPILE IF), and the byte
+// offset up to which they say all there is (the text's end when it
+// compiles).
+struct EventDefinitions {
+    DefinitionIndex index;
+    std::vector<ScanConstant> constants;
+    size_t covered = 0;
+};
+EventDefinitions definitions_from_events(std::string_view text, const std::string& path = {});
+
 // The definitions of a source text: for the part the translator compiles,
-// what its events say (run as the file `path`, its includes read from
-// disk); after the first error, what the light scan of the rest finds.
+// what its events say; after the first error, what the light scan of the
+// rest finds.
 DefinitionIndex index_definitions(std::string_view text, const std::string& path = {});
-// The light scan alone: the lexer over every line as if passed over, and
-// the definition keywords.
-DefinitionIndex scan_definitions(std::string_view text);
+// The light scan alone: the lexer over the lines as if passed over, but
+// for the COMPILE IF branches not taken (read against `constants`), and the
+// definition keywords.
+DefinitionIndex scan_definitions(std::string_view text, const std::vector<ScanConstant>& constants = {});
 
 }  // namespace qtav::lsp

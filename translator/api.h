@@ -148,12 +148,23 @@ struct ScannedToken {
     std::string_view text;
     long long end;
 };
+// A constant the light scan knows from the byte offset `from` of the text
+// on (0: from its start), for the conditions of COMPILE IF: what a run's
+// ConstantDefined events say (the prelude's and the /D texts' at 0).
+struct ScanConstant {
+    std::string name;
+    std::string value;
+    long long from = 0;
+};
 // The light scan of a text that need not compile (what follows an error):
-// the lexer reads it as it reads a false COMPILE IF branch, obeying no
-// directive and stepping over the errors it still reports. `each` is
-// called for every token, and says whether the names that follow are read
-// as DEFC reads its command names.
-void scan_tokens(std::string_view text, const std::function<bool(const ScannedToken&)>& each);
+// the lexer reads it as it reads a false COMPILE IF branch, stepping over
+// the errors it still reports and obeying only COMPILE IF, ELSEIF, ELSE and
+// ENDIF: their conditions are read against `constants`, and the tokens of
+// the branches not taken are passed over as the translator passes them.
+// `each` is called for every other token, and says whether the names that
+// follow are read as DEFC reads its command names.
+void scan_tokens(std::string_view text, const std::vector<ScanConstant>& constants,
+                 const std::function<bool(const ScannedToken&)>& each);
 
 // The translator's version text, as its banner and QVERSION give it.
 std::string_view translator_version();
@@ -162,5 +173,24 @@ std::string_view translator_version();
 // when it finds none (the request's working directory, search lists and
 // program directory apply).
 std::optional<std::string> find_include(const CompileRequest& request, std::string_view name);
+
+// A Q source laid out for the window the translator reads a file through:
+// it stops with message 18 ("Line too long") when more than MAX_LINE bytes
+// of a line lie between the window's last line end and its last byte
+// (run/source_window.h), and the next window starts at that line end. A
+// writer of Q source whose long lines fall across a window end moves them
+// on with blanks at the end of the line before such a line, which compile
+// to nothing and leave every line where it was.
+struct WindowLayout {
+    std::string text;
+    // Lines that no blanks can keep inside a window: longer than a whole
+    // window holds after its first line end.
+    int unreadable = 0;
+};
+
+// `text` with blanks added so that the translator reads every line of it.
+// LF ends a line; a CR before it is a byte of its line, and the blanks go
+// before that CR. A text whose lines all read comes back as it is.
+WindowLayout fit_lines_to_windows(std::string_view text);
 
 }  // namespace qtav

@@ -8,10 +8,13 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "translator/api.h"
 #include "translator/driver/compile_run.h"
 
 namespace {
@@ -105,6 +108,53 @@ TEST(FuzzFindings, SubstitutionNameIsNoDirective) {
     auto [status, out] = run_binary("substitution_window", "main.q");
     EXPECT_EQ(out.find("Sanitizer"), std::string::npos) << out.substr(0, 3000);
     EXPECT_TRUE(messages.count(status) || messages.count(status + 256)) << status;
+}
+
+// The byte offsets the light scan gives its tokens: none before the one
+// before it, none past the line end the lexer adds to the text.
+void expect_scan_in_order(const std::string& text) {
+    long long previous = 0;
+    qtav::scan_tokens(text, {}, [&](const qtav::ScannedToken& t) {
+        EXPECT_GE(t.end, previous) << "token " << t.code;
+        EXPECT_LE(t.end, static_cast<long long>(text.size()) + 1);
+        previous = t.end;
+        return false;
+    });
+}
+
+// The index target found a definition whose extent ended before it began,
+// on a text with NULs in its first window (the file longer than one). A
+// NUL of the text there makes the window move on as at its end, and the
+// read that fills it may end the run with "Line too long"; the window had
+// moved but its file offset was set only after that read, so the error's
+// place, and every token the light scan read after stepping over the
+// error, stood at a stale offset (the scan's offsets went back to the
+// first line). The input is the fuzzer's; the fixture is made to show the
+// fault through the interface: a NUL at offset 100, and a 400-byte comment
+// line from offset 9,989 across the first window's end (at 10,239: 250 of
+// its bytes are read), so that 101 more bytes make it too long.
+TEST(FuzzFindings, WindowOffsetMovesBeforeTheRead) {
+    std::ifstream in(fs::path(QTAV_SOURCE_DIR) / "tests/fuzz_findings/window_offset/index_input.q",
+                     std::ios::binary);
+    std::ostringstream found;
+    found << in.rdbuf();
+    ASSERT_GT(found.str().size(), 10240u);
+    expect_scan_in_order(found.str());
+
+    std::string text = "--" + std::string(98, 'a') + '\0' + "\n";
+    while (text.size() + 20 <= 9989) text += "-- " + std::string(16, 'f') + "\n";
+    text += "--" + std::string(9989 - text.size() - 3, 'g') + "\n";
+    ASSERT_EQ(text.size(), 9989u);
+    text += "--" + std::string(397, 'b') + "\n" + "defmain\n";
+    qtav::CompileRequest request;
+    request.main_file = "long.q";
+    request.working_directory = "/";
+    request.check_only = true;
+    request.source_text = [&](std::string_view) -> std::optional<std::string> { return text; };
+    const qtav::CompileResult result = qtav::compile(request);
+    EXPECT_EQ(result.status, 18);        // "Line too long"
+    EXPECT_EQ(result.place.offset, 100);  // where the NUL stood and the window now starts
+    expect_scan_in_order(text);
 }
 
 }  // namespace

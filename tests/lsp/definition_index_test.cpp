@@ -74,25 +74,67 @@ TEST(DefinitionIndex, EveryKindFromTheEventsAndTheRestAfterAnError) {
     EXPECT_EQ(got, want);
 }
 
-// Sources on which the light scan still differs from the translator, and
-// why: it reads every COMPILE IF branch, and it takes a UNIVERSAL that is no
-// longer a declaration for one.
+// What the light scan follows as the translator does: the COMPILE IF branch
+// its constants choose (without them the condition does not read and the
+// ELSE branch is taken), a UNIVERSAL after another on one line, and an
+// event entry's keyword that ends an open IF, which begins nothing.
+TEST(DefinitionIndex, TheLightScanFollowsCompileIfUniversalsAndTheEndOfAnIf) {
+    const std::string text =
+        "const DEBUG = 1\n"                   // 0
+        "compile if DEBUG\n"                  // 1
+        "defproc on\n"                        // 2
+        "compile else\n"                      // 3
+        "defproc off\n"                       // 4
+        "compile endif\n"                     // 5
+        "defmain universal a universal b\n"   // 6
+        "  if 1 then\n"                       // 7
+        "definit\n"                           // 8: ends the IF
+        "  x = a\n";                          // 9
+    const std::vector<std::string> want = {
+        "5 DEBUG @0:6-11 from 0 [1]", "1 on @2:8-10 from 2 []", "0 defmain @6:0-7 from 6 []",
+        "6 a @6:18-19 from 6 []",     "6 b @6:30-31 from 6 []",
+    };
+    const EventDefinitions events = definitions_from_events(text);
+    EXPECT_EQ(events.covered, text.size());
+    EXPECT_EQ(lines_of(events.index), want);
+    EXPECT_EQ(lines_of(scan_definitions(text, events.constants)), want);
+    std::vector<std::string> without = want;
+    without[1] = "1 off @4:8-11 from 4 []";
+    EXPECT_EQ(lines_of(scan_definitions(text)), without);
+}
+
+// Sources the light-scan fuzz target found the two differing on (each
+// compiles): the scan must find what the events say.
+TEST(DefinitionIndex, TheLightScanAgreesOnWhatTheFuzzerFound) {
+    const std::vector<std::string> texts = {
+        "const\r\ndefmain\r\n",                                // a CONST naming nothing
+        "def f1,\r\n  f2 = stop\r\n",                          // keys read on after ','
+        "def c_s  's=ave'\ndef c_q = 'quit'\n",                  // a string after a key starts the body
+        std::string("compile if 0\ncompile else\nconst Q = 'x'") + std::string(4, '\0') + "\ncompile endif\n",
+    };
+    for (const std::string& text : texts) {
+        const EventDefinitions events = definitions_from_events(text);
+        ASSERT_EQ(events.covered, text.size()) << text;
+        EXPECT_FALSE(events.index.definitions.empty()) << text;
+        EXPECT_EQ(lines_of(scan_definitions(text, events.constants)), lines_of(events.index)) << text;
+    }
+}
+
+// The one source on which the light scan still differs, and why: an IF
+// whose branch ends at a token that starts no statement ('|' after THEN)
+// reads that token past as its end, and the enclosing IF the next one; the
+// light scan knows no statement grammar, and counts only definition words
+// and END words as the end of an IF.
 const std::set<std::string> LIGHT_SCAN_DIFFERS = {
-    "examples/tracing.q",                                            // COMPILE IF
-    "tests/macro_set/source/editor.q",                               // COMPILE IF
-    "tests/macro_set/source/settings.q",                             // COMPILE IF
-    "tests/qxdump/round_trip_cases/key_definition_behind_a_body.q",  // COMPILE IF
-    "tests/qxdump/round_trip_cases/names_alike_in_28_characters.q",  // UNIVERSAL
-    "tests/qxdump/round_trip_cases/names_alike_declared_in_two_bodies.q",
-    "tests/qxdump/round_trip_cases/found_by_fuzzing_69d9685b0b640ee1.q",
+    "tests/qxdump/round_trip_cases/key_definition_behind_a_body.q",
 };
 
 // Every source of the project that compiles (with its folder's includes):
-// the light scan finds what the events say, but on the sources above.
+// the light scan, given the constants the events define, finds what the
+// events say.
 TEST(DefinitionIndex, TheLightScanAgreesWithTheEventsOnEverySourceThatCompiles) {
     const fs::path root = QTAV_SOURCE_DIR;
     int compared = 0;
-    std::set<std::string> differing;
     for (const char* folder :
          {"examples", "tests/macro_set/source", "tests/qxdump/round_trip_cases", "tests/editor", "fuzz/corpus"}) {
         if (!fs::exists(root / folder)) continue;
@@ -106,17 +148,22 @@ TEST(DefinitionIndex, TheLightScanAgreesWithTheEventsOnEverySourceThatCompiles) 
             if (compile(request).status != 0) continue;
             ++compared;
             const std::string name = fs::relative(entry.path(), root).string();
-            const auto light = lines_of(scan_definitions(text));
-            const auto events = lines_of(index_definitions(text, entry.path().string()));
-            if (light != events) differing.insert(name);
-            if (!LIGHT_SCAN_DIFFERS.count(name)) {
-                EXPECT_EQ(light, events) << name;
+            const EventDefinitions events = definitions_from_events(text, entry.path().string());
+            EXPECT_EQ(events.covered, text.size()) << name;
+            const auto light = lines_of(scan_definitions(text, events.constants));
+            const auto want = lines_of(events.index);
+            // The first difference (the lists are longer than gtest shows).
+            size_t i = 0;
+            while (i < light.size() && i < want.size() && light[i] == want[i]) ++i;
+            if (LIGHT_SCAN_DIFFERS.count(name)) {
+                EXPECT_FALSE(light == want) << name << " agrees now: it leaves the list";
+                continue;
             }
+            EXPECT_TRUE(light == want) << name << ": scan " << (i < light.size() ? light[i] : "(end)")
+                                       << ", events " << (i < want.size() ? want[i] : "(end)");
         }
     }
     EXPECT_GT(compared, 100);
-    // A source that now agrees leaves the list.
-    for (const std::string& name : LIGHT_SCAN_DIFFERS) EXPECT_TRUE(differing.count(name)) << name << " agrees now";
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
-// The proof: refusals, the first difference, and that the rules hold in
-// COMPILE IF branches the run does not compile.
+// The proof: refusals, the first difference, that the rules hold in
+// COMPILE IF branches the run does not compile, and that a long line the
+// rules move onto the end of the source window is moved off it again.
 #include "tools/qtav_fmt/proof.h"
 
 #include <gtest/gtest.h>
 
 #include "tests/support/temp_files.h"
+#include "tests/support/window_reading.h"
 #include "translator/run/module_layout.h"
 
 namespace qtav::fmt {
@@ -90,6 +92,41 @@ TEST(Proof, EveryBranchOfTheExampleKeepsItsModule) {
         ASSERT_EQ(b.status, 0) << b.message;
         EXPECT_EQ(a.module, b.module);
     }
+}
+
+// Taking off the deeper indentation moves a 300-byte line from 11,941 to
+// 9,952, across the first window's last byte 10,238 with 287 bytes before
+// it (at most 256 may be): 31 blanks at the end of the line before bring
+// it on to 9,983, and formatting the result takes them off and adds them again.
+TEST(Proof, ALongLineMovedAcrossTheWindowEndIsBroughtOn) {
+    const std::string short_text = "sayerror '" + std::string(30, 'a') + "'";
+    const std::string long_line = "   sayerror '" + std::string(286, 'b') + "'\n";
+    std::string original = "defc x\n", expected = "defc x\n";
+    for (int k = 0; k < 221; ++k) {
+        original += std::string(12, ' ') + short_text + "\n";
+        expected += "   " + short_text + (k == 220 ? std::string(31, ' ') : "") + "\n";
+    }
+    original += long_line;
+    expected += long_line;
+    ASSERT_EQ(original.find(long_line), 11941u);
+    ASSERT_EQ(expected.find(long_line), 9983u);
+    ASSERT_FALSE(testing::translator_reads(expected.substr(0, 9951) + expected.substr(9982)));
+
+    Outcome out = format_and_prove(original, {}, options_for("long.q"));
+    EXPECT_EQ(out.verdict, Verdict::Formatted) << out.message;
+    EXPECT_EQ(out.formatted, expected);
+    EXPECT_EQ(format_and_prove(out.formatted, {}, options_for("long.q")).verdict, Verdict::Unchanged);
+}
+
+// A traced statement longer than a window, which the rules had left
+// across a window end: the case is now formatted and proven.
+TEST(Proof, TheRoundTripCaseWithALineLongerThanAWindowIsFormatted) {
+    const std::string dir = std::string(QTAV_SOURCE_DIR) + "/tests/qxdump/round_trip_cases";
+    const std::string name = "found_by_fuzzing_traced_statement_longer_than_a_window.q";
+    Outcome out = format_and_prove(testing::file_text(dir + "/" + name), {}, options_for(name, dir));
+    ASSERT_EQ(out.verdict, Verdict::Formatted) << out.message;
+    EXPECT_TRUE(testing::translator_reads(out.formatted));
+    EXPECT_EQ(format_and_prove(out.formatted, {}, options_for(name, dir)).verdict, Verdict::Unchanged);
 }
 
 }  // namespace

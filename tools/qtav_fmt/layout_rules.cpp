@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/qtav_fmt/layout_scanner.h"
+#include "translator/api.h"
 #include "translator/run/reserved_names.h"
 
 namespace qtav::fmt {
@@ -249,8 +250,11 @@ private:
         append_indent(levels, text);
         if (text.empty() && is(line.pieces[0], ";")) text = settings_.indent_with_tabs ? "\t" : " ";
         join_pieces(line, kind, text);
-        if (text.size() > LONGEST_SAFE_LINE && text.size() > line.text.size()) {
-            emit(line.text, line.ending);
+        // Compared and kept without its trailing blanks, which the last
+        // step may have added: formatting the output again keeps it.
+        const std::string_view kept = line.text.substr(0, line.text.find_last_not_of(" \t") + 1);
+        if (text.size() > LONGEST_SAFE_LINE && text.size() > kept.size()) {
+            emit(kept, line.ending);
             return;
         }
         if (settings_.max_line_length > 0 && static_cast<int>(text.size()) > settings_.max_line_length &&
@@ -547,8 +551,12 @@ private:
 
 }  // namespace
 
+// The rules move lines to other byte places, so a long line can come to
+// lie across the end of the translator's source window; the last step
+// brings such lines on with blanks at the ends of the lines before them
+// (which the rules take off again, so formatting stays stable).
 std::string format_layout(std::string_view text, const LayoutSettings& settings) {
-    return Formatter(text, settings).run();
+    return fit_lines_to_windows(Formatter(text, settings).run()).text;
 }
 
 }  // namespace qtav::fmt

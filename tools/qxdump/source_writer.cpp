@@ -27,7 +27,7 @@
 #include "tools/qxdump/module_definitions.h"
 #include "tools/qxdump/source_names.h"
 #include "tools/qxdump/text_quoting.h"
-#include "tools/qxdump/window_layout.h"
+#include "translator/api.h"
 #include "translator/codegen/instructions.h"
 #include "translator/run/module_layout.h"
 #include "translator/run/module_records.h"
@@ -66,7 +66,7 @@ public:
         std::string out;
         for (const std::string& l : lines_) out += l + "\n";
         if (open_end_) out.pop_back();
-        return fit_lines_to_windows(out).text;
+        return qtav::fit_lines_to_windows(out).text;
     }
 
     // Lines placed by their records, of those that have one.

@@ -263,9 +263,12 @@ bool refill_source(CompileRun& run) {
         if (consumed <= 0) compile_error(run, Msg::LineTooLong);
         advance_window(in, consumed);
         s.cursor = s.line_start = in.window;
+        // The offset moves with the window before the read, which may end
+        // the run (a line too long): the error's place, and a reader that
+        // steps over the error, see the window as it now is.
+        s.window_offset += consumed;
         ++in.refills;
         read_chunk(run, consumed);
-        s.window_offset += consumed;
         return true;
     }
     if (s.cursor - 1 != in.data_end) {

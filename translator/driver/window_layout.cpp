@@ -1,13 +1,11 @@
-#include "tools/qxdump/window_layout.h"
-
+// Where the lines of a Q source fall in the window the translator reads
+// it through, and the blanks that move long lines off the window ends.
 #include <cstdint>
 
+#include "translator/api.h"
 #include "translator/run/source_window.h"
 
-namespace qxdump {
-
-using qtav::MAX_LINE;
-using qtav::WINDOW_SIZE;
+namespace qtav {
 
 // The lines are followed as the translator reads them: a window holds the
 // line end that starts it and the WINDOW_SIZE - 1 bytes after it (the first
@@ -16,7 +14,7 @@ using qtav::WINDOW_SIZE;
 // of the next window, and must then have at most MAX_LINE bytes in the
 // window; where it has more, blanks before that line end bring the line
 // forward to the last place that keeps it.
-WindowLayout fit_lines_to_windows(const std::string& text) {
+WindowLayout fit_lines_to_windows(std::string_view text) {
     WindowLayout out;
     out.text.reserve(text.size());
     int64_t window = -1;  // file offset of the window's first byte, a line end
@@ -48,4 +46,4 @@ WindowLayout fit_lines_to_windows(const std::string& text) {
     return out;
 }
 
-}  // namespace qxdump
+}  // namespace qtav
