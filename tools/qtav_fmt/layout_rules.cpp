@@ -137,14 +137,16 @@ private:
     // the last such line keeps its bytes (its lines are still read, for the
     // blocks they open); only the lines after it are formatted.
     static size_t end_of_last_long_line(std::string_view text) {
-        size_t last = 0;
-        for (size_t start = 0; start < text.size();) {
-            const void* lf = std::memchr(text.data() + start, '\n', text.size() - start);
-            const size_t end = lf ? static_cast<size_t>(static_cast<const char*>(lf) - text.data()) : text.size();
-            if (end - start > LONGEST_SAFE_LINE) last = std::min(end + 1, text.size());
-            start = end + 1;
+        size_t end = text.size();
+        while (end > 0) {
+            const size_t lf = end >= 2 ? text.rfind('\n', end - 2) : std::string_view::npos;
+            const size_t start = lf == std::string_view::npos ? 0 : lf + 1;
+            size_t length = end - start;
+            if (length > 0 && text[end - 1] == '\n') --length;
+            if (length > LONGEST_SAFE_LINE) return end;
+            end = start;
         }
-        return last;
+        return 0;
     }
 
     // Puts the line back as it was written in place of what was appended
