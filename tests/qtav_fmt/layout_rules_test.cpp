@@ -207,11 +207,6 @@ TEST(Verbatim, UnsureLinesAreLeftAsWritten) {
          "defc x\n   a = 1 -- c\0/* x\n  sayerror  'a'\n */ b = 2\n"s},
         {"a line end inside a COMPILE IF false branch text", "const A = 0\ndefc x\ncompile if A\n  'unterminated\n"
          "compile endif\n", "const A = 0\ndefc x\ncompile if A\n  'unterminated\ncompile endif\n"},
-        // Such a line is taken only off the edges of the translator's read
-        // window, whose places hang on every byte before it.
-        {"everything up to a line of more than 256 bytes",
-         "defc x\nsayerror  'a'\n\n\n-- " + std::string(300, 'c') + "\nsayerror  'b'\n\n\nsayerror 'c'\n",
-         "defc x\nsayerror  'a'\n\n\n-- " + std::string(300, 'c') + "\n   sayerror 'b'\n\n   sayerror 'c'\n"},
     });
 }
 

@@ -112,8 +112,7 @@ struct CifGroup {
 
 class Formatter {
 public:
-    Formatter(std::string_view text, const LayoutSettings& settings)
-        : text_(text), scanner_(text), settings_(settings), keep_until_(end_of_last_long_line(text)) {
+    Formatter(std::string_view text, const LayoutSettings& settings) : scanner_(text), settings_(settings) {
         size_t lf = text.find('\n');
         if (lf != std::string_view::npos && lf > 0 && text[lf - 1] == '\r') new_line_ = "\r\n";
         out_.reserve(text.size() + text.size() / 8);
@@ -121,46 +120,12 @@ public:
 
     std::string run() {
         Line line;
-        while (scanner_.next(line)) {
-            const size_t at = out_.size();
-            format_line(line);
-            if (static_cast<size_t>(line.text.data() - text_.data()) < keep_until_) keep_as_written(line, at);
-        }
+        while (scanner_.next(line)) format_line(line);
         if (any_written_ && last_ending_empty_ && !last_keep_end_) out_ += new_line_;
         return std::move(out_);
     }
 
 private:
-    // The translator takes a line longer than LONGEST_SAFE_LINE only where
-    // it does not lie across the edge of its read window, and where the
-    // edges fall depends on every byte before. So the text up to the end of
-    // the last such line keeps its bytes (its lines are still read, for the
-    // blocks they open); only the lines after it are formatted.
-    static size_t end_of_last_long_line(std::string_view text) {
-        size_t end = text.size();
-        while (end > 0) {
-            const size_t lf = end >= 2 ? text.rfind('\n', end - 2) : std::string_view::npos;
-            const size_t start = lf == std::string_view::npos ? 0 : lf + 1;
-            size_t length = end - start;
-            if (length > 0 && text[end - 1] == '\n') --length;
-            if (length > LONGEST_SAFE_LINE) return end;
-            end = start;
-        }
-        return 0;
-    }
-
-    // Puts the line back as it was written in place of what was appended
-    // for it from `at` on.
-    void keep_as_written(const Line& line, size_t at) {
-        out_.resize(at);
-        out_ += line.text;
-        out_ += line.ending;
-        pending_blank_ = false;
-        any_written_ = true;
-        last_ending_empty_ = line.ending.empty();
-        last_keep_end_ = true;
-    }
-
     // Whether the next line that holds code starts a definition (a comment
     // line before it goes to the margin). Read ahead once for a run of
     // comment lines.
@@ -524,10 +489,8 @@ private:
         (void)offset;
     }
 
-    std::string_view text_;
     LayoutScanner scanner_;
     LayoutSettings settings_;
-    size_t keep_until_;  // the text before this place is kept as written
     std::string new_line_ = "\n";
     std::string out_;
     std::string line_buffer_;
