@@ -22,20 +22,30 @@ constexpr int CONTINUATION_LEVELS = 2;
 // most pieces are told apart without reading their bytes).
 template <size_t N>
 bool is(const Piece& p, const char (&text)[N]) {
+    if constexpr (N == 2) return p.op == text[0];
     return p.text.size() == N - 1 && p.kind == PieceKind::Operator && std::memcmp(p.text.data(), text, N - 1) == 0;
 }
 
 bool is_binary_operator_text(std::string_view t) {
+    // Compared byte by byte: this runs for every operator piece.
     switch (t.size()) {
         case 1: {
             const char c = t[0];
             return c == '=' || c == '<' || c == '>' || c == '&' || c == '|' || c == '%' || c == '/' || c == '*' ||
                    c == '+' || c == '-';
         }
-        case 2:
-            return t == "==" || t == "<>" || t == "<=" || t == ">=" || t == "<<" || t == ">>" || t == "||" ||
-                   t == "**" || t == "//";
-        case 3: return t == "/==" || t == "<<=" || t == ">>=";
+        case 2: {
+            const char a = t[0], b = t[1];
+            switch (a) {
+                case '=': return b == '=';
+                case '<': return b == '>' || b == '=' || b == '<';
+                case '>': return b == '=' || b == '>';
+                case '|': case '*': case '/': return b == a;
+                default: return false;
+            }
+        }
+        case 3: return t[2] == '=' && ((t[0] == '/' && t[1] == '=') || (t[0] == '<' && t[1] == '<') ||
+                                       (t[0] == '>' && t[1] == '>'));
         default: return false;
     }
 }
@@ -65,7 +75,7 @@ bool is_closer(int code) {
 enum class StatementKind { Plain, Parse, KeyDefinition, Directive, Universal, Header };
 
 StatementKind kind_of(const Piece& first) {
-    if (first.kind == PieceKind::Operator && first.text == "#") return StatementKind::Header;
+    if (is(first, "#")) return StatementKind::Header;
     if (first.kind != PieceKind::Word) return StatementKind::Plain;
     switch (first.reserved) {
         case TK_PARSE: return StatementKind::Parse;
@@ -83,7 +93,7 @@ StatementKind kind_of(const Piece& first) {
 bool ends_operand(const Piece& p, bool for_wrapping) {
     switch (p.kind) {
         case PieceKind::Number: case PieceKind::String: return true;
-        case PieceKind::Operator: return p.text == ")";
+        case PieceKind::Operator: return is(p, ")");
         case PieceKind::Word:
             if (p.reserved < 0) return true;
             if (for_wrapping) return false;
@@ -139,9 +149,15 @@ private:
     }
 
     std::string indent(int levels) const {
-        if (levels <= 0) return {};
-        if (settings_.indent_with_tabs) return std::string(levels, '\t');
-        return std::string(static_cast<size_t>(levels) * settings_.indent_size, ' ');
+        std::string out;
+        append_indent(levels, out);
+        return out;
+    }
+
+    void append_indent(int levels, std::string& out) const {
+        if (levels <= 0) return;
+        if (settings_.indent_with_tabs) out.append(static_cast<size_t>(levels), '\t');
+        else out.append(static_cast<size_t>(levels) * settings_.indent_size, ' ');
     }
 
     // Appends one line. A blank line waits for the next line that is not
@@ -195,7 +211,8 @@ private:
         const StatementKind kind = comment_only || continued ? statement_kind_ : kind_of(line.pieces[0]);
         if (!comment_only) update_structure(line, continued);
         std::string& text = line_buffer_;
-        text = indent(levels);
+        text.clear();
+        append_indent(levels, text);
         if (text.empty() && is(line.pieces[0], ";")) text = settings_.indent_with_tabs ? "\t" : " ";
         join_pieces(line, kind, text);
         // Compared and kept without its trailing blanks, which the last
@@ -296,12 +313,11 @@ private:
         // in the next one (only there does the translator read on).
         const Piece* last = nullptr;
         const Piece* before = nullptr;
-        for (const Piece& p : ps)
-            if (p.kind != PieceKind::Comment) {
-                before = last;
-                last = &p;
-            }
-        continuation_ = last && (is(*last, ",") || (last->kind == PieceKind::Operator && last->text != "=" &&
+        for (size_t i = ps.size(); i-- > 0 && !before;) {
+            if (ps[i].kind == PieceKind::Comment) continue;
+            (last ? before : last) = &ps[i];
+        }
+        continuation_ = last && (is(*last, ",") || (last->kind == PieceKind::Operator && !is(*last, "=") &&
                                                     is_binary_operator_text(last->text) && before &&
                                                     ends_operand(*before, false)));
     }
@@ -333,7 +349,7 @@ private:
     bool binary_here(const std::vector<Piece>& ps, size_t i, StatementKind kind) const {
         const Piece& p = ps[i];
         if (p.kind != PieceKind::Operator || !is_binary_operator_text(p.text) || i == 0) return false;
-        if ((p.text == "+" || p.text == "-") && (kind == StatementKind::Parse || kind == StatementKind::KeyDefinition))
+        if ((is(p, "+") || is(p, "-")) && (kind == StatementKind::Parse || kind == StatementKind::KeyDefinition))
             return false;
         return ends_operand(ps[i - 1], false);
     }
@@ -369,6 +385,11 @@ private:
     // and comments, none before '(' or '.' except after an operator or comma,
     // and between two operands only a run is made one blank.
     std::string_view gap_before(const std::vector<Piece>& ps, size_t i, StatementKind kind) const {
+        return gap_before(ps, i, i >= 2 && binary_here(ps, i - 1, kind), binary_here(ps, i, kind));
+    }
+
+    // The same, told whether pieces i - 1 and i are binary operators.
+    std::string_view gap_before(const std::vector<Piece>& ps, size_t i, bool prev_binary, bool binary) const {
         const Piece& prev = ps[i - 1];
         const Piece& cur = ps[i];
         const std::string_view gap = cur.gap;
@@ -379,17 +400,24 @@ private:
         if (is(cur, ",") || is(cur, ")") || is(cur, ";") || is(prev, "(")) return {};
         if (is(prev, ",")) return is(cur, ",") ? "" : " ";
         if (is(prev, ";")) return " ";
-        if (binary_here(ps, i, kind) || (i >= 2 && binary_here(ps, i - 1, kind))) return " ";
+        if (binary || prev_binary) return " ";
         return gap.empty() ? "" : " ";
     }
 
     void join_pieces(const Line& line, StatementKind first_kind, std::string& out) const {
         StatementKind kind = first_kind;
         const std::vector<Piece>& ps = line.pieces;
+        // Whether the piece before is a binary operator (a ';' between, which
+        // changes the kind, is none), so each piece is judged once.
+        bool prev_binary = false;
         for (size_t i = 0; i < ps.size(); ++i) {
             if (i > 0) {
                 if (is(ps[i - 1], ";")) kind = kind_of(ps[i]);
-                out += gap_before(ps, i, kind);
+                const bool binary = binary_here(ps, i, kind);
+                const std::string_view gap = gap_before(ps, i, prev_binary, binary);
+                if (gap.size() == 1) out.push_back(gap[0]);
+                else out.append(gap);
+                prev_binary = binary;
             }
             append_word(ps[i], out);
         }
@@ -428,7 +456,7 @@ private:
             if (is(ps[i], ")")) --parens;
             if (i + 1 >= ps.size() || !may_begin_continuation(ps[i + 1])) continue;
             if (is(ps[i], ",") && parens > 0 && !is(ps[i + 1], ",")) can_break[i] = true;
-            if (i > 0 && ps[i].kind == PieceKind::Operator && ps[i].text != "=" && is_binary_operator_text(ps[i].text) &&
+            if (i > 0 && ps[i].kind == PieceKind::Operator && !is(ps[i], "=") && is_binary_operator_text(ps[i].text) &&
                 ends_operand(ps[i - 1], true) && binary_here(ps, i, kind))
                 can_break[i] = true;
         }

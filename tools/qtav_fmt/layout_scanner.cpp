@@ -18,8 +18,10 @@ enum ByteClass : uint8_t { LETTER = 1, DIGIT = 2, NAME = 4, BLANK = 8, HEX = 16 
 
 struct ByteClasses {
     uint8_t of[256] = {};
+    uint8_t upper[256] = {};  // the byte in upper case
     constexpr ByteClasses() {
         for (int c = 0; c < 256; ++c) {
+            upper[c] = static_cast<uint8_t>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
             bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
             bool digit = c >= '0' && c <= '9';
             of[c] = static_cast<uint8_t>((letter ? LETTER : 0) | (digit ? DIGIT : 0) |
@@ -39,6 +41,14 @@ bool is_digit(char c) { return has(c, DIGIT); }
 bool is_hex_digit(char c) { return has(c, HEX); }
 bool is_name_byte(char c) { return has(c, NAME); }
 bool is_blank(char c) { return has(c, BLANK); }
+uint8_t upper_of(char c) { return BYTE_CLASSES.upper[static_cast<uint8_t>(c)]; }
+
+// The hash of reserved names, over their upper-case bytes, one at a time.
+constexpr uint32_t NAME_HASH_START = 2166136261u;
+uint32_t name_hash_step(uint32_t h, char upper) { return (h ^ static_cast<uint8_t>(upper)) * 16777619u; }
+
+// The token code of a reserved word (any case) whose upper-case hash is `h`.
+int reserved_code_hashed(std::string_view word, uint32_t h);
 
 class LineScanner {
 public:
@@ -82,8 +92,10 @@ private:
     char at(size_t i) const { return i < s_.size() ? s_[i] : '\n'; }
 
     void add(PieceKind kind, size_t start, std::string_view gap) {
-        line_.pieces.push_back({kind, std::string_view(s_.data() + start, pos_ - start), gap,
-                                kind == PieceKind::Word ? word_code_ : -1});
+        const size_t length = pos_ - start;
+        line_.pieces.push_back({kind, std::string_view(s_.data() + start, length), gap,
+                                kind == PieceKind::Word ? word_code_ : -1,
+                                kind == PieceKind::Operator && length == 1 ? s_[start] : '\0'});
     }
 
     PieceKind read_piece() {
@@ -141,11 +153,18 @@ private:
 
     PieceKind word() {
         size_t start = pos_;
-        while (pos_ < s_.size() && (is_name_byte(s_[pos_]) || (defc_names_ && (s_[pos_] == '?' || s_[pos_] == '*'))))
-            ++pos_;
+        const size_t n = s_.size();
+        if (defc_names_) {
+            while (pos_ < n && (is_name_byte(s_[pos_]) || s_[pos_] == '?' || s_[pos_] == '*')) ++pos_;
+            word_code_ = reserved_code(std::string_view(s_.data() + start, pos_ - start));
+        } else {
+            // The name is hashed as it is read, for the reserved names.
+            uint32_t h = NAME_HASH_START;
+            for (; pos_ < n && is_name_byte(s_[pos_]); ++pos_) h = name_hash_step(h, static_cast<char>(upper_of(s_[pos_])));
+            word_code_ = reserved_code_hashed(std::string_view(s_.data() + start, pos_ - start), h);
+        }
         // In a DEFC name list '?' and '*' belong to names; the list goes on
         // over commas. Reading too much as one name only leaves it as written.
-        word_code_ = reserved_code(std::string_view(s_.data() + start, pos_ - start));
         if (word_code_ == TK_DEFC) defc_names_ = true;
         return PieceKind::Word;
     }
@@ -279,8 +298,8 @@ namespace {
 constexpr size_t NAME_SLOTS = 2048;
 
 uint32_t name_hash(const char* upper, size_t n) {
-    uint32_t h = 2166136261u;
-    for (size_t i = 0; i < n; ++i) h = (h ^ static_cast<uint8_t>(upper[i])) * 16777619u;
+    uint32_t h = NAME_HASH_START;
+    for (size_t i = 0; i < n; ++i) h = name_hash_step(h, upper[i]);
     return h;
 }
 
@@ -299,21 +318,35 @@ struct NameTable {
     }
 };
 
+const NameTable& name_table() {
+    static const NameTable table;
+    return table;
+}
+
+int reserved_code_hashed(std::string_view word, uint32_t h) {
+    const NameTable& table = name_table();
+    if (word.empty() || word.size() > table.longest) return -1;
+    for (size_t slot = h % NAME_SLOTS; table.code[slot] >= 0; slot = (slot + 1) % NAME_SLOTS) {
+        const std::string_view name = reserved_names[table.code[slot]].name();
+        if (name.size() != word.size()) continue;
+        size_t i = 0;
+        while (i < word.size() && upper_of(word[i]) == static_cast<uint8_t>(name[i])) ++i;
+        if (i == word.size()) return table.code[slot];
+    }
+    return -1;
+}
+
 }  // namespace
 
 int reserved_code(std::string_view word) {
-    static const NameTable table;
-    char upper[64];
-    if (word.empty() || word.size() > table.longest || word.size() > sizeof upper) return -1;
-    for (size_t i = 0; i < word.size(); ++i) {
-        char c = word[i];
-        upper[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    }
-    const std::string_view key(upper, word.size());
-    for (size_t slot = name_hash(upper, word.size()) % NAME_SLOTS; table.code[slot] >= 0;
-         slot = (slot + 1) % NAME_SLOTS)
-        if (reserved_names[table.code[slot]].name() == key) return table.code[slot];
-    return -1;
+    uint32_t h = NAME_HASH_START;
+    for (char c : word) h = name_hash_step(h, static_cast<char>(upper_of(c)));
+    return reserved_code_hashed(word, h);
+}
+
+bool LayoutScanner::occurs_in(char c, size_t& next_at, size_t from, size_t end) const {
+    if (next_at != std::string_view::npos && next_at < from) next_at = text_.find(c, from);
+    return next_at < end;
 }
 
 bool LayoutScanner::next(Line& line) {
@@ -335,16 +368,24 @@ bool LayoutScanner::next(Line& line) {
     }
     ScanState& state = state_;
     const std::string_view t = line.text;
+    if (!searched_) {
+        next_cr_ = text.find('\r');
+        next_nul_ = text.find('\0');
+        next_ctrl_z_ = text.find(CTRL_Z);
+        searched_ = true;
+    }
     // After a Ctrl-Z at a line start nothing is read. A NUL ends a line for
     // the translator's line-bound readers (a "--" comment among them), and
     // a CR inside a line ends a ';' comment line or a string: from the first
     // of them on the text is left as it is, as the translator might read it
     // otherwise than the scanner.
-    if (!t.empty() && t[0] == CTRL_Z) state.file_ended = true;
-    if (t.find('\0') != std::string_view::npos || t.find('\r') != std::string_view::npos) state.file_ended = true;
-    if (state.file_ended || state.hex_continues || t.find('\r') != std::string_view::npos ||
-        t.find('\0') != std::string_view::npos || t.find(CTRL_Z) != std::string_view::npos)
-        line.verbatim = true;
+    const size_t line_start = static_cast<size_t>(t.data() - text.data());
+    const size_t line_end = line_start + t.size();
+    const bool has_cr = occurs_in('\r', next_cr_, line_start, line_end);
+    const bool has_nul = occurs_in('\0', next_nul_, line_start, line_end);
+    const bool has_ctrl_z = occurs_in(CTRL_Z, next_ctrl_z_, line_start, line_end);
+    if ((!t.empty() && t[0] == CTRL_Z) || has_nul || has_cr) state.file_ended = true;
+    if (state.file_ended || state.hex_continues || has_ctrl_z) line.verbatim = true;
     state.hex_continues = false;
     if (state.file_ended) return true;
     if (state.comment_depth == 0 && !t.empty() && t[0] == ';') {

@@ -25,6 +25,7 @@ struct Piece {
     std::string_view text;
     std::string_view gap;  // the blanks and tabs before it on the line
     int reserved = -1;     // token code of a reserved Word, else -1
+    char op = 0;           // the byte of a one-byte Operator, else 0
 };
 
 struct Line {
@@ -52,9 +53,17 @@ public:
     bool next(Line& line);
 
 private:
+    // Whether `c` stands in [from, end), `from` never less than in the call
+    // before: the place of its next occurrence is kept, so the text is
+    // searched for it once, not once a line.
+    bool occurs_in(char c, size_t& next_at, size_t from, size_t end) const;
+
     std::string_view text_;
     size_t at_ = 0;
     ScanState state_;
+    // The next CR, NUL and Ctrl-Z at or after the line read last (npos: none).
+    size_t next_cr_ = 0, next_nul_ = 0, next_ctrl_z_ = 0;
+    bool searched_ = false;
 };
 
 // The token code of a reserved name (any case), or -1.

@@ -1,5 +1,6 @@
 // qtav-fmt: formats Q sources, proving each change by compiling before and
 // after.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <climits>
@@ -125,6 +126,11 @@ int run_files(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A run holds a few texts and modules of a source's size and lives a
+    // moment: the blocks freed by the first compilation serve the second
+    // instead of going back to the system and being faulted in afresh.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
     std::ios::sync_with_stdio(false);
     std::string problem;
     std::optional<Options> options = parse_command_line(std::vector<std::string>(argv + 1, argv + argc), problem);

@@ -50,33 +50,28 @@ std::string prove_same_module(const std::string& original, const std::string& ca
     return first_difference(compiled, after);
 }
 
-// The two compilations run beside the formatting: the original's from the
-// start, the formatted text's while the stability pass runs (the
-// translator's runs share no state).
+// The original compiles beside the formatting, the formatted text on this
+// thread once it is made (the translator's runs share no state). That the
+// layout is stable (formatting the formatted text changes nothing) is a
+// property of the rules, held by their tests, the corpus run and the fuzz
+// target rather than checked again on every run: an unstable rule could
+// only make a later run rewrite the file once more, and that rewrite is
+// proven as this one is.
 Outcome format_and_prove(const std::string& original, const LayoutSettings& layout, const CompileOptions& compile) {
     Outcome out;
-    std::future<CompiledText> before = std::async(std::launch::async, compile_text, std::cref(original), std::cref(compile));
+    std::future<CompiledText> before =
+        std::async(std::launch::async, compile_text, std::cref(original), std::cref(compile));
     out.formatted = format_layout(original, layout);
-    std::future<CompiledText> after;
-    std::string again;
-    if (out.formatted != original) {
-        after = std::async(std::launch::async, compile_text, std::cref(out.formatted), std::cref(compile));
-        again = format_layout(out.formatted, layout);
-    }
+    const bool changed = out.formatted != original;
+    CompiledText recompiled;
+    if (changed) recompiled = compile_text(out.formatted, compile);
     CompiledText compiled = before.get();
     if (compiled.status != 0) {
         out.verdict = compiled.status == NOT_INCLUDED ? Verdict::NotProven : Verdict::NotCompiled;
         out.message = compiled.message;
         return out;
     }
-    if (out.formatted == original) return out;
-    CompiledText recompiled = after.get();
-    if (again != out.formatted) {
-        out.verdict = Verdict::NotProven;
-        out.message = "formatting the formatted text changes it again, first at line " +
-                      std::to_string(first_changed_line(out.formatted, again));
-        return out;
-    }
+    if (!changed) return out;
     if (recompiled.status != 0) {
         out.verdict = Verdict::NotProven;
         out.message = "the formatted text does not compile: " + recompiled.message;

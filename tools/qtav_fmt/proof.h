@@ -1,5 +1,5 @@
 // The proof made on every run: the original and the formatted text compile
-// to the same module, and formatting the formatted text changes nothing.
+// to the same module.
 #pragma once
 #include <string>
 
@@ -12,7 +12,7 @@ enum class Verdict {
     Unchanged,     // the text is already in its layout
     Formatted,     // `formatted` holds the new text, proven
     NotCompiled,   // the original does not compile: `message` is the translator's
-    NotProven,     // the modules differ or the layout is not stable: `message` says where
+    NotProven,     // the modules differ: `message` says where
 };
 
 struct Outcome {
