@@ -55,13 +55,28 @@ std::string final_target(const std::string& name) {
     return {};
 }
 
+// The process's file creation mask, read from /proc/self/status: asking
+// umask() for it means setting it, which another thread's run creating a
+// file at that moment would see. Without /proc it is asked that way.
+mode_t creation_mask() {
+    if (FILE* status = fopen("/proc/self/status", "re")) {
+        char line[256];
+        unsigned mask = 0;
+        bool found = false;
+        while (!found && fgets(line, sizeof line, status)) found = sscanf(line, "Umask: %o", &mask) == 1;
+        fclose(status);
+        if (found) return static_cast<mode_t>(mask & 0777);
+    }
+    mode_t mask = umask(0);
+    umask(mask);
+    return mask;
+}
+
 // The permissions of the module being replaced, so that the rename does not
 // change who may read it, or those a newly created file would get.
 mode_t module_mode(const OutputLook& look) {
     if (look.kind == OutputKind::Regular) return look.mode & 07777;
-    mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
+    return 0666 & ~creation_mask();
 }
 
 // A device or FIFO is opened as it is; should the name have become a
