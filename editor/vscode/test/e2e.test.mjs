@@ -72,7 +72,9 @@ test('the extension in VS Code: a Q file, its diagnostic from qtav-lsp, hover of
     }),
   );
   const common = ['--config', join(work, 'config.yaml'), '--user-data-dir', data, '--extensions-dir', join(work, 'ext')];
-  const install = spawnSync(process.execPath, [codeServer, ...common, '--install-extension', vsix], { encoding: 'utf8' });
+  // Its logs and heartbeat go to the work folder too, not the user's home.
+  const env = { ...process.env, XDG_DATA_HOME: join(work, 'share'), XDG_CONFIG_HOME: join(work, 'config'), XDG_CACHE_HOME: join(work, 'cache') };
+  const install = spawnSync(process.execPath, [codeServer, ...common, '--install-extension', vsix], { encoding: 'utf8', env });
   assert.equal(install.status, 0, install.stdout + install.stderr);
   assert.match(install.stdout, /successfully installed/);
 
@@ -81,7 +83,7 @@ test('the extension in VS Code: a Q file, its diagnostic from qtav-lsp, hover of
     process.execPath,
     [codeServer, ...common, '--auth', 'none', '--bind-addr', `127.0.0.1:${port}`, '--disable-telemetry',
       '--disable-update-check', '--disable-workspace-trust', folder],
-    { stdio: ['ignore', 'pipe', 'pipe'] },
+    { stdio: ['ignore', 'pipe', 'pipe'], env },
   );
   let log = '';
   server.stdout.on('data', (d) => (log += d));
