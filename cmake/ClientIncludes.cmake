@@ -11,7 +11,6 @@ set(QTAV_CLIENT_HEADERS
   run/reserved_names.def
   source/reserved_lookup.h    # the lookup in that table
   run/messages.h              # message numbers
-  run/version.h               # the version text
   run/messages.def
   codegen/instructions.h      # the instruction set
   codegen/instructions.def
