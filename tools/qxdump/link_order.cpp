@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "tools/qxdump/run_order.h"
 #include "tools/qxdump/source_names.h"
 #include "tools/qxdump/statement_start.h"
 #include "tools/qxdump/statement_walk.h"
@@ -42,15 +43,13 @@ void turn_operands(Expr& e) {
 
 namespace {
 
-constexpr uint16_t PRELUDE_LINKS = 3;  // RC, ".", EDIT_KEYS
-
 // An orphan keyset was one of the keysets defined again later; which one
 // the module does not say, and the code does not depend on it. Where the
 // keyset was new, its link entry is the next one made and its name the
 // next text pooled. Where the name does not tell (an earlier keyset whose
 // name is alike in the kept characters pooled it), the order of the link
 // table can: `made_here` says the next entry must have been made here.
-void name_orphan_keyset(const Module& m, Definition& d, uint16_t next, const std::vector<bool>& made,
+void name_orphan_keyset(const Module& m, Definition& d, uint16_t next, const RunOrder& order,
                         const std::map<uint16_t, int>& rank, int pooled_before, int pooled_next, bool made_here) {
     auto later_keyset = [&](uint16_t i) {
         return i < m.links.size() && m.links[i].kind == static_cast<uint8_t>(LinkKind::Keyset) &&
@@ -58,8 +57,8 @@ void name_orphan_keyset(const Module& m, Definition& d, uint16_t next, const std
     };
     uint16_t existing = 0;
     for (uint16_t i = 1; i < m.links.size() && !existing; ++i)
-        if (made[i] && later_keyset(i)) existing = i;
-    const bool fresh = later_keyset(next) && !made[next];
+        if (order.made(i) && later_keyset(i)) existing = i;
+    const bool fresh = later_keyset(next) && !order.made(next);
     const auto name_rank = fresh ? rank.find(m.links[next].name) : rank.end();
     const bool named_next =
         name_rank != rank.end() && name_rank->second > pooled_before && name_rank->second < pooled_next;
@@ -83,18 +82,17 @@ bool is_abandoned_header(const Definition& d) {
 // header: when as many of those are left as abandoned headers from this one
 // on, this one made the lowest, `index`.
 bool made_by_this_header(const Module& m, const std::vector<Definition>& defs, size_t di, uint16_t index,
-                         const std::vector<bool>& made) {
+                         const RunOrder& order) {
     if (index >= m.links.size()) return false;
     int headers = 1;
     for (size_t i = di + 1; i < defs.size() && defs[i].start < m.links[index].value; ++i) {
         const Definition& e = defs[i];
         if (is_abandoned_header(e)) ++headers;
-        const bool own_entry = e.kind == Definition::Kind::Procedure || e.kind == Definition::Kind::Event ||
-                               e.kind == Definition::Kind::Keyset;
-        if (!own_entry || e.link <= index) continue;
+        if (!makes_own_entry(e) || e.link <= index) continue;
         int keysets = 0;
         for (uint16_t j = index; j < e.link; ++j)
-            if (!made[j] && m.links[j].kind == static_cast<uint8_t>(LinkKind::Keyset) && m.links[j].value > e.start)
+            if (!order.made(j) && m.links[j].kind == static_cast<uint8_t>(LinkKind::Keyset) &&
+                m.links[j].value > e.start)
                 ++keysets;
         return keysets >= headers;
     }
@@ -140,10 +138,7 @@ PoolTimeline pool_timeline(const Module& m, const std::vector<Definition>& defs)
     for (size_t i = defs.size(); i-- > 0;)
         for (uint16_t t : texts_of_names_and_code(defs[i])) first_named[t] = i;
     // seen: the highest rank named by everything before a body's statements.
-    int seen = -1;
-    for (const Link& link : m.links)
-        if (link.index && link.index <= PRELUDE_LINKS && rank.count(link.name))
-            seen = std::max(seen, rank.at(link.name));
+    int seen = static_cast<int>(texts_pooled_at_start().size()) - 1;
     std::vector<int>& start_rank = t.start_rank;
     start_rank.assign(defs.size(), -1);
     for (size_t i = 0; i < defs.size(); ++i) {
@@ -394,7 +389,7 @@ void order_new_names_first(const Module& m, std::vector<Definition>& defs) {
     for (Definition& d : defs) {
         // Link entries up to the definition's own were made before its
         // body; locals are the body's own.
-        for (uint16_t i = 1; i <= std::max(PRELUDE_LINKS, d.link); ++i) met.names.insert(i);
+        for (uint16_t i = 1; i <= std::max(links_made_at_start(), d.link); ++i) met.names.insert(i);
         if (!has_body(d)) continue;
         std::erase_if(met.names, [](uint16_t ref) { return ref >= FIRST_LOCAL_REF; });
         met.universal_star = !has_locals(d.statements);
@@ -409,22 +404,18 @@ void order_new_names_first(const Module& m, std::vector<Definition>& defs) {
 void place_universals(const Module& m, std::vector<Definition>& defs, std::vector<std::string>& notes) {
     const PoolTimeline timeline = pool_timeline(m, defs);
     const std::vector<int>& placed = timeline.placed;
-    std::vector<bool> made(m.links.size(), false);
-    for (uint16_t i = 0; i <= PRELUDE_LINKS && i < made.size(); ++i) made[i] = true;
-    uint16_t next = PRELUDE_LINKS + 1;
+    RunOrder order(m);
     auto make = [&](uint16_t index, const Definition& d) {
-        if (index >= made.size() || made[index]) return;
-        if (index != next)
+        const uint16_t next = order.next_link();
+        if (order.make(index) && index != next)
             notes.push_back(label(d, m) + ": link entry " + std::to_string(index) + " made out of order");
-        made[index] = true;
-        while (next < made.size() && made[next]) ++next;
     };
     Definition* last_body = nullptr;
     // Universals that lie before link entry `limit` and are not made yet:
     // declared by the last body, the only place left to make them.
     auto declare_before = [&](uint16_t limit) {
-        for (uint16_t i = next; i < limit && i < made.size(); ++i) {
-            if (made[i] || !is_universal_ref(m, i) || !last_body) continue;
+        for (uint16_t i = order.next_link(); i < limit && i < m.links.size(); ++i) {
+            if (order.made(i) || !is_universal_ref(m, i) || !last_body) continue;
             last_body->universals.push_back(i);
             make(i, *last_body);
         }
@@ -436,21 +427,21 @@ void place_universals(const Module& m, std::vector<Definition>& defs, std::vecto
             // Universals not made yet before it were declared by the body
             // before, unless there is none or the pool took the name after
             // a text that body's statements pooled first: made later.
-            uint16_t candidate = next;
+            uint16_t candidate = order.next_link();
             auto made_before = [&](uint16_t u) {
                 if (!last_body) return false;
                 const auto name = timeline.rank.find(m.links[u].name);
                 return name == timeline.rank.end() || name->second < timeline.next_rank[last_body - defs.data()];
             };
-            while (candidate < made.size() && !made[candidate] && is_universal_ref(m, candidate) &&
+            while (candidate < m.links.size() && !order.made(candidate) && is_universal_ref(m, candidate) &&
                    made_before(candidate))
                 ++candidate;
-            name_orphan_keyset(m, d, candidate, made, timeline.rank, timeline.start_rank[di],
-                               timeline.next_rank[di], made_by_this_header(m, defs, di, candidate, made));
+            name_orphan_keyset(m, d, candidate, order, timeline.rank, timeline.start_rank[di],
+                               timeline.next_rank[di], made_by_this_header(m, defs, di, candidate, order));
         }
         if (d.kind == Definition::Kind::Event || d.kind == Definition::Kind::Procedure ||
             (d.kind == Definition::Kind::Keyset && !d.prelude)) {
-            if (d.link < made.size() && !made[d.link]) declare_before(d.link);
+            if (d.link < m.links.size() && !order.made(d.link)) declare_before(d.link);
             make(d.link, d);
         }
         if (!has_body(d)) continue;
@@ -464,9 +455,10 @@ void place_universals(const Module& m, std::vector<Definition>& defs, std::vecto
         each_name(d.statements, [&](char kind, uint16_t ref) {
             if (kind == 'v' && is_universal_ref(m, ref)) {
                 used.insert(ref);
-                if (!made[ref]) fresh.insert(ref);
+                if (!order.made(ref)) fresh.insert(ref);
             }
-            if ((kind == 'c' || kind == 'k') && ref < made.size() && !made[ref]) highest = std::max(highest, ref);
+            if ((kind == 'c' || kind == 'k') && ref < m.links.size() && !order.made(ref))
+                highest = std::max(highest, ref);
         });
         // A universal used first here whose name the pool took after this
         // body's start, or whose entry follows one the body's statements
@@ -480,7 +472,7 @@ void place_universals(const Module& m, std::vector<Definition>& defs, std::vecto
         // entry pooled its text).
         uint16_t first_made_by_statement = UINT16_MAX;
         each_name(d.statements, [&](char kind, uint16_t ref) {
-            if ((kind == 'c' || kind == 'k') && ref < made.size() && !made[ref])
+            if ((kind == 'c' || kind == 'k') && ref < m.links.size() && !order.made(ref))
                 first_made_by_statement = std::min(first_made_by_statement, ref);
         });
         for (uint16_t u : fresh)
@@ -493,7 +485,7 @@ void place_universals(const Module& m, std::vector<Definition>& defs, std::vecto
         if (!late.empty() && !has_locals(d.statements)) {
             d.star = true;
             for (size_t i = 0; i < placed.size(); ++i)
-                if (placed[i] == static_cast<int>(di) && !made[i] && !late.count(static_cast<uint16_t>(i)))
+                if (placed[i] == static_cast<int>(di) && !order.made(i) && !late.count(static_cast<uint16_t>(i)))
                     fresh.insert(static_cast<uint16_t>(i));
             for (uint16_t u : fresh)
                 if (!late.count(u)) {
@@ -506,10 +498,10 @@ void place_universals(const Module& m, std::vector<Definition>& defs, std::vecto
             continue;
         }
         for (size_t i = 0; i < placed.size(); ++i)
-            if (placed[i] == static_cast<int>(di) && !made[i]) fresh.insert(static_cast<uint16_t>(i));
+            if (placed[i] == static_cast<int>(di) && !order.made(i)) fresh.insert(static_cast<uint16_t>(i));
         if (!fresh.empty()) highest = std::max(highest, *fresh.rbegin());
-        for (uint16_t i = next; i <= highest && i < made.size(); ++i)
-            if (!made[i] && is_universal_ref(m, i)) fresh.insert(i);
+        for (uint16_t i = order.next_link(); i <= highest && i < m.links.size(); ++i)
+            if (!order.made(i) && is_universal_ref(m, i)) fresh.insert(i);
         for (uint16_t ref : fresh) {
             d.universals.push_back(ref);
             make(ref, d);
@@ -520,8 +512,8 @@ void place_universals(const Module& m, std::vector<Definition>& defs, std::vecto
             if (kind == 'c' || kind == 'k') make(ref, d);
         });
     }
-    for (uint16_t i = next; i < made.size(); ++i) {
-        if (made[i] || !is_universal_ref(m, i)) continue;
+    for (uint16_t i = order.next_link(); i < m.links.size(); ++i) {
+        if (order.made(i) || !is_universal_ref(m, i)) continue;
         if (!last_body) {
             notes.push_back("universal " + SourceNames(m).link_name(i) + ": no body to declare it in");
             continue;

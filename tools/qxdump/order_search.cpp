@@ -11,6 +11,7 @@
 
 #include "tools/qxdump/link_order.h"
 #include "tools/qxdump/round_trip.h"
+#include "tools/qxdump/run_order.h"
 #include "tools/qxdump/statement_walk.h"
 #include "translator/run/module_records.h"
 #include "translator/run/variable_numbers.h"
@@ -41,11 +42,6 @@ struct Agreement {
     std::optional<std::string> again_link_name;            // and the name the source gave it
     uint32_t body_at = UINT32_MAX;                         // the first body that differs
 };
-
-std::string text_or_empty(const Module& m, uint16_t offset) {
-    const auto t = m.texts.find(offset);
-    return t == m.texts.end() ? std::string() : t->second;
-}
 
 Agreement agreement(const Module& original, const std::vector<Attribute>& attributes, const CompiledSource& again) {
     Agreement r;
@@ -86,6 +82,11 @@ Agreement agreement(const Module& original, const std::vector<Attribute>& attrib
         ++r.score;
     if (p != original.bodies.end()) r.body_at = p->first;
     return r;
+}
+
+void sort_unique(std::vector<uint16_t>& v) {
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
 }
 
 bool is_keyset(const Module& m, uint16_t index) {
@@ -526,85 +527,66 @@ private:
     // made at its first use under UNIVERSAL * stays so where no body
     // before may declare it.
     void orphans_in_order(std::vector<Definition>& defs, bool universals = false) const {
-        std::vector<const std::string*> pool_order;
-        for (auto t = m_.texts.rbegin(); t != m_.texts.rend(); ++t) pool_order.push_back(&t->second);
-        std::set<std::string> pooled = {"", "1"};
-        std::set<uint16_t> made;
-        auto name = [&](uint16_t i) { return text_or_empty(m_, m_.links[i].name); };
-        auto make = [&](uint16_t i) {
-            if (i == 0 || i >= m_.links.size()) return;
-            made.insert(i);
-            pooled.insert(name(i));
-        };
-        for (uint16_t i = 1; i <= 3 && i < m_.links.size(); ++i) make(i);  // RC, "." and EDIT_KEYS of the prelude
-        auto next_link = [&] {
-            uint16_t i = 1;
-            while (made.count(i)) ++i;
-            return i;
-        };
-        auto next_text = [&]() -> const std::string* {
-            for (const std::string* t : pool_order)
-                if (!pooled.count(*t)) return t;
-            return nullptr;
-        };
-        auto still_defined = [&](uint16_t j, const Definition& d) {
-            return is_keyset(m_, j) && m_.links[j].value > d.start;
-        };
+        RunOrder order(m_);
         for (size_t di = 0; di < defs.size(); ++di) {
             Definition& d = defs[di];
             if (d.prelude) continue;
             if (d.orphan) {
-                const uint16_t next = next_link();
-                const std::string* text = next_text();
-                if (next < m_.links.size() && still_defined(next, d) &&
-                    (pooled.count(name(next)) || (text && *text == name(next)))) {
-                    d.link = next;
-                    make(next);
-                    continue;
-                }
-                if (made.count(d.link) && still_defined(d.link, d)) continue;
-                for (uint16_t j : made)
-                    if (still_defined(j, d)) d.link = j;
+                place_orphan(d, order);
                 continue;
             }
-            if (d.kind == Definition::Kind::Procedure || d.kind == Definition::Kind::Event ||
-                d.kind == Definition::Kind::Keyset)
-                make(d.link);
-            for (uint16_t t : d.names) pooled.insert(text_or_empty(m_, t));
+            if (makes_own_entry(d)) order.make(d.link);
+            for (uint16_t t : d.names) order.pool_offset(t);
             if (!has_body(d)) continue;
-            if (universals) {
-                std::vector<uint16_t> declared;
-                for (;;) {
-                    const uint16_t next = next_link();
-                    const std::string* text = next_text();
-                    if (next >= m_.links.size() || !is_universal_ref(m_, next) ||
-                        !(pooled.count(name(next)) || (text && *text == name(next))))
-                        break;
-                    declared.push_back(next);
-                    make(next);
-                }
-                for (uint16_t u : d.universals)
-                    if (made.count(u) || (!d.star && uses(di, u))) declared.push_back(u);
-                if (!d.star)
-                    for (const auto& [u, users] : users_)
-                        if (users.count(di)) declared.push_back(u);
-                d.universals = std::move(declared);
-                std::sort(d.universals.begin(), d.universals.end());
-                d.universals.erase(std::unique(d.universals.begin(), d.universals.end()), d.universals.end());
-            }
-            for (uint16_t u : d.universals) make(u);
+            if (universals) redeclare_in_order(di, d, order);
+            for (uint16_t u : d.universals) order.make(u);
             each_name(d.statements, [&](char kind, uint16_t ref) {
-                if (kind == 'c' || kind == 'k' || (kind == 'v' && d.star && is_universal_ref(m_, ref))) make(ref);
+                if (kind == 'c' || kind == 'k' || (kind == 'v' && d.star && is_universal_ref(m_, ref)))
+                    order.make(ref);
             });
-            for (uint16_t t : texts_of_names_and_code(d)) pooled.insert(text_or_empty(m_, t));
+            for (uint16_t t : texts_of_names_and_code(d)) order.pool_offset(t);
         }
         if (!universals || bodies_.empty()) return;
         // What no body came to declare, the last one declares.
         Definition& last = defs[bodies_.back()];
         for (uint16_t u = 1; u < m_.links.size(); ++u)
-            if (is_universal_ref(m_, u) && !made.count(u)) last.universals.push_back(u);
-        std::sort(last.universals.begin(), last.universals.end());
-        last.universals.erase(std::unique(last.universals.begin(), last.universals.end()), last.universals.end());
+            if (is_universal_ref(m_, u) && !order.made(u)) last.universals.push_back(u);
+        sort_unique(last.universals);
+    }
+
+    // A header defined again makes the next link entry when that is a
+    // keyset defined again later whose name is in order; otherwise it
+    // belongs to a keyset made before and defined again later.
+    void place_orphan(Definition& d, RunOrder& order) const {
+        auto still_defined = [&](uint16_t j) { return is_keyset(m_, j) && m_.links[j].value > d.start; };
+        const uint16_t next = order.next_link();
+        if (still_defined(next) && order.name_in_order(next)) {
+            d.link = next;
+            order.make(next);
+            return;
+        }
+        if (order.made(d.link) && still_defined(d.link)) return;
+        for (uint16_t j = 1; j < m_.links.size(); ++j)
+            if (order.made(j) && still_defined(j)) d.link = j;
+    }
+
+    // The UNIVERSAL line of body `di` made over: the next link entries
+    // while they are universals whose names are in order, then the
+    // universals it uses that no one made before it.
+    void redeclare_in_order(size_t di, Definition& d, RunOrder& order) const {
+        std::vector<uint16_t> declared;
+        for (uint16_t next = order.next_link(); is_universal_ref(m_, next) && order.name_in_order(next);
+             next = order.next_link()) {
+            declared.push_back(next);
+            order.make(next);
+        }
+        for (uint16_t u : d.universals)
+            if (order.made(u) || (!d.star && uses(di, u))) declared.push_back(u);
+        if (!d.star)
+            for (const auto& [u, users] : users_)
+                if (users.count(di)) declared.push_back(u);
+        d.universals = std::move(declared);
+        sort_unique(d.universals);
     }
 
     // Keysets are made in the order of the link table. When the header
@@ -636,8 +618,7 @@ private:
             if (!d.star)
                 for (const auto& [u, users] : users_)
                     if (users.count(di) && !declares(d, u)) d.universals.push_back(u);
-            std::sort(d.universals.begin(), d.universals.end());
-            d.universals.erase(std::unique(d.universals.begin(), d.universals.end()), d.universals.end());
+            sort_unique(d.universals);
         }
     }
 };
