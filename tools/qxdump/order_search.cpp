@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include "tools/qxdump/link_order.h"
 #include "tools/qxdump/round_trip.h"
@@ -130,22 +131,58 @@ void each_swappable(Defs& defs, const F& f) {
     for (size_t di = 0; di < defs.size(); ++di) each_swappable_in_list(di, defs[di].statements, f);
 }
 
-// One change to a plan.
+// The changes the search makes to a plan, each with what it applies to and
+// what it changes.
+
+// A header defined again is given another keyset. `along` says what
+// happens to the keyset it held: nothing, it goes to the next header
+// defined again, or the keysets before the new one in the link table are
+// made by the headers before it to leave that one room.
+struct GiveKeyset {
+    enum class Along { Nothing, ToNextHeader, EarlierKeysetsFirst };
+    size_t header;
+    uint16_t keyset;
+    Along along;
+};
+
+// The headers defined again remade in module order (orphans_in_order);
+// with `universals`, the UNIVERSAL lines too.
+struct RemakeInOrder {
+    bool universals;
+};
+
+// A universal declared by another body: alone, or with the universals the
+// body that makes it now declares after it or before it (a UNIVERSAL line
+// makes its new names in a row).
+struct Declare {
+    enum class Along { Alone, Later, Earlier };
+    size_t body;
+    uint16_t universal;
+    Along along;
+};
+
+// A universal made where the body first reads it, under UNIVERSAL *.
+struct MadeAtFirstUse {
+    size_t body;
+    uint16_t universal;
+};
+
+// UNIVERSAL * given to a body, or taken from it.
+struct ToggleStar {
+    size_t body;
+};
+
+// The operands of an operator swapped: by the operator's place in
+// each_swappable's order.
+struct SwapOperands {
+    size_t node;
+};
+
 struct Move {
-    enum class Kind { Keyset, Orphans, Declare, MadeAtFirstUse, Star, Swap } kind;
-    size_t def = 0;     // the definition changed
-    uint16_t link = 0;  // Keyset: the keyset it now belongs to; Declare, MadeAtFirstUse: the universal
-    size_t node = 0;    // Swap: the operator by its place in each_swappable's order
-    // Declare: 1 with the universals after it that the same body declares,
-    // -1 with those before it, 0 alone (a UNIVERSAL line makes its new
-    // names in a row). Keyset: 1 when the keyset the header belonged to
-    // goes to the next header defined again, 2 when the keysets before it
-    // in the link table are made earlier to leave it room. Orphans: 1 when
-    // the UNIVERSAL lines are made over too.
-    int along = 0;
-    // Then the headers defined again made over by orphans_in_order, whose
-    // choices depend on what the definitions between them make.
-    bool orphans_after = false;
+    std::variant<GiveKeyset, RemakeInOrder, Declare, MadeAtFirstUse, ToggleStar, SwapOperands> change;
+    // Then the headers defined again remade in order, whose choices depend
+    // on what the definitions between them make.
+    bool then_remake_headers = false;
 };
 
 // The plan as the search changes it, with what its moves need to know.
@@ -225,7 +262,7 @@ private:
                 // more in order is taken at once: it comes first, and the
                 // many local moves after it would spend the budget on the
                 // differences it mends.
-                if (move.kind == Move::Kind::Orphans) return next;
+                if (std::holds_alternative<RemakeInOrder>(move.change)) return next;
                 best = std::move(next);
                 continue;
             }
@@ -338,9 +375,26 @@ private:
         // order allows.
         const bool has_orphans =
             std::any_of(plan.defs.begin(), plan.defs.end(), [](const Definition& d) { return d.orphan; });
-        if (has_orphans) out.push_back({Move::Kind::Orphans, 0, 0, 0, 0});
-        out.push_back({Move::Kind::Orphans, 0, 0, 0, 1});
-        // A keyset header defined again: which keyset it belonged to.
+        if (has_orphans) out.push_back({RemakeInOrder{false}});
+        out.push_back({RemakeInOrder{true}});
+        keyset_moves(plan, links, out);
+        std::set<size_t> star_bodies;
+        universal_moves(plan, links, out, star_bodies);
+        const size_t differing = body_differing(plan, a);
+        if (differing < plan.defs.size()) star_bodies.insert(differing);
+        for (size_t di : star_bodies)
+            if (!has_locals_at(di)) out.push_back({ToggleStar{di}});
+        swap_moves(plan, links, differing, out);
+        if (has_orphans)
+            for (size_t i = 0, n = out.size(); i < n; ++i)
+                if (!std::holds_alternative<GiveKeyset>(out[i].change) &&
+                    !std::holds_alternative<RemakeInOrder>(out[i].change))
+                    out.push_back({out[i].change, true});
+        return out;
+    }
+
+    // A keyset header defined again: which keyset it belonged to.
+    void keyset_moves(const SourcePlan& plan, const std::set<uint16_t>& links, std::vector<Move>& out) const {
         for (uint16_t k : links) {
             if (!is_keyset(m_, k)) continue;
             for (size_t di = 0; di < plan.defs.size(); ++di) {
@@ -349,59 +403,82 @@ private:
                 if (d.link == k) {
                     for (uint16_t other = 1; other < m_.links.size(); ++other)
                         if (other != k && is_keyset(m_, other) && m_.links[other].value > d.start)
-                            out.push_back({Move::Kind::Keyset, di, other, 0, 0});
+                            out.push_back({GiveKeyset{di, other, GiveKeyset::Along::Nothing}});
                 } else if (m_.links[k].value > d.start) {
-                    for (int along : {0, 1, 2}) out.push_back({Move::Kind::Keyset, di, k, 0, along});
+                    for (GiveKeyset::Along along : {GiveKeyset::Along::Nothing, GiveKeyset::Along::ToNextHeader,
+                                                    GiveKeyset::Along::EarlierKeysetsFirst})
+                        out.push_back({GiveKeyset{di, k, along}});
                 }
             }
         }
-        // A universal: which body made it, and whether by its UNIVERSAL
-        // line or at its first use under UNIVERSAL *.
-        std::set<size_t> star_bodies;
+    }
+
+    // A universal: which body made it, and whether by its UNIVERSAL line
+    // or at its first use under UNIVERSAL *. The bodies that make one now
+    // are kept in `star_bodies`.
+    void universal_moves(const SourcePlan& plan, const std::set<uint16_t>& links, std::vector<Move>& out,
+                         std::set<size_t>& star_bodies) const {
         for (uint16_t u : links) {
             if (!is_universal_ref(m_, u)) continue;
             const size_t now = maker(plan, u);
-            const auto users = users_.find(u);
-            const size_t first_use =
-                users == users_.end()
-                    ? bodies_.size()
-                    : static_cast<size_t>(std::find(bodies_.begin(), bodies_.end(), *users->second.begin()) -
-                                          bodies_.begin());
-            // The bodies near the one that makes it now, and the body where
-            // the text pooled just before its name is pooled first, or the
-            // next body after that definition.
-            std::set<size_t> places;
-            const size_t from = now > BODY_WINDOW ? now - BODY_WINDOW : 0;
-            for (size_t k = from; k <= now + BODY_WINDOW && k < bodies_.size(); ++k) places.insert(k);
-            if (const auto before = text_pooled_before(text_or_empty(m_, m_.links[u].name))) {
-                const size_t di = first_pooling(plan, *before);
-                const auto body = std::lower_bound(bodies_.begin(), bodies_.end(), di);
-                if (body != bodies_.end()) {
-                    places.insert(static_cast<size_t>(body - bodies_.begin()));
-                    if (*body == di && body + 1 != bodies_.end())
-                        places.insert(static_cast<size_t>(body + 1 - bodies_.begin()));
-                }
-            }
-            for (size_t k : places) {
+            const size_t first_use = first_user(u);
+            for (size_t k : places_to_declare(plan, u, now)) {
                 if (k > first_use) break;
                 if (k != now || !declares(plan.defs[bodies_[k]], u))
-                    out.push_back({Move::Kind::Declare, bodies_[k], u, 0, 0});
+                    out.push_back({Declare{bodies_[k], u, Declare::Along::Alone}});
                 if (k != now && now < bodies_.size())
-                    out.push_back({Move::Kind::Declare, bodies_[k], u, 0, k > now ? 1 : -1});
+                    out.push_back(
+                        {Declare{bodies_[k], u, k > now ? Declare::Along::Later : Declare::Along::Earlier}});
             }
             if (first_use < bodies_.size() && !locals_[first_use])
-                out.push_back({Move::Kind::MadeAtFirstUse, bodies_[first_use], u, 0, 0});
+                out.push_back({MadeAtFirstUse{bodies_[first_use], u}});
             if (now < bodies_.size()) star_bodies.insert(bodies_[now]);
         }
+    }
+
+    // The first body that uses universal u, by its place in bodies_;
+    // bodies_.size() when none does.
+    size_t first_user(uint16_t u) const {
+        const auto users = users_.find(u);
+        if (users == users_.end()) return bodies_.size();
+        return static_cast<size_t>(std::find(bodies_.begin(), bodies_.end(), *users->second.begin()) -
+                                   bodies_.begin());
+    }
+
+    // The bodies that may declare universal u, by their place in bodies_:
+    // those near the one that makes it now, and the body where the text
+    // pooled just before its name is pooled first, or the next body after
+    // that definition.
+    std::set<size_t> places_to_declare(const SourcePlan& plan, uint16_t u, size_t now) const {
+        std::set<size_t> places;
+        const size_t from = now > BODY_WINDOW ? now - BODY_WINDOW : 0;
+        for (size_t k = from; k <= now + BODY_WINDOW && k < bodies_.size(); ++k) places.insert(k);
+        if (const auto before = text_pooled_before(text_or_empty(m_, m_.links[u].name))) {
+            const size_t di = first_pooling(plan, *before);
+            const auto body = std::lower_bound(bodies_.begin(), bodies_.end(), di);
+            if (body != bodies_.end()) {
+                places.insert(static_cast<size_t>(body - bodies_.begin()));
+                if (*body == di && body + 1 != bodies_.end())
+                    places.insert(static_cast<size_t>(body + 1 - bodies_.begin()));
+            }
+        }
+        return places;
+    }
+
+    // The definition whose body is the first that differs; defs.size()
+    // when none does.
+    static size_t body_differing(const SourcePlan& plan, const Agreement& a) {
         size_t differing = plan.defs.size();
         for (size_t di = 0; di < plan.defs.size(); ++di)
             if (has_body(plan.defs[di]) && plan.defs[di].body.offset == a.body_at) differing = di;
-        if (differing < plan.defs.size()) star_bodies.insert(differing);
-        for (size_t di : star_bodies)
-            if (!has_locals_at(di)) out.push_back({Move::Kind::Star, di, 0, 0, 0});
-        // The operands of an operator: which was read first. It bears on
-        // the entries its operands name (a universal made, a procedure
-        // called first), and on the locals of the body that differs.
+        return differing;
+    }
+
+    // The operands of an operator: which was read first. It bears on the
+    // entries its operands name (a universal made, a procedure called
+    // first), and on the locals of the body that differs.
+    void swap_moves(const SourcePlan& plan, const std::set<uint16_t>& links, size_t differing,
+                    std::vector<Move>& out) const {
         auto names_concerned = [&](const Expr& e) {
             bool found = false;
             each_expr(e, [&](const Expr& x) {
@@ -416,99 +493,103 @@ private:
             const uint16_t v = variable_of(e);
             const bool local = v >= FIRST_LOCAL_REF && v < FIRST_PARAMETER_REF;
             if (names_concerned(e) || (di == differing && (local || is_universal_ref(m_, v))))
-                out.push_back({Move::Kind::Swap, di, 0, node, 0});
+                out.push_back({SwapOperands{node}});
             ++node;
         });
-        if (has_orphans)
-            for (size_t i = 0, n = out.size(); i < n; ++i)
-                if (out[i].kind != Move::Kind::Keyset && out[i].kind != Move::Kind::Orphans) {
-                    Move twin = out[i];
-                    twin.orphans_after = true;
-                    out.push_back(twin);
-                }
-        return out;
     }
 
     // Changes `plan` by `move`; false when the move cannot be made there.
     bool apply(const Move& move, SourcePlan& plan) const {
-        std::vector<Definition>& defs = plan.defs;
-        switch (move.kind) {
-            case Move::Kind::Keyset: {
-                const uint16_t before = defs[move.def].link;
-                defs[move.def].link = move.link;
-                if (move.along == 2) {
-                    pull_keysets_before(defs, move.def, move.link);
-                    break;
-                }
-                if (!move.along) break;
-                // The keyset it belonged to goes to the next header defined again.
-                size_t next = move.def + 1;
-                while (next < defs.size() && !defs[next].orphan) ++next;
-                if (next == defs.size() || m_.links[before].value <= defs[next].start) return false;
-                defs[next].link = before;
-                break;
-            }
-            case Move::Kind::Orphans: orphans_in_order(defs, move.along == 1); break;
-            case Move::Kind::Declare:
-            case Move::Kind::MadeAtFirstUse: {
-                std::vector<uint16_t> moved{move.link};
-                if (move.along) {
-                    const size_t now = maker(plan, move.link);
-                    if (now == bodies_.size()) return false;
-                    const Definition& d = defs[bodies_[now]];
-                    for (uint16_t v : d.universals)
-                        if (v != move.link && (move.along > 0 ? v > move.link : v < move.link) &&
-                            maker(plan, v) == now)
-                            moved.push_back(v);
-                }
-                for (uint16_t u : moved) {
-                    for (size_t di : bodies_) {
-                        if (di >= move.def) break;
-                        if (uses(di, u)) return false;  // an earlier body that uses it makes it
-                        std::erase(defs[di].universals, u);
-                    }
-                    if (move.kind == Move::Kind::Declare) {
-                        defs[move.def].universals.push_back(u);
-                    } else {
-                        std::erase(defs[move.def].universals, u);
-                        defs[move.def].star = true;
-                    }
-                }
-                break;
-            }
-            case Move::Kind::Star: {
-                Definition& d = defs[move.def];
-                d.star = !d.star;
-                if (d.star) {
-                    // Its universals not made before are made where it first reads them.
-                    std::erase_if(d.universals, [&](uint16_t u) {
-                        if (!uses(move.def, u)) return false;
-                        for (size_t di : bodies_) {
-                            if (di >= move.def) break;
-                            if (declares(defs[di], u) || (defs[di].star && uses(di, u))) return false;
-                        }
-                        return true;
-                    });
-                }
-                break;
-            }
-            case Move::Kind::Swap: {
-                size_t node = 0;
-                each_swappable(defs, [&](size_t, Expr& e) {
-                    if (node++ == move.node) turn_operands(e);
-                });
-                break;
-            }
-        }
+        const bool made = std::visit([&](const auto& change) { return change_plan(change, plan); }, move.change);
+        if (!made) return false;
         complete_declarations(plan);
-        if (move.orphans_after) {
-            std::vector<uint16_t> before;
-            for (const Definition& d : defs) before.push_back(d.link);
-            orphans_in_order(defs);
-            bool changed = false;
-            for (size_t i = 0; i < defs.size(); ++i) changed |= defs[i].link != before[i];
-            return changed;  // unchanged, it is the move without its twin
+        if (!move.then_remake_headers) return true;
+        std::vector<uint16_t> before;
+        for (const Definition& d : plan.defs) before.push_back(d.link);
+        orphans_in_order(plan.defs);
+        bool changed = false;
+        for (size_t i = 0; i < plan.defs.size(); ++i) changed |= plan.defs[i].link != before[i];
+        return changed;  // unchanged, it is the move without its twin
+    }
+
+    bool change_plan(const GiveKeyset& c, SourcePlan& plan) const {
+        std::vector<Definition>& defs = plan.defs;
+        const uint16_t before = defs[c.header].link;
+        defs[c.header].link = c.keyset;
+        if (c.along == GiveKeyset::Along::EarlierKeysetsFirst) pull_keysets_before(defs, c.header, c.keyset);
+        if (c.along != GiveKeyset::Along::ToNextHeader) return true;
+        size_t next = c.header + 1;
+        while (next < defs.size() && !defs[next].orphan) ++next;
+        if (next == defs.size() || m_.links[before].value <= defs[next].start) return false;
+        defs[next].link = before;
+        return true;
+    }
+
+    bool change_plan(const RemakeInOrder& c, SourcePlan& plan) const {
+        orphans_in_order(plan.defs, c.universals);
+        return true;
+    }
+
+    bool change_plan(const Declare& c, SourcePlan& plan) const {
+        std::vector<uint16_t> moved{c.universal};
+        if (c.along != Declare::Along::Alone) {
+            const size_t now = maker(plan, c.universal);
+            if (now == bodies_.size()) return false;
+            for (uint16_t v : plan.defs[bodies_[now]].universals)
+                if (v != c.universal && (c.along == Declare::Along::Later ? v > c.universal : v < c.universal) &&
+                    maker(plan, v) == now)
+                    moved.push_back(v);
         }
+        return move_universals(plan, c.body, moved, false);
+    }
+
+    bool change_plan(const MadeAtFirstUse& c, SourcePlan& plan) const {
+        return move_universals(plan, c.body, {c.universal}, true);
+    }
+
+    // The universals `moved` made by body `to` rather than the bodies
+    // before it: on its UNIVERSAL line, or at its first use (`star`). No
+    // earlier body may use one.
+    bool move_universals(SourcePlan& plan, size_t to, const std::vector<uint16_t>& moved, bool star) const {
+        std::vector<Definition>& defs = plan.defs;
+        for (uint16_t u : moved) {
+            for (size_t di : bodies_) {
+                if (di >= to) break;
+                if (uses(di, u)) return false;  // an earlier body that uses it makes it
+                std::erase(defs[di].universals, u);
+            }
+            if (!star) {
+                defs[to].universals.push_back(u);
+            } else {
+                std::erase(defs[to].universals, u);
+                defs[to].star = true;
+            }
+        }
+        return true;
+    }
+
+    bool change_plan(const ToggleStar& c, SourcePlan& plan) const {
+        std::vector<Definition>& defs = plan.defs;
+        Definition& d = defs[c.body];
+        d.star = !d.star;
+        if (!d.star) return true;
+        // Its universals not made before are made where it first reads them.
+        std::erase_if(d.universals, [&](uint16_t u) {
+            if (!uses(c.body, u)) return false;
+            for (size_t di : bodies_) {
+                if (di >= c.body) break;
+                if (declares(defs[di], u) || (defs[di].star && uses(di, u))) return false;
+            }
+            return true;
+        });
+        return true;
+    }
+
+    bool change_plan(const SwapOperands& c, SourcePlan& plan) const {
+        size_t node = 0;
+        each_swappable(plan.defs, [&](size_t, Expr& e) {
+            if (node++ == c.node) turn_operands(e);
+        });
         return true;
     }
 
