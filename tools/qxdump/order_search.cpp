@@ -55,12 +55,13 @@ Agreement agreement(const Module& original, const std::vector<Attribute>& attrib
     }
     r.compiles = true;
     r.exact = again.module == original.bytes && same_attributes(again.attributes, attributes);
-    // The pool fills from the top down: the highest offset was pooled first.
+    // The module's pool fills from the top down: the highest offset was
+    // pooled first. The candidate's order is its run's.
     auto a = original.texts.rbegin();
-    auto b = m.texts.rbegin();
-    for (; a != original.texts.rend() && b != m.texts.rend() && a->second == b->second; ++a, ++b) ++r.score;
+    auto b = again.texts_pooled.begin();
+    for (; a != original.texts.rend() && b != again.texts_pooled.end() && a->second == *b; ++a, ++b) ++r.score;
     if (a != original.texts.rend()) r.original_text = a->second;
-    if (b != m.texts.rend()) r.again_text = b->second;
+    if (b != again.texts_pooled.end()) r.again_text = *b;
     for (size_t i = 1; i < original.links.size(); ++i) {
         if (i >= m.links.size()) {
             r.link_at = static_cast<uint16_t>(i);
@@ -294,7 +295,7 @@ private:
             return {};
         }
         compiled_bytes_ += written.text.size();
-        return agreement(m_, attributes_, compile_source_text(written.text));
+        return agreement(m_, attributes_, compile_candidate(written.text));
     }
 
     bool uses(size_t di, uint16_t u) const {

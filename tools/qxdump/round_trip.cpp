@@ -4,8 +4,11 @@
 
 namespace qxdump {
 
-CompiledSource compile_source_text(const std::string& source, const std::vector<std::string>& options,
-                                   const std::string& name, const std::optional<std::string>& include_path) {
+namespace {
+
+CompiledSource compile_in_memory(const std::string& source, const std::vector<std::string>& options,
+                                 const std::string& name, const std::optional<std::string>& include_path,
+                                 bool events) {
     // In memory: the source is held for its bare name, as if it lay in the
     // working directory, so that the file name recorded under /T is that
     // name; the translator's messages stay in the result.
@@ -16,6 +19,7 @@ CompiledSource compile_source_text(const std::string& source, const std::vector<
     words.push_back("recovered.qx");
     request.arguments = std::move(words);
     request.tavpath = include_path;
+    request.want_events = events;
     request.source_text = [&](std::string_view path) -> std::optional<std::string> {
         if (path == name) return source;
         return std::nullopt;
@@ -28,7 +32,20 @@ CompiledSource compile_source_text(const std::string& source, const std::vector<
         for (qtav::ModuleAttribute& a : compiled.attributes)
             result.attributes.push_back({a.name, std::move(a.value)});
     }
+    for (qtav::Event& e : compiled.events)
+        if (e.type == qtav::EventType::TextPooled) result.texts_pooled.push_back(std::move(e.text));
     return result;
+}
+
+}  // namespace
+
+CompiledSource compile_source_text(const std::string& source, const std::vector<std::string>& options,
+                                   const std::string& name, const std::optional<std::string>& include_path) {
+    return compile_in_memory(source, options, name, include_path, false);
+}
+
+CompiledSource compile_candidate(const std::string& source) {
+    return compile_in_memory(source, {}, "recovered.q", std::nullopt, true);
 }
 
 bool same_attributes(const std::vector<Attribute>& a, const std::vector<Attribute>& b) {
