@@ -42,6 +42,9 @@ struct Agreement {
     uint16_t link_at = 0;                                  // the first link entry that differs
     std::optional<std::string> again_link_name;            // and the name the source gave it
     uint32_t body_at = UINT32_MAX;                         // the first body that differs
+    // Where the source pooled each text first: the definition by its
+    // place among those written (the prelude's keyset is not).
+    std::map<std::string, int> pooled_in;
 };
 
 Agreement agreement(const Module& original, const std::vector<Attribute>& attributes, const CompiledSource& again) {
@@ -62,6 +65,8 @@ Agreement agreement(const Module& original, const std::vector<Attribute>& attrib
     for (; a != original.texts.rend() && b != again.texts_pooled.end() && a->second == *b; ++a, ++b) ++r.score;
     if (a != original.texts.rend()) r.original_text = a->second;
     if (b != again.texts_pooled.end()) r.again_text = *b;
+    for (size_t i = 0; i < again.texts_pooled.size(); ++i)
+        if (again.pooled_in[i] >= 0) r.pooled_in.emplace(again.texts_pooled[i], again.pooled_in[i]);
     for (size_t i = 1; i < original.links.size(); ++i) {
         if (i >= m.links.size()) {
             r.link_at = static_cast<uint16_t>(i);
@@ -350,22 +355,14 @@ private:
         return std::nullopt;
     }
 
-    // The first definition whose entries, names or code pool `text` in
-    // `plan` (as far as the plan tells: the names of the link entries it
-    // declares or names); defs.size() when none does.
-    size_t first_pooling(const SourcePlan& plan, const std::string& text) const {
-        for (size_t di = 0; di < plan.defs.size(); ++di) {
-            const Definition& d = plan.defs[di];
-            auto is_text = [&](uint16_t offset) { return text_or_empty(m_, offset) == text; };
-            auto is_name = [&](uint16_t i) { return i && i < m_.links.size() && is_text(m_.links[i].name); };
-            if (is_name(d.link) || std::any_of(d.names.begin(), d.names.end(), is_text) ||
-                std::any_of(d.universals.begin(), d.universals.end(), is_name))
-                return di;
-            bool found = false;
-            each_name(d.statements, [&](char, uint16_t ref) { found |= is_name(ref); });
-            for (uint16_t t : texts_of_names_and_code(d)) found |= is_text(t);
-            if (found) return di;
-        }
+    // The definition of `plan` whose source pooled `text` first, as the
+    // compile's events tell; defs.size() when none did.
+    static size_t first_pooling(const SourcePlan& plan, const Agreement& a, const std::string& text) {
+        const auto in = a.pooled_in.find(text);
+        if (in == a.pooled_in.end()) return plan.defs.size();
+        int written = -1;
+        for (size_t di = 0; di < plan.defs.size(); ++di)
+            if (!plan.defs[di].prelude && ++written == in->second) return di;
         return plan.defs.size();
     }
 
@@ -380,7 +377,7 @@ private:
         out.push_back({RemakeInOrder{true}});
         keyset_moves(plan, links, out);
         std::set<size_t> star_bodies;
-        universal_moves(plan, links, out, star_bodies);
+        universal_moves(plan, a, links, out, star_bodies);
         const size_t differing = body_differing(plan, a);
         if (differing < plan.defs.size()) star_bodies.insert(differing);
         for (size_t di : star_bodies)
@@ -417,13 +414,13 @@ private:
     // A universal: which body made it, and whether by its UNIVERSAL line
     // or at its first use under UNIVERSAL *. The bodies that make one now
     // are kept in `star_bodies`.
-    void universal_moves(const SourcePlan& plan, const std::set<uint16_t>& links, std::vector<Move>& out,
-                         std::set<size_t>& star_bodies) const {
+    void universal_moves(const SourcePlan& plan, const Agreement& a, const std::set<uint16_t>& links,
+                         std::vector<Move>& out, std::set<size_t>& star_bodies) const {
         for (uint16_t u : links) {
             if (!is_universal_ref(m_, u)) continue;
             const size_t now = maker(plan, u);
             const size_t first_use = first_user(u);
-            for (size_t k : places_to_declare(plan, u, now)) {
+            for (size_t k : places_to_declare(plan, a, u, now)) {
                 if (k > first_use) break;
                 if (k != now || !declares(plan.defs[bodies_[k]], u))
                     out.push_back({Declare{bodies_[k], u, Declare::Along::Alone}});
@@ -450,12 +447,12 @@ private:
     // those near the one that makes it now, and the body where the text
     // pooled just before its name is pooled first, or the next body after
     // that definition.
-    std::set<size_t> places_to_declare(const SourcePlan& plan, uint16_t u, size_t now) const {
+    std::set<size_t> places_to_declare(const SourcePlan& plan, const Agreement& a, uint16_t u, size_t now) const {
         std::set<size_t> places;
         const size_t from = now > BODY_WINDOW ? now - BODY_WINDOW : 0;
         for (size_t k = from; k <= now + BODY_WINDOW && k < bodies_.size(); ++k) places.insert(k);
         if (const auto before = text_pooled_before(text_or_empty(m_, m_.links[u].name))) {
-            const size_t di = first_pooling(plan, *before);
+            const size_t di = first_pooling(plan, a, *before);
             const auto body = std::lower_bound(bodies_.begin(), bodies_.end(), di);
             if (body != bodies_.end()) {
                 places.insert(static_cast<size_t>(body - bodies_.begin()));

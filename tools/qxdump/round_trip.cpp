@@ -6,6 +6,26 @@ namespace qxdump {
 
 namespace {
 
+// A definition's events begin with one DefinitionBegun for each name it
+// defines and end with as many DefinitionEnded: the next DefinitionBegun
+// after those begins the next definition. The prelude's (file -1) is not
+// the main file's.
+void read_pooling(std::vector<qtav::Event>& events, CompiledSource& result) {
+    int definition = -1;
+    bool open = false;
+    for (qtav::Event& e : events) {
+        if (e.type == qtav::EventType::DefinitionBegun && e.span.file >= 0 && !open) {
+            ++definition;
+            open = true;
+        } else if (e.type == qtav::EventType::DefinitionEnded) {
+            open = false;
+        } else if (e.type == qtav::EventType::TextPooled) {
+            result.texts_pooled.push_back(std::move(e.text));
+            result.pooled_in.push_back(open ? definition : -1);
+        }
+    }
+}
+
 CompiledSource compile_in_memory(const std::string& source, const std::vector<std::string>& options,
                                  const std::string& name, const std::optional<std::string>& include_path,
                                  bool events) {
@@ -32,8 +52,7 @@ CompiledSource compile_in_memory(const std::string& source, const std::vector<st
         for (qtav::ModuleAttribute& a : compiled.attributes)
             result.attributes.push_back({a.name, std::move(a.value)});
     }
-    for (qtav::Event& e : compiled.events)
-        if (e.type == qtav::EventType::TextPooled) result.texts_pooled.push_back(std::move(e.text));
+    read_pooling(compiled.events, result);
     return result;
 }
 

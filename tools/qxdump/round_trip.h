@@ -14,8 +14,11 @@ struct CompiledSource {
     int status = -1;  // the translator's exit status
     std::vector<uint8_t> module;
     std::vector<Attribute> attributes;
-    // With the run's events: the texts in the order the run pooled them.
+    // With the run's events: the texts in the order the run pooled them,
+    // and for each the definition of the main file being compiled then
+    // (0 the first it holds, in source order; -1 outside any).
     std::vector<std::string> texts_pooled;
+    std::vector<int> pooled_in;
 };
 
 // Compiles `source` in memory as the file `name`, with the given options
