@@ -397,111 +397,108 @@ void order_new_names_first(const Module& m, std::vector<Definition>& defs) {
     }
 }
 
-// Which universals each body declares. Link entries are made in the order
-// the compile meets them; walking the definitions in module order, every
-// universal a body uses that no earlier body made is declared there, with
-// the unused ones that lie between in the link table.
-void place_universals(const Module& m, std::vector<Definition>& defs, std::vector<std::string>& notes) {
-    const PoolTimeline timeline = pool_timeline(m, defs);
-    const std::vector<int>& placed = timeline.placed;
-    RunOrder order(m);
-    auto make = [&](uint16_t index, const Definition& d) {
-        const uint16_t next = order.next_link();
-        if (order.make(index) && index != next)
-            notes.push_back(label(d, m) + ": link entry " + std::to_string(index) + " made out of order");
-    };
-    Definition* last_body = nullptr;
+namespace {
+
+// Walks the definitions in module order, making link entries as the
+// compile did, and fills in what each body declares.
+class UniversalPlacer {
+public:
+    UniversalPlacer(const Module& m, std::vector<Definition>& defs, std::vector<std::string>& notes)
+        : m_(m), defs_(defs), notes_(notes), timeline_(pool_timeline(m, defs)), order_(m) {}
+
+    void run() {
+        for (size_t di = 0; di < defs_.size(); ++di) {
+            Definition& d = defs_[di];
+            if (is_abandoned_header(d)) name_orphan(di);
+            if (makes_own_entry(d)) {
+                if (d.link < m_.links.size() && !order_.made(d.link)) declare_before(d.link);
+                make(d.link, d);
+            }
+            if (!has_body(d)) continue;
+            last_body_ = &d;
+            place_in_body(di);
+        }
+        for (uint16_t i = order_.next_link(); i < m_.links.size(); ++i) {
+            if (order_.made(i) || !is_universal_ref(m_, i)) continue;
+            if (!last_body_) {
+                notes_.push_back("universal " + SourceNames(m_).link_name(i) + ": no body to declare it in");
+                continue;
+            }
+            last_body_->universals.push_back(i);
+            make(i, *last_body_);
+        }
+    }
+
+private:
+    const Module& m_;
+    std::vector<Definition>& defs_;
+    std::vector<std::string>& notes_;
+    const PoolTimeline timeline_;
+    RunOrder order_;
+    Definition* last_body_ = nullptr;
+
+    void make(uint16_t index, const Definition& d) {
+        const uint16_t next = order_.next_link();
+        if (order_.make(index) && index != next)
+            notes_.push_back(label(d, m_) + ": link entry " + std::to_string(index) + " made out of order");
+    }
+
     // Universals that lie before link entry `limit` and are not made yet:
     // declared by the last body, the only place left to make them.
-    auto declare_before = [&](uint16_t limit) {
-        for (uint16_t i = order.next_link(); i < limit && i < m.links.size(); ++i) {
-            if (order.made(i) || !is_universal_ref(m, i) || !last_body) continue;
-            last_body->universals.push_back(i);
-            make(i, *last_body);
+    void declare_before(uint16_t limit) {
+        for (uint16_t i = order_.next_link(); i < limit && i < m_.links.size(); ++i) {
+            if (order_.made(i) || !is_universal_ref(m_, i) || !last_body_) continue;
+            last_body_->universals.push_back(i);
+            make(i, *last_body_);
         }
-    };
-    for (size_t di = 0; di < defs.size(); ++di) {
-        Definition& d = defs[di];
-        if (is_abandoned_header(d)) {
-            d.orphan = true;
-            // Universals not made yet before it were declared by the body
-            // before, unless there is none or the pool took the name after
-            // a text that body's statements pooled first: made later.
-            uint16_t candidate = order.next_link();
-            auto made_before = [&](uint16_t u) {
-                if (!last_body) return false;
-                const auto name = timeline.rank.find(m.links[u].name);
-                return name == timeline.rank.end() || name->second < timeline.next_rank[last_body - defs.data()];
-            };
-            while (candidate < m.links.size() && !order.made(candidate) && is_universal_ref(m, candidate) &&
-                   made_before(candidate))
-                ++candidate;
-            name_orphan_keyset(m, d, candidate, order, timeline.rank, timeline.start_rank[di],
-                               timeline.next_rank[di], made_by_this_header(m, defs, di, candidate, order));
-        }
-        if (d.kind == Definition::Kind::Event || d.kind == Definition::Kind::Procedure ||
-            (d.kind == Definition::Kind::Keyset && !d.prelude)) {
-            if (d.link < m.links.size() && !order.made(d.link)) declare_before(d.link);
-            make(d.link, d);
-        }
-        if (!has_body(d)) continue;
-        last_body = &d;
-        // What the body makes: the universals it uses first, the
-        // procedures it calls and the keysets it names first; the unused
-        // universals that lie between them in the link table are declared
-        // with the used ones.
+    }
+
+    // Universals not made yet before the header defs_[di] were declared by
+    // the body before, unless there is none or the pool took the name
+    // after a text that body's statements pooled first: made later.
+    void name_orphan(size_t di) {
+        Definition& d = defs_[di];
+        d.orphan = true;
+        uint16_t candidate = order_.next_link();
+        auto made_before = [&](uint16_t u) {
+            if (!last_body_) return false;
+            const auto name = timeline_.rank.find(m_.links[u].name);
+            return name == timeline_.rank.end() ||
+                   name->second < timeline_.next_rank[static_cast<size_t>(last_body_ - defs_.data())];
+        };
+        while (candidate < m_.links.size() && !order_.made(candidate) && is_universal_ref(m_, candidate) &&
+               made_before(candidate))
+            ++candidate;
+        name_orphan_keyset(m_, d, candidate, order_, timeline_.rank, timeline_.start_rank[di],
+                           timeline_.next_rank[di], made_by_this_header(m_, defs_, di, candidate, order_));
+    }
+
+    // What the body makes: the universals it uses first, the procedures it
+    // calls and the keysets it names first; the unused universals that lie
+    // between them in the link table are declared with the used ones.
+    void place_in_body(size_t di) {
+        Definition& d = defs_[di];
         std::set<uint16_t> used, fresh;
         uint16_t highest = 0;
         each_name(d.statements, [&](char kind, uint16_t ref) {
-            if (kind == 'v' && is_universal_ref(m, ref)) {
+            if (kind == 'v' && is_universal_ref(m_, ref)) {
                 used.insert(ref);
-                if (!order.made(ref)) fresh.insert(ref);
+                if (!order_.made(ref)) fresh.insert(ref);
             }
-            if ((kind == 'c' || kind == 'k') && ref < m.links.size() && !order.made(ref))
+            if ((kind == 'c' || kind == 'k') && ref < m_.links.size() && !order_.made(ref))
                 highest = std::max(highest, ref);
         });
-        // A universal used first here whose name the pool took after this
-        // body's start, or whose entry follows one the body's statements
-        // make, was made at its first use: the body reads UNIVERSAL *. Only
-        // a body without locals can (under * every new name is universal).
-        // The name tells so also where code or another entry shares its
-        // text: pooled after the body's first text, it was pooled by no
-        // UNIVERSAL line. The UNIVERSAL line comes before the statements,
-        // so every entry after the first one a statement made was made by
-        // a statement too (also one whose name tells nothing, as an earlier
-        // entry pooled its text).
-        uint16_t first_made_by_statement = UINT16_MAX;
-        each_name(d.statements, [&](char kind, uint16_t ref) {
-            if ((kind == 'c' || kind == 'k') && ref < m.links.size() && !order.made(ref))
-                first_made_by_statement = std::min(first_made_by_statement, ref);
-        });
-        for (uint16_t u : fresh)
-            if (const auto name = timeline.rank.find(m.links[u].name);
-                name != timeline.rank.end() && name->second > timeline.next_rank[di])
-                first_made_by_statement = std::min(first_made_by_statement, u);
-        std::set<uint16_t> late;
-        for (uint16_t u : fresh)
-            if (u >= first_made_by_statement) late.insert(u);
+        const std::set<uint16_t> late = made_late(di, fresh);
         if (!late.empty() && !has_locals(d.statements)) {
-            d.star = true;
-            for (size_t i = 0; i < placed.size(); ++i)
-                if (placed[i] == static_cast<int>(di) && !order.made(i) && !late.count(static_cast<uint16_t>(i)))
-                    fresh.insert(static_cast<uint16_t>(i));
-            for (uint16_t u : fresh)
-                if (!late.count(u)) {
-                    d.universals.push_back(u);
-                    make(u, d);
-                }
-            each_name(d.statements, [&](char kind, uint16_t ref) {
-                if (kind == 'c' || kind == 'k' || (kind == 'v' && is_universal_ref(m, ref))) make(ref, d);
-            });
-            continue;
+            read_under_star(di, fresh, late);
+            return;
         }
-        for (size_t i = 0; i < placed.size(); ++i)
-            if (placed[i] == static_cast<int>(di) && !order.made(i)) fresh.insert(static_cast<uint16_t>(i));
+        for (size_t i = 0; i < timeline_.placed.size(); ++i)
+            if (timeline_.placed[i] == static_cast<int>(di) && !order_.made(static_cast<uint16_t>(i)))
+                fresh.insert(static_cast<uint16_t>(i));
         if (!fresh.empty()) highest = std::max(highest, *fresh.rbegin());
-        for (uint16_t i = order.next_link(); i <= highest && i < m.links.size(); ++i)
-            if (!order.made(i) && is_universal_ref(m, i)) fresh.insert(i);
+        for (uint16_t i = order_.next_link(); i <= highest && i < m_.links.size(); ++i)
+            if (!order_.made(i) && is_universal_ref(m_, i)) fresh.insert(i);
         for (uint16_t ref : fresh) {
             d.universals.push_back(ref);
             make(ref, d);
@@ -512,15 +509,61 @@ void place_universals(const Module& m, std::vector<Definition>& defs, std::vecto
             if (kind == 'c' || kind == 'k') make(ref, d);
         });
     }
-    for (uint16_t i = order.next_link(); i < m.links.size(); ++i) {
-        if (order.made(i) || !is_universal_ref(m, i)) continue;
-        if (!last_body) {
-            notes.push_back("universal " + SourceNames(m).link_name(i) + ": no body to declare it in");
-            continue;
-        }
-        last_body->universals.push_back(i);
-        make(i, *last_body);
+
+    // The universals of `fresh` made at their first use in body defs_[di]:
+    // a universal used first here whose name the pool took after this
+    // body's start, or whose entry follows one the body's statements make,
+    // was made so (the body reads UNIVERSAL *). The name tells so also
+    // where code or another entry shares its text: pooled after the body's
+    // first text, it was pooled by no UNIVERSAL line. The UNIVERSAL line
+    // comes before the statements, so every entry after the first one a
+    // statement made was made by a statement too (also one whose name
+    // tells nothing, as an earlier entry pooled its text).
+    std::set<uint16_t> made_late(size_t di, const std::set<uint16_t>& fresh) const {
+        uint16_t first_made_by_statement = UINT16_MAX;
+        each_name(defs_[di].statements, [&](char kind, uint16_t ref) {
+            if ((kind == 'c' || kind == 'k') && ref < m_.links.size() && !order_.made(ref))
+                first_made_by_statement = std::min(first_made_by_statement, ref);
+        });
+        for (uint16_t u : fresh)
+            if (const auto name = timeline_.rank.find(m_.links[u].name);
+                name != timeline_.rank.end() && name->second > timeline_.next_rank[di])
+                first_made_by_statement = std::min(first_made_by_statement, u);
+        std::set<uint16_t> late;
+        for (uint16_t u : fresh)
+            if (u >= first_made_by_statement) late.insert(u);
+        return late;
     }
+
+    // Body defs_[di] reads UNIVERSAL * (only a body without locals can:
+    // under * every new name is universal). It declares the universals
+    // made before the `late` ones; those it makes where it reads them.
+    void read_under_star(size_t di, std::set<uint16_t> fresh, const std::set<uint16_t>& late) {
+        Definition& d = defs_[di];
+        d.star = true;
+        for (size_t i = 0; i < timeline_.placed.size(); ++i)
+            if (timeline_.placed[i] == static_cast<int>(di) && !order_.made(static_cast<uint16_t>(i)) &&
+                !late.count(static_cast<uint16_t>(i)))
+                fresh.insert(static_cast<uint16_t>(i));
+        for (uint16_t u : fresh)
+            if (!late.count(u)) {
+                d.universals.push_back(u);
+                make(u, d);
+            }
+        each_name(d.statements, [&](char kind, uint16_t ref) {
+            if (kind == 'c' || kind == 'k' || (kind == 'v' && is_universal_ref(m_, ref))) make(ref, d);
+        });
+    }
+};
+
+}  // namespace
+
+// Which universals each body declares. Link entries are made in the order
+// the compile meets them; walking the definitions in module order, every
+// universal a body uses that no earlier body made is declared there, with
+// the unused ones that lie between in the link table.
+void place_universals(const Module& m, std::vector<Definition>& defs, std::vector<std::string>& notes) {
+    UniversalPlacer(m, defs, notes).run();
 }
 
 }  // namespace qxdump
