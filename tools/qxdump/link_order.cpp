@@ -19,21 +19,6 @@ namespace qxdump {
 
 using namespace qtav;
 
-// The texts a definition's command names and code name (pool offsets).
-std::vector<uint16_t> texts_of_names_and_code(const Definition& d) {
-    std::vector<uint16_t> out(d.names.begin(), d.names.end());
-    if (has_body(d))
-        for (const DecodedInstruction& in : d.body.code)
-            for (const InstructionOperand& op : in.operands)
-                if (op.shape == 's') out.push_back(static_cast<uint16_t>(op.value));
-    return out;
-}
-
-bool is_universal_ref(const Module& m, uint16_t ref) {
-    return ref > PLACEHOLDER_REF && ref <= LAST_UNIVERSAL_REF && ref < m.links.size() &&
-           m.links[ref].kind == static_cast<uint8_t>(LinkKind::Universal);
-}
-
 void turn_operands(Expr& e) {
     if (const std::optional<int> swapped = swapped_operator(e.token)) {
         std::swap(e.args[0], e.args[1]);
@@ -410,10 +395,8 @@ public:
         for (size_t di = 0; di < defs_.size(); ++di) {
             Definition& d = defs_[di];
             if (is_abandoned_header(d)) name_orphan(di);
-            if (makes_own_entry(d)) {
-                if (d.link < m_.links.size() && !order_.made(d.link)) declare_before(d.link);
-                make(d.link, d);
-            }
+            if (makes_own_entry(d) && d.link < m_.links.size() && !order_.made(d.link)) declare_before(d.link);
+            note_late(order_.read_header(d), d);
             if (!has_body(d)) continue;
             last_body_ = &d;
             place_in_body(di);
@@ -437,10 +420,14 @@ private:
     RunOrder order_;
     Definition* last_body_ = nullptr;
 
+    void note_late(const std::vector<uint16_t>& late, const Definition& d) {
+        for (uint16_t index : late)
+            notes_.push_back(label(d, m_) + ": link entry " + std::to_string(index) + " made out of order");
+    }
+
     void make(uint16_t index, const Definition& d) {
         const uint16_t next = order_.next_link();
-        if (order_.make(index) && index != next)
-            notes_.push_back(label(d, m_) + ": link entry " + std::to_string(index) + " made out of order");
+        if (order_.make(index) && index != next) note_late({index}, d);
     }
 
     // Universals that lie before link entry `limit` and are not made yet:
@@ -499,15 +486,10 @@ private:
         if (!fresh.empty()) highest = std::max(highest, *fresh.rbegin());
         for (uint16_t i = order_.next_link(); i <= highest && i < m_.links.size(); ++i)
             if (!order_.made(i) && is_universal_ref(m_, i)) fresh.insert(i);
-        for (uint16_t ref : fresh) {
-            d.universals.push_back(ref);
-            make(ref, d);
-        }
+        d.universals.insert(d.universals.end(), fresh.begin(), fresh.end());
         for (uint16_t ref : used)
             if (!fresh.count(ref)) d.universals.push_back(ref);
-        each_name(d.statements, [&](char kind, uint16_t ref) {
-            if (kind == 'c' || kind == 'k') make(ref, d);
-        });
+        note_late(order_.read_body(d), d);
     }
 
     // The universals of `fresh` made at their first use in body defs_[di]:
@@ -546,13 +528,8 @@ private:
                 !late.count(static_cast<uint16_t>(i)))
                 fresh.insert(static_cast<uint16_t>(i));
         for (uint16_t u : fresh)
-            if (!late.count(u)) {
-                d.universals.push_back(u);
-                make(u, d);
-            }
-        each_name(d.statements, [&](char kind, uint16_t ref) {
-            if (kind == 'c' || kind == 'k' || (kind == 'v' && is_universal_ref(m_, ref))) make(ref, d);
-        });
+            if (!late.count(u)) d.universals.push_back(u);
+        note_late(order_.read_body(d), d);
     }
 };
 

@@ -614,16 +614,10 @@ private:
                 place_orphan(d, order);
                 continue;
             }
-            if (makes_own_entry(d)) order.make(d.link);
-            for (uint16_t t : d.names) order.pool_offset(t);
+            order.read_header(d);
             if (!has_body(d)) continue;
             if (universals) redeclare_in_order(di, d, order);
-            for (uint16_t u : d.universals) order.make(u);
-            each_name(d.statements, [&](char kind, uint16_t ref) {
-                if (kind == 'c' || kind == 'k' || (kind == 'v' && d.star && is_universal_ref(m_, ref)))
-                    order.make(ref);
-            });
-            for (uint16_t t : texts_of_names_and_code(d)) order.pool_offset(t);
+            order.read_body(d);
         }
         if (!universals || bodies_.empty()) return;
         // What no body came to declare, the last one declares.

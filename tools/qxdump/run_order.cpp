@@ -1,6 +1,9 @@
 #include "tools/qxdump/run_order.h"
 
+#include "tools/qxdump/statement_walk.h"
 #include "translator/api.h"
+#include "translator/run/module_records.h"
+#include "translator/run/variable_numbers.h"
 
 namespace qxdump {
 
@@ -23,6 +26,20 @@ bool makes_own_entry(const Definition& d) {
            (d.kind == Definition::Kind::Keyset && !d.prelude);
 }
 
+std::vector<uint16_t> texts_of_names_and_code(const Definition& d) {
+    std::vector<uint16_t> out(d.names.begin(), d.names.end());
+    if (has_body(d))
+        for (const qtav::DecodedInstruction& in : d.body.code)
+            for (const qtav::InstructionOperand& op : in.operands)
+                if (op.shape == 's') out.push_back(static_cast<uint16_t>(op.value));
+    return out;
+}
+
+bool is_universal_ref(const Module& m, uint16_t ref) {
+    return ref > qtav::PLACEHOLDER_REF && ref <= qtav::LAST_UNIVERSAL_REF && ref < m.links.size() &&
+           m.links[ref].kind == static_cast<uint8_t>(qtav::LinkKind::Universal);
+}
+
 std::string text_or_empty(const Module& m, uint16_t offset) {
     const auto t = m.texts.find(offset);
     return t == m.texts.end() ? std::string() : t->second;
@@ -41,6 +58,29 @@ bool RunOrder::make(uint16_t index) {
     pool_offset(m_.links[index].name);
     while (next_ < made_.size() && made_[next_]) ++next_;
     return true;
+}
+
+void RunOrder::make_noting(uint16_t index, std::vector<uint16_t>& late) {
+    const uint16_t next = next_;
+    if (make(index) && index != next) late.push_back(index);
+}
+
+std::vector<uint16_t> RunOrder::read_header(const Definition& d) {
+    std::vector<uint16_t> late;
+    if (makes_own_entry(d)) make_noting(d.link, late);
+    for (uint16_t t : d.names) pool_offset(t);
+    return late;
+}
+
+std::vector<uint16_t> RunOrder::read_body(const Definition& d) {
+    std::vector<uint16_t> late;
+    for (uint16_t u : d.universals) make_noting(u, late);
+    each_name(d.statements, [&](char kind, uint16_t ref) {
+        if (kind == 'c' || kind == 'k' || (kind == 'v' && d.star && is_universal_ref(m_, ref)))
+            make_noting(ref, late);
+    });
+    for (uint16_t t : texts_of_names_and_code(d)) pool_offset(t);
+    return late;
 }
 
 const std::string* RunOrder::next_text() const {

@@ -25,6 +25,14 @@ const std::vector<std::string>& texts_pooled_at_start();
 // event entry, a procedure, a keyset header (not the prelude's).
 bool makes_own_entry(const Definition& d);
 
+// Whether variable `ref` is a universal of the module's link table (not RC
+// or the placeholder ".", which every run has).
+bool is_universal_ref(const Module& m, uint16_t ref);
+
+// The texts a definition's command names and code name (pool offsets),
+// in the order they stand.
+std::vector<uint16_t> texts_of_names_and_code(const Definition& d);
+
 // The text a pool offset holds; empty for an offset that holds none.
 std::string text_or_empty(const Module& m, uint16_t offset);
 
@@ -45,11 +53,23 @@ public:
     // The text the module pooled next, among those not pooled yet; null
     // when every text is.
     const std::string* next_text() const;
+    // What a definition makes as the compile reads its header: its own
+    // link entry, and the texts of its command names. The second half,
+    // for a definition with a body: its UNIVERSAL line, then in statement
+    // order the procedures it calls, the keysets it names and, under
+    // UNIVERSAL *, the universals it reads; then the texts its code names.
+    // Each gives the entries it made out of order (not the next one).
+    std::vector<uint16_t> read_header(const Definition& d);
+    std::vector<uint16_t> read_body(const Definition& d);
+
     // Whether link entry `index` may be the next one made, as far as the
     // pool tells: its name was pooled before or is the next text to be.
     bool name_in_order(uint16_t index) const;
 
 private:
+    // make, noting an entry made out of order in `late`.
+    void make_noting(uint16_t index, std::vector<uint16_t>& late);
+
     const Module& m_;
     std::vector<bool> made_;
     uint16_t next_ = 1;
