@@ -591,20 +591,12 @@ private:
         return true;
     }
 
-    // The headers defined again walked in module order with what the
-    // definitions between them make and pool: a header makes the next
-    // link entry when that is a keyset defined again later and its name
-    // was pooled before or is the next text to be pooled; otherwise it
-    // belongs to a keyset made before that is defined again later. Making
-    // a keyset as early as the order allows leaves every later header the
-    // most keysets to belong to.
-    //
-    // With `universals`, the UNIVERSAL lines are made over the same way:
-    // a body declares the next link entries while they are universals
-    // whose names were pooled before or are the next texts (and then the
-    // universals it uses that are made by no one before it); a universal
-    // made at its first use under UNIVERSAL * stays so where no body
-    // before may declare it.
+    // The headers defined again remade, and with `universals` the
+    // UNIVERSAL lines, walking the definitions in module order with what
+    // the compile makes and pools between them. Making a keyset as early
+    // as the order allows leaves every later header the most keysets to
+    // belong to; a universal made at its first use under UNIVERSAL * stays
+    // so where no body before may declare it.
     void orphans_in_order(std::vector<Definition>& defs, bool universals = false) const {
         RunOrder order(m_);
         for (size_t di = 0; di < defs.size(); ++di) {
