@@ -170,6 +170,16 @@ void scan_tokens(std::string_view text, const std::vector<ScanConstant>& constan
 // for each place a name is spelt, compiled or not.
 void scan_every_branch(std::string_view text, const std::function<bool(const ScannedToken&)>& each);
 
+// What every run pools and links before it reads its main file: the seeded
+// variables, the prelude, and the texts the parser keeps at hand. A module
+// begins its string area and its link table with these; a program that
+// models the order of the rest starts from here.
+struct RunStart {
+    std::vector<std::string> texts;       // in the order pooled
+    std::vector<std::string> link_names;  // of link entries 1, 2, ... in order
+};
+RunStart run_start();
+
 // The translator's version text, as its banner and QVERSION give it.
 std::string_view translator_version();
 

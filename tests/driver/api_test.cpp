@@ -165,5 +165,15 @@ TEST_F(Library, NoDescriptorIsLeftOpenWhateverTheOutcome) {
     }
 }
 
+// Every run seeds RC and ".", pools the empty text and "1", then the
+// prelude opens EDIT_KEYS: a module's first texts and entries, whatever
+// its source. A client that models the order of the rest starts from
+// these, and must see them change with the translator.
+TEST(RunStart, TheSeedsTheParsersTextsAndThePreludeKeyset) {
+    const RunStart start = run_start();
+    EXPECT_EQ(start.texts, (std::vector<std::string>{"RC", ".", "", "1", "EDIT_KEYS"}));
+    EXPECT_EQ(start.link_names, (std::vector<std::string>{"RC", ".", "EDIT_KEYS"}));
+}
+
 }  // namespace
 }  // namespace qtav

@@ -117,5 +117,23 @@ TEST(OrderSearch, WhatItCannotMendIsNamed) {
     EXPECT_EQ(qxdump::compile_source_text(best.text).status, 0) << best.text;
 }
 
+// A candidate's order of pooling comes from its run: every text in the
+// order pooled, with the definition of the source that pooled it. A DEFC
+// of two names is one definition; what the run pools before the main file
+// belongs to none.
+TEST(OrderSearch, ACandidateTellsWhichDefinitionPooledEachText) {
+    const qxdump::CompiledSource c =
+        qxdump::compile_source_text("defc a, b\n  sayerror 'one'\n\ndefproc p\n  sayerror 'two'\n");
+    ASSERT_EQ(c.status, 0);
+    EXPECT_TRUE(c.texts_pooled.empty());  // asked for by the search alone
+    const qxdump::CompiledSource candidate =
+        qxdump::compile_candidate("defc a, b\n  sayerror 'one'\n\ndefproc p\n  sayerror 'two'\n");
+    ASSERT_EQ(candidate.status, 0);
+    EXPECT_EQ(candidate.module, c.module);
+    EXPECT_EQ(candidate.texts_pooled,
+              (std::vector<std::string>{"RC", ".", "", "1", "EDIT_KEYS", "A", "B", "one", "P", "two"}));
+    EXPECT_EQ(candidate.pooled_in, (std::vector<int>{-1, -1, -1, -1, -1, 0, 0, 0, 1, 1}));
+}
+
 }  // namespace
 }  // namespace qtav

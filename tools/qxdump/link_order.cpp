@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "tools/qxdump/run_order.h"
 #include "tools/qxdump/source_names.h"
 #include "tools/qxdump/statement_start.h"
 #include "tools/qxdump/statement_walk.h"
@@ -18,21 +19,6 @@ namespace qxdump {
 
 using namespace qtav;
 
-// The texts a definition's command names and code name (pool offsets).
-std::vector<uint16_t> texts_of_names_and_code(const Definition& d) {
-    std::vector<uint16_t> out(d.names.begin(), d.names.end());
-    if (has_body(d))
-        for (const DecodedInstruction& in : d.body.code)
-            for (const InstructionOperand& op : in.operands)
-                if (op.shape == 's') out.push_back(static_cast<uint16_t>(op.value));
-    return out;
-}
-
-bool is_universal_ref(const Module& m, uint16_t ref) {
-    return ref > PLACEHOLDER_REF && ref <= LAST_UNIVERSAL_REF && ref < m.links.size() &&
-           m.links[ref].kind == static_cast<uint8_t>(LinkKind::Universal);
-}
-
 void turn_operands(Expr& e) {
     if (const std::optional<int> swapped = swapped_operator(e.token)) {
         std::swap(e.args[0], e.args[1]);
@@ -42,15 +28,13 @@ void turn_operands(Expr& e) {
 
 namespace {
 
-constexpr uint16_t PRELUDE_LINKS = 3;  // RC, ".", EDIT_KEYS
-
 // An orphan keyset was one of the keysets defined again later; which one
 // the module does not say, and the code does not depend on it. Where the
 // keyset was new, its link entry is the next one made and its name the
 // next text pooled. Where the name does not tell (an earlier keyset whose
 // name is alike in the kept characters pooled it), the order of the link
 // table can: `made_here` says the next entry must have been made here.
-void name_orphan_keyset(const Module& m, Definition& d, uint16_t next, const std::vector<bool>& made,
+void name_orphan_keyset(const Module& m, Definition& d, uint16_t next, const RunOrder& order,
                         const std::map<uint16_t, int>& rank, int pooled_before, int pooled_next, bool made_here) {
     auto later_keyset = [&](uint16_t i) {
         return i < m.links.size() && m.links[i].kind == static_cast<uint8_t>(LinkKind::Keyset) &&
@@ -58,8 +42,8 @@ void name_orphan_keyset(const Module& m, Definition& d, uint16_t next, const std
     };
     uint16_t existing = 0;
     for (uint16_t i = 1; i < m.links.size() && !existing; ++i)
-        if (made[i] && later_keyset(i)) existing = i;
-    const bool fresh = later_keyset(next) && !made[next];
+        if (order.made(i) && later_keyset(i)) existing = i;
+    const bool fresh = later_keyset(next) && !order.made(next);
     const auto name_rank = fresh ? rank.find(m.links[next].name) : rank.end();
     const bool named_next =
         name_rank != rank.end() && name_rank->second > pooled_before && name_rank->second < pooled_next;
@@ -83,18 +67,17 @@ bool is_abandoned_header(const Definition& d) {
 // header: when as many of those are left as abandoned headers from this one
 // on, this one made the lowest, `index`.
 bool made_by_this_header(const Module& m, const std::vector<Definition>& defs, size_t di, uint16_t index,
-                         const std::vector<bool>& made) {
+                         const RunOrder& order) {
     if (index >= m.links.size()) return false;
     int headers = 1;
     for (size_t i = di + 1; i < defs.size() && defs[i].start < m.links[index].value; ++i) {
         const Definition& e = defs[i];
         if (is_abandoned_header(e)) ++headers;
-        const bool own_entry = e.kind == Definition::Kind::Procedure || e.kind == Definition::Kind::Event ||
-                               e.kind == Definition::Kind::Keyset;
-        if (!own_entry || e.link <= index) continue;
+        if (!makes_own_entry(e) || e.link <= index) continue;
         int keysets = 0;
         for (uint16_t j = index; j < e.link; ++j)
-            if (!made[j] && m.links[j].kind == static_cast<uint8_t>(LinkKind::Keyset) && m.links[j].value > e.start)
+            if (!order.made(j) && m.links[j].kind == static_cast<uint8_t>(LinkKind::Keyset) &&
+                m.links[j].value > e.start)
                 ++keysets;
         return keysets >= headers;
     }
@@ -140,10 +123,7 @@ PoolTimeline pool_timeline(const Module& m, const std::vector<Definition>& defs)
     for (size_t i = defs.size(); i-- > 0;)
         for (uint16_t t : texts_of_names_and_code(defs[i])) first_named[t] = i;
     // seen: the highest rank named by everything before a body's statements.
-    int seen = -1;
-    for (const Link& link : m.links)
-        if (link.index && link.index <= PRELUDE_LINKS && rank.count(link.name))
-            seen = std::max(seen, rank.at(link.name));
+    int seen = static_cast<int>(texts_pooled_at_start().size()) - 1;
     std::vector<int>& start_rank = t.start_rank;
     start_rank.assign(defs.size(), -1);
     for (size_t i = 0; i < defs.size(); ++i) {
@@ -394,7 +374,7 @@ void order_new_names_first(const Module& m, std::vector<Definition>& defs) {
     for (Definition& d : defs) {
         // Link entries up to the definition's own were made before its
         // body; locals are the body's own.
-        for (uint16_t i = 1; i <= std::max(PRELUDE_LINKS, d.link); ++i) met.names.insert(i);
+        for (uint16_t i = 1; i <= std::max(links_made_at_start(), d.link); ++i) met.names.insert(i);
         if (!has_body(d)) continue;
         std::erase_if(met.names, [](uint16_t ref) { return ref >= FIRST_LOCAL_REF; });
         met.universal_star = !has_locals(d.statements);
@@ -402,133 +382,165 @@ void order_new_names_first(const Module& m, std::vector<Definition>& defs) {
     }
 }
 
+namespace {
+
+// Walks the definitions in module order, making link entries as the
+// compile did, and fills in what each body declares.
+class UniversalPlacer {
+public:
+    UniversalPlacer(const Module& m, std::vector<Definition>& defs, std::vector<std::string>& notes)
+        : m_(m), defs_(defs), notes_(notes), timeline_(pool_timeline(m, defs)), order_(m) {}
+
+    void run() {
+        for (size_t di = 0; di < defs_.size(); ++di) {
+            Definition& d = defs_[di];
+            if (is_abandoned_header(d)) name_orphan(di);
+            if (makes_own_entry(d) && d.link < m_.links.size() && !order_.made(d.link)) declare_before(d.link);
+            note_late(order_.read_header(d), d);
+            if (!has_body(d)) continue;
+            last_body_ = &d;
+            place_in_body(di);
+        }
+        for (uint16_t i = order_.next_link(); i < m_.links.size(); ++i) {
+            if (order_.made(i) || !is_universal_ref(m_, i)) continue;
+            if (!last_body_) {
+                notes_.push_back("universal " + SourceNames(m_).link_name(i) + ": no body to declare it in");
+                continue;
+            }
+            last_body_->universals.push_back(i);
+            make(i, *last_body_);
+        }
+    }
+
+private:
+    const Module& m_;
+    std::vector<Definition>& defs_;
+    std::vector<std::string>& notes_;
+    const PoolTimeline timeline_;
+    RunOrder order_;
+    Definition* last_body_ = nullptr;
+
+    void note_late(const std::vector<uint16_t>& late, const Definition& d) {
+        for (uint16_t index : late)
+            notes_.push_back(label(d, m_) + ": link entry " + std::to_string(index) + " made out of order");
+    }
+
+    void make(uint16_t index, const Definition& d) {
+        const uint16_t next = order_.next_link();
+        if (order_.make(index) && index != next) note_late({index}, d);
+    }
+
+    // Universals that lie before link entry `limit` and are not made yet:
+    // declared by the last body, the only place left to make them.
+    void declare_before(uint16_t limit) {
+        for (uint16_t i = order_.next_link(); i < limit && i < m_.links.size(); ++i) {
+            if (order_.made(i) || !is_universal_ref(m_, i) || !last_body_) continue;
+            last_body_->universals.push_back(i);
+            make(i, *last_body_);
+        }
+    }
+
+    // Universals not made yet before the header defs_[di] were declared by
+    // the body before, unless there is none or the pool took the name
+    // after a text that body's statements pooled first: made later.
+    void name_orphan(size_t di) {
+        Definition& d = defs_[di];
+        d.orphan = true;
+        uint16_t candidate = order_.next_link();
+        auto made_before = [&](uint16_t u) {
+            if (!last_body_) return false;
+            const auto name = timeline_.rank.find(m_.links[u].name);
+            return name == timeline_.rank.end() ||
+                   name->second < timeline_.next_rank[static_cast<size_t>(last_body_ - defs_.data())];
+        };
+        while (candidate < m_.links.size() && !order_.made(candidate) && is_universal_ref(m_, candidate) &&
+               made_before(candidate))
+            ++candidate;
+        name_orphan_keyset(m_, d, candidate, order_, timeline_.rank, timeline_.start_rank[di],
+                           timeline_.next_rank[di], made_by_this_header(m_, defs_, di, candidate, order_));
+    }
+
+    // What the body makes: the universals it uses first, the procedures it
+    // calls and the keysets it names first; the unused universals that lie
+    // between them in the link table are declared with the used ones.
+    void place_in_body(size_t di) {
+        Definition& d = defs_[di];
+        std::set<uint16_t> used, fresh;
+        uint16_t highest = 0;
+        each_name(d.statements, [&](char kind, uint16_t ref) {
+            if (kind == 'v' && is_universal_ref(m_, ref)) {
+                used.insert(ref);
+                if (!order_.made(ref)) fresh.insert(ref);
+            }
+            if ((kind == 'c' || kind == 'k') && ref < m_.links.size() && !order_.made(ref))
+                highest = std::max(highest, ref);
+        });
+        const std::set<uint16_t> late = made_late(di, fresh);
+        if (!late.empty() && !has_locals(d.statements)) {
+            read_under_star(di, fresh, late);
+            return;
+        }
+        for (size_t i = 0; i < timeline_.placed.size(); ++i)
+            if (timeline_.placed[i] == static_cast<int>(di) && !order_.made(static_cast<uint16_t>(i)))
+                fresh.insert(static_cast<uint16_t>(i));
+        if (!fresh.empty()) highest = std::max(highest, *fresh.rbegin());
+        for (uint16_t i = order_.next_link(); i <= highest && i < m_.links.size(); ++i)
+            if (!order_.made(i) && is_universal_ref(m_, i)) fresh.insert(i);
+        d.universals.insert(d.universals.end(), fresh.begin(), fresh.end());
+        for (uint16_t ref : used)
+            if (!fresh.count(ref)) d.universals.push_back(ref);
+        note_late(order_.read_body(d), d);
+    }
+
+    // The universals of `fresh` made at their first use in body defs_[di]:
+    // a universal used first here whose name the pool took after this
+    // body's start, or whose entry follows one the body's statements make,
+    // was made so (the body reads UNIVERSAL *). The name tells so also
+    // where code or another entry shares its text: pooled after the body's
+    // first text, it was pooled by no UNIVERSAL line. The UNIVERSAL line
+    // comes before the statements, so every entry after the first one a
+    // statement made was made by a statement too (also one whose name
+    // tells nothing, as an earlier entry pooled its text).
+    std::set<uint16_t> made_late(size_t di, const std::set<uint16_t>& fresh) const {
+        uint16_t first_made_by_statement = UINT16_MAX;
+        each_name(defs_[di].statements, [&](char kind, uint16_t ref) {
+            if ((kind == 'c' || kind == 'k') && ref < m_.links.size() && !order_.made(ref))
+                first_made_by_statement = std::min(first_made_by_statement, ref);
+        });
+        for (uint16_t u : fresh)
+            if (const auto name = timeline_.rank.find(m_.links[u].name);
+                name != timeline_.rank.end() && name->second > timeline_.next_rank[di])
+                first_made_by_statement = std::min(first_made_by_statement, u);
+        std::set<uint16_t> late;
+        for (uint16_t u : fresh)
+            if (u >= first_made_by_statement) late.insert(u);
+        return late;
+    }
+
+    // Body defs_[di] reads UNIVERSAL * (only a body without locals can:
+    // under * every new name is universal). It declares the universals
+    // made before the `late` ones; those it makes where it reads them.
+    void read_under_star(size_t di, std::set<uint16_t> fresh, const std::set<uint16_t>& late) {
+        Definition& d = defs_[di];
+        d.star = true;
+        for (size_t i = 0; i < timeline_.placed.size(); ++i)
+            if (timeline_.placed[i] == static_cast<int>(di) && !order_.made(static_cast<uint16_t>(i)) &&
+                !late.count(static_cast<uint16_t>(i)))
+                fresh.insert(static_cast<uint16_t>(i));
+        for (uint16_t u : fresh)
+            if (!late.count(u)) d.universals.push_back(u);
+        note_late(order_.read_body(d), d);
+    }
+};
+
+}  // namespace
+
 // Which universals each body declares. Link entries are made in the order
 // the compile meets them; walking the definitions in module order, every
 // universal a body uses that no earlier body made is declared there, with
 // the unused ones that lie between in the link table.
 void place_universals(const Module& m, std::vector<Definition>& defs, std::vector<std::string>& notes) {
-    const PoolTimeline timeline = pool_timeline(m, defs);
-    const std::vector<int>& placed = timeline.placed;
-    std::vector<bool> made(m.links.size(), false);
-    for (uint16_t i = 0; i <= PRELUDE_LINKS && i < made.size(); ++i) made[i] = true;
-    uint16_t next = PRELUDE_LINKS + 1;
-    auto make = [&](uint16_t index, const Definition& d) {
-        if (index >= made.size() || made[index]) return;
-        if (index != next)
-            notes.push_back(label(d, m) + ": link entry " + std::to_string(index) + " made out of order");
-        made[index] = true;
-        while (next < made.size() && made[next]) ++next;
-    };
-    Definition* last_body = nullptr;
-    // Universals that lie before link entry `limit` and are not made yet:
-    // declared by the last body, the only place left to make them.
-    auto declare_before = [&](uint16_t limit) {
-        for (uint16_t i = next; i < limit && i < made.size(); ++i) {
-            if (made[i] || !is_universal_ref(m, i) || !last_body) continue;
-            last_body->universals.push_back(i);
-            make(i, *last_body);
-        }
-    };
-    for (size_t di = 0; di < defs.size(); ++di) {
-        Definition& d = defs[di];
-        if (is_abandoned_header(d)) {
-            d.orphan = true;
-            // Universals not made yet before it were declared by the body
-            // before, unless there is none or the pool took the name after
-            // a text that body's statements pooled first: made later.
-            uint16_t candidate = next;
-            auto made_before = [&](uint16_t u) {
-                if (!last_body) return false;
-                const auto name = timeline.rank.find(m.links[u].name);
-                return name == timeline.rank.end() || name->second < timeline.next_rank[last_body - defs.data()];
-            };
-            while (candidate < made.size() && !made[candidate] && is_universal_ref(m, candidate) &&
-                   made_before(candidate))
-                ++candidate;
-            name_orphan_keyset(m, d, candidate, made, timeline.rank, timeline.start_rank[di],
-                               timeline.next_rank[di], made_by_this_header(m, defs, di, candidate, made));
-        }
-        if (d.kind == Definition::Kind::Event || d.kind == Definition::Kind::Procedure ||
-            (d.kind == Definition::Kind::Keyset && !d.prelude)) {
-            if (d.link < made.size() && !made[d.link]) declare_before(d.link);
-            make(d.link, d);
-        }
-        if (!has_body(d)) continue;
-        last_body = &d;
-        // What the body makes: the universals it uses first, the
-        // procedures it calls and the keysets it names first; the unused
-        // universals that lie between them in the link table are declared
-        // with the used ones.
-        std::set<uint16_t> used, fresh;
-        uint16_t highest = 0;
-        each_name(d.statements, [&](char kind, uint16_t ref) {
-            if (kind == 'v' && is_universal_ref(m, ref)) {
-                used.insert(ref);
-                if (!made[ref]) fresh.insert(ref);
-            }
-            if ((kind == 'c' || kind == 'k') && ref < made.size() && !made[ref]) highest = std::max(highest, ref);
-        });
-        // A universal used first here whose name the pool took after this
-        // body's start, or whose entry follows one the body's statements
-        // make, was made at its first use: the body reads UNIVERSAL *. Only
-        // a body without locals can (under * every new name is universal).
-        // The name tells so also where code or another entry shares its
-        // text: pooled after the body's first text, it was pooled by no
-        // UNIVERSAL line. The UNIVERSAL line comes before the statements,
-        // so every entry after the first one a statement made was made by
-        // a statement too (also one whose name tells nothing, as an earlier
-        // entry pooled its text).
-        uint16_t first_made_by_statement = UINT16_MAX;
-        each_name(d.statements, [&](char kind, uint16_t ref) {
-            if ((kind == 'c' || kind == 'k') && ref < made.size() && !made[ref])
-                first_made_by_statement = std::min(first_made_by_statement, ref);
-        });
-        for (uint16_t u : fresh)
-            if (const auto name = timeline.rank.find(m.links[u].name);
-                name != timeline.rank.end() && name->second > timeline.next_rank[di])
-                first_made_by_statement = std::min(first_made_by_statement, u);
-        std::set<uint16_t> late;
-        for (uint16_t u : fresh)
-            if (u >= first_made_by_statement) late.insert(u);
-        if (!late.empty() && !has_locals(d.statements)) {
-            d.star = true;
-            for (size_t i = 0; i < placed.size(); ++i)
-                if (placed[i] == static_cast<int>(di) && !made[i] && !late.count(static_cast<uint16_t>(i)))
-                    fresh.insert(static_cast<uint16_t>(i));
-            for (uint16_t u : fresh)
-                if (!late.count(u)) {
-                    d.universals.push_back(u);
-                    make(u, d);
-                }
-            each_name(d.statements, [&](char kind, uint16_t ref) {
-                if (kind == 'c' || kind == 'k' || (kind == 'v' && is_universal_ref(m, ref))) make(ref, d);
-            });
-            continue;
-        }
-        for (size_t i = 0; i < placed.size(); ++i)
-            if (placed[i] == static_cast<int>(di) && !made[i]) fresh.insert(static_cast<uint16_t>(i));
-        if (!fresh.empty()) highest = std::max(highest, *fresh.rbegin());
-        for (uint16_t i = next; i <= highest && i < made.size(); ++i)
-            if (!made[i] && is_universal_ref(m, i)) fresh.insert(i);
-        for (uint16_t ref : fresh) {
-            d.universals.push_back(ref);
-            make(ref, d);
-        }
-        for (uint16_t ref : used)
-            if (!fresh.count(ref)) d.universals.push_back(ref);
-        each_name(d.statements, [&](char kind, uint16_t ref) {
-            if (kind == 'c' || kind == 'k') make(ref, d);
-        });
-    }
-    for (uint16_t i = next; i < made.size(); ++i) {
-        if (made[i] || !is_universal_ref(m, i)) continue;
-        if (!last_body) {
-            notes.push_back("universal " + SourceNames(m).link_name(i) + ": no body to declare it in");
-            continue;
-        }
-        last_body->universals.push_back(i);
-        make(i, *last_body);
-    }
+    UniversalPlacer(m, defs, notes).run();
 }
 
 }  // namespace qxdump

@@ -11,14 +11,6 @@
 
 namespace qxdump {
 
-// The texts a definition's command names and code name (pool offsets),
-// in the order they stand.
-std::vector<uint16_t> texts_of_names_and_code(const Definition& d);
-
-// Whether variable `ref` is a universal of the module's link table (not RC
-// or the placeholder ".", which every run has).
-bool is_universal_ref(const Module& m, uint16_t ref);
-
 // Swaps the operands of an operator that reads the same either way round,
 // and writes it as the operator that does so; others stay as they are.
 void turn_operands(Expr& e);

@@ -8,9 +8,11 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include "tools/qxdump/link_order.h"
 #include "tools/qxdump/round_trip.h"
+#include "tools/qxdump/run_order.h"
 #include "tools/qxdump/statement_walk.h"
 #include "translator/run/module_records.h"
 #include "translator/run/variable_numbers.h"
@@ -40,12 +42,10 @@ struct Agreement {
     uint16_t link_at = 0;                                  // the first link entry that differs
     std::optional<std::string> again_link_name;            // and the name the source gave it
     uint32_t body_at = UINT32_MAX;                         // the first body that differs
+    // Where the source pooled each text first: the definition by its
+    // place among those written (the prelude's keyset is not).
+    std::map<std::string, int> pooled_in;
 };
-
-std::string text_or_empty(const Module& m, uint16_t offset) {
-    const auto t = m.texts.find(offset);
-    return t == m.texts.end() ? std::string() : t->second;
-}
 
 Agreement agreement(const Module& original, const std::vector<Attribute>& attributes, const CompiledSource& again) {
     Agreement r;
@@ -58,12 +58,15 @@ Agreement agreement(const Module& original, const std::vector<Attribute>& attrib
     }
     r.compiles = true;
     r.exact = again.module == original.bytes && same_attributes(again.attributes, attributes);
-    // The pool fills from the top down: the highest offset was pooled first.
+    // The module's pool fills from the top down: the highest offset was
+    // pooled first. The candidate's order is its run's.
     auto a = original.texts.rbegin();
-    auto b = m.texts.rbegin();
-    for (; a != original.texts.rend() && b != m.texts.rend() && a->second == b->second; ++a, ++b) ++r.score;
+    auto b = again.texts_pooled.begin();
+    for (; a != original.texts.rend() && b != again.texts_pooled.end() && a->second == *b; ++a, ++b) ++r.score;
     if (a != original.texts.rend()) r.original_text = a->second;
-    if (b != m.texts.rend()) r.again_text = b->second;
+    if (b != again.texts_pooled.end()) r.again_text = *b;
+    for (size_t i = 0; i < again.texts_pooled.size(); ++i)
+        if (again.pooled_in[i] >= 0) r.pooled_in.emplace(again.texts_pooled[i], again.pooled_in[i]);
     for (size_t i = 1; i < original.links.size(); ++i) {
         if (i >= m.links.size()) {
             r.link_at = static_cast<uint16_t>(i);
@@ -86,6 +89,11 @@ Agreement agreement(const Module& original, const std::vector<Attribute>& attrib
         ++r.score;
     if (p != original.bodies.end()) r.body_at = p->first;
     return r;
+}
+
+void sort_unique(std::vector<uint16_t>& v) {
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
 }
 
 bool is_keyset(const Module& m, uint16_t index) {
@@ -129,22 +137,58 @@ void each_swappable(Defs& defs, const F& f) {
     for (size_t di = 0; di < defs.size(); ++di) each_swappable_in_list(di, defs[di].statements, f);
 }
 
-// One change to a plan.
+// The changes the search makes to a plan, each with what it applies to and
+// what it changes.
+
+// A header defined again is given another keyset. `along` says what
+// happens to the keyset it held: nothing, it goes to the next header
+// defined again, or the keysets before the new one in the link table are
+// made by the headers before it to leave that one room.
+struct GiveKeyset {
+    enum class Along { Nothing, ToNextHeader, EarlierKeysetsFirst };
+    size_t header;
+    uint16_t keyset;
+    Along along;
+};
+
+// The headers defined again remade in module order (orphans_in_order);
+// with `universals`, the UNIVERSAL lines too.
+struct RemakeInOrder {
+    bool universals;
+};
+
+// A universal declared by another body: alone, or with the universals the
+// body that makes it now declares after it or before it (a UNIVERSAL line
+// makes its new names in a row).
+struct Declare {
+    enum class Along { Alone, Later, Earlier };
+    size_t body;
+    uint16_t universal;
+    Along along;
+};
+
+// A universal made where the body first reads it, under UNIVERSAL *.
+struct MadeAtFirstUse {
+    size_t body;
+    uint16_t universal;
+};
+
+// UNIVERSAL * given to a body, or taken from it.
+struct ToggleStar {
+    size_t body;
+};
+
+// The operands of an operator swapped: by the operator's place in
+// each_swappable's order.
+struct SwapOperands {
+    size_t node;
+};
+
 struct Move {
-    enum class Kind { Keyset, Orphans, Declare, MadeAtFirstUse, Star, Swap } kind;
-    size_t def = 0;     // the definition changed
-    uint16_t link = 0;  // Keyset: the keyset it now belongs to; Declare, MadeAtFirstUse: the universal
-    size_t node = 0;    // Swap: the operator by its place in each_swappable's order
-    // Declare: 1 with the universals after it that the same body declares,
-    // -1 with those before it, 0 alone (a UNIVERSAL line makes its new
-    // names in a row). Keyset: 1 when the keyset the header belonged to
-    // goes to the next header defined again, 2 when the keysets before it
-    // in the link table are made earlier to leave it room. Orphans: 1 when
-    // the UNIVERSAL lines are made over too.
-    int along = 0;
-    // Then the headers defined again made over by orphans_in_order, whose
-    // choices depend on what the definitions between them make.
-    bool orphans_after = false;
+    std::variant<GiveKeyset, RemakeInOrder, Declare, MadeAtFirstUse, ToggleStar, SwapOperands> change;
+    // Then the headers defined again remade in order, whose choices depend
+    // on what the definitions between them make.
+    bool then_remake_headers = false;
 };
 
 // The plan as the search changes it, with what its moves need to know.
@@ -224,7 +268,7 @@ private:
                 // more in order is taken at once: it comes first, and the
                 // many local moves after it would spend the budget on the
                 // differences it mends.
-                if (move.kind == Move::Kind::Orphans) return next;
+                if (std::holds_alternative<RemakeInOrder>(move.change)) return next;
                 best = std::move(next);
                 continue;
             }
@@ -256,7 +300,7 @@ private:
             return {};
         }
         compiled_bytes_ += written.text.size();
-        return agreement(m_, attributes_, compile_source_text(written.text));
+        return agreement(m_, attributes_, compile_candidate(written.text));
     }
 
     bool uses(size_t di, uint16_t u) const {
@@ -311,22 +355,14 @@ private:
         return std::nullopt;
     }
 
-    // The first definition whose entries, names or code pool `text` in
-    // `plan` (as far as the plan tells: the names of the link entries it
-    // declares or names); defs.size() when none does.
-    size_t first_pooling(const SourcePlan& plan, const std::string& text) const {
-        for (size_t di = 0; di < plan.defs.size(); ++di) {
-            const Definition& d = plan.defs[di];
-            auto is_text = [&](uint16_t offset) { return text_or_empty(m_, offset) == text; };
-            auto is_name = [&](uint16_t i) { return i && i < m_.links.size() && is_text(m_.links[i].name); };
-            if (is_name(d.link) || std::any_of(d.names.begin(), d.names.end(), is_text) ||
-                std::any_of(d.universals.begin(), d.universals.end(), is_name))
-                return di;
-            bool found = false;
-            each_name(d.statements, [&](char, uint16_t ref) { found |= is_name(ref); });
-            for (uint16_t t : texts_of_names_and_code(d)) found |= is_text(t);
-            if (found) return di;
-        }
+    // The definition of `plan` whose source pooled `text` first, as the
+    // compile's events tell; defs.size() when none did.
+    static size_t first_pooling(const SourcePlan& plan, const Agreement& a, const std::string& text) {
+        const auto in = a.pooled_in.find(text);
+        if (in == a.pooled_in.end()) return plan.defs.size();
+        int written = -1;
+        for (size_t di = 0; di < plan.defs.size(); ++di)
+            if (!plan.defs[di].prelude && ++written == in->second) return di;
         return plan.defs.size();
     }
 
@@ -337,9 +373,26 @@ private:
         // order allows.
         const bool has_orphans =
             std::any_of(plan.defs.begin(), plan.defs.end(), [](const Definition& d) { return d.orphan; });
-        if (has_orphans) out.push_back({Move::Kind::Orphans, 0, 0, 0, 0});
-        out.push_back({Move::Kind::Orphans, 0, 0, 0, 1});
-        // A keyset header defined again: which keyset it belonged to.
+        if (has_orphans) out.push_back({RemakeInOrder{false}});
+        out.push_back({RemakeInOrder{true}});
+        keyset_moves(plan, links, out);
+        std::set<size_t> star_bodies;
+        universal_moves(plan, a, links, out, star_bodies);
+        const size_t differing = body_differing(plan, a);
+        if (differing < plan.defs.size()) star_bodies.insert(differing);
+        for (size_t di : star_bodies)
+            if (!has_locals_at(di)) out.push_back({ToggleStar{di}});
+        swap_moves(plan, links, differing, out);
+        if (has_orphans)
+            for (size_t i = 0, n = out.size(); i < n; ++i)
+                if (!std::holds_alternative<GiveKeyset>(out[i].change) &&
+                    !std::holds_alternative<RemakeInOrder>(out[i].change))
+                    out.push_back({out[i].change, true});
+        return out;
+    }
+
+    // A keyset header defined again: which keyset it belonged to.
+    void keyset_moves(const SourcePlan& plan, const std::set<uint16_t>& links, std::vector<Move>& out) const {
         for (uint16_t k : links) {
             if (!is_keyset(m_, k)) continue;
             for (size_t di = 0; di < plan.defs.size(); ++di) {
@@ -348,59 +401,82 @@ private:
                 if (d.link == k) {
                     for (uint16_t other = 1; other < m_.links.size(); ++other)
                         if (other != k && is_keyset(m_, other) && m_.links[other].value > d.start)
-                            out.push_back({Move::Kind::Keyset, di, other, 0, 0});
+                            out.push_back({GiveKeyset{di, other, GiveKeyset::Along::Nothing}});
                 } else if (m_.links[k].value > d.start) {
-                    for (int along : {0, 1, 2}) out.push_back({Move::Kind::Keyset, di, k, 0, along});
+                    for (GiveKeyset::Along along : {GiveKeyset::Along::Nothing, GiveKeyset::Along::ToNextHeader,
+                                                    GiveKeyset::Along::EarlierKeysetsFirst})
+                        out.push_back({GiveKeyset{di, k, along}});
                 }
             }
         }
-        // A universal: which body made it, and whether by its UNIVERSAL
-        // line or at its first use under UNIVERSAL *.
-        std::set<size_t> star_bodies;
+    }
+
+    // A universal: which body made it, and whether by its UNIVERSAL line
+    // or at its first use under UNIVERSAL *. The bodies that make one now
+    // are kept in `star_bodies`.
+    void universal_moves(const SourcePlan& plan, const Agreement& a, const std::set<uint16_t>& links,
+                         std::vector<Move>& out, std::set<size_t>& star_bodies) const {
         for (uint16_t u : links) {
             if (!is_universal_ref(m_, u)) continue;
             const size_t now = maker(plan, u);
-            const auto users = users_.find(u);
-            const size_t first_use =
-                users == users_.end()
-                    ? bodies_.size()
-                    : static_cast<size_t>(std::find(bodies_.begin(), bodies_.end(), *users->second.begin()) -
-                                          bodies_.begin());
-            // The bodies near the one that makes it now, and the body where
-            // the text pooled just before its name is pooled first, or the
-            // next body after that definition.
-            std::set<size_t> places;
-            const size_t from = now > BODY_WINDOW ? now - BODY_WINDOW : 0;
-            for (size_t k = from; k <= now + BODY_WINDOW && k < bodies_.size(); ++k) places.insert(k);
-            if (const auto before = text_pooled_before(text_or_empty(m_, m_.links[u].name))) {
-                const size_t di = first_pooling(plan, *before);
-                const auto body = std::lower_bound(bodies_.begin(), bodies_.end(), di);
-                if (body != bodies_.end()) {
-                    places.insert(static_cast<size_t>(body - bodies_.begin()));
-                    if (*body == di && body + 1 != bodies_.end())
-                        places.insert(static_cast<size_t>(body + 1 - bodies_.begin()));
-                }
-            }
-            for (size_t k : places) {
+            const size_t first_use = first_user(u);
+            for (size_t k : places_to_declare(plan, a, u, now)) {
                 if (k > first_use) break;
                 if (k != now || !declares(plan.defs[bodies_[k]], u))
-                    out.push_back({Move::Kind::Declare, bodies_[k], u, 0, 0});
+                    out.push_back({Declare{bodies_[k], u, Declare::Along::Alone}});
                 if (k != now && now < bodies_.size())
-                    out.push_back({Move::Kind::Declare, bodies_[k], u, 0, k > now ? 1 : -1});
+                    out.push_back(
+                        {Declare{bodies_[k], u, k > now ? Declare::Along::Later : Declare::Along::Earlier}});
             }
             if (first_use < bodies_.size() && !locals_[first_use])
-                out.push_back({Move::Kind::MadeAtFirstUse, bodies_[first_use], u, 0, 0});
+                out.push_back({MadeAtFirstUse{bodies_[first_use], u}});
             if (now < bodies_.size()) star_bodies.insert(bodies_[now]);
         }
+    }
+
+    // The first body that uses universal u, by its place in bodies_;
+    // bodies_.size() when none does.
+    size_t first_user(uint16_t u) const {
+        const auto users = users_.find(u);
+        if (users == users_.end()) return bodies_.size();
+        return static_cast<size_t>(std::find(bodies_.begin(), bodies_.end(), *users->second.begin()) -
+                                   bodies_.begin());
+    }
+
+    // The bodies that may declare universal u, by their place in bodies_:
+    // those near the one that makes it now, and the body where the text
+    // pooled just before its name is pooled first, or the next body after
+    // that definition.
+    std::set<size_t> places_to_declare(const SourcePlan& plan, const Agreement& a, uint16_t u, size_t now) const {
+        std::set<size_t> places;
+        const size_t from = now > BODY_WINDOW ? now - BODY_WINDOW : 0;
+        for (size_t k = from; k <= now + BODY_WINDOW && k < bodies_.size(); ++k) places.insert(k);
+        if (const auto before = text_pooled_before(text_or_empty(m_, m_.links[u].name))) {
+            const size_t di = first_pooling(plan, a, *before);
+            const auto body = std::lower_bound(bodies_.begin(), bodies_.end(), di);
+            if (body != bodies_.end()) {
+                places.insert(static_cast<size_t>(body - bodies_.begin()));
+                if (*body == di && body + 1 != bodies_.end())
+                    places.insert(static_cast<size_t>(body + 1 - bodies_.begin()));
+            }
+        }
+        return places;
+    }
+
+    // The definition whose body is the first that differs; defs.size()
+    // when none does.
+    static size_t body_differing(const SourcePlan& plan, const Agreement& a) {
         size_t differing = plan.defs.size();
         for (size_t di = 0; di < plan.defs.size(); ++di)
             if (has_body(plan.defs[di]) && plan.defs[di].body.offset == a.body_at) differing = di;
-        if (differing < plan.defs.size()) star_bodies.insert(differing);
-        for (size_t di : star_bodies)
-            if (!has_locals_at(di)) out.push_back({Move::Kind::Star, di, 0, 0, 0});
-        // The operands of an operator: which was read first. It bears on
-        // the entries its operands name (a universal made, a procedure
-        // called first), and on the locals of the body that differs.
+        return differing;
+    }
+
+    // The operands of an operator: which was read first. It bears on the
+    // entries its operands name (a universal made, a procedure called
+    // first), and on the locals of the body that differs.
+    void swap_moves(const SourcePlan& plan, const std::set<uint16_t>& links, size_t differing,
+                    std::vector<Move>& out) const {
         auto names_concerned = [&](const Expr& e) {
             bool found = false;
             each_expr(e, [&](const Expr& x) {
@@ -415,196 +491,167 @@ private:
             const uint16_t v = variable_of(e);
             const bool local = v >= FIRST_LOCAL_REF && v < FIRST_PARAMETER_REF;
             if (names_concerned(e) || (di == differing && (local || is_universal_ref(m_, v))))
-                out.push_back({Move::Kind::Swap, di, 0, node, 0});
+                out.push_back({SwapOperands{node}});
             ++node;
         });
-        if (has_orphans)
-            for (size_t i = 0, n = out.size(); i < n; ++i)
-                if (out[i].kind != Move::Kind::Keyset && out[i].kind != Move::Kind::Orphans) {
-                    Move twin = out[i];
-                    twin.orphans_after = true;
-                    out.push_back(twin);
-                }
-        return out;
     }
 
     // Changes `plan` by `move`; false when the move cannot be made there.
     bool apply(const Move& move, SourcePlan& plan) const {
-        std::vector<Definition>& defs = plan.defs;
-        switch (move.kind) {
-            case Move::Kind::Keyset: {
-                const uint16_t before = defs[move.def].link;
-                defs[move.def].link = move.link;
-                if (move.along == 2) {
-                    pull_keysets_before(defs, move.def, move.link);
-                    break;
-                }
-                if (!move.along) break;
-                // The keyset it belonged to goes to the next header defined again.
-                size_t next = move.def + 1;
-                while (next < defs.size() && !defs[next].orphan) ++next;
-                if (next == defs.size() || m_.links[before].value <= defs[next].start) return false;
-                defs[next].link = before;
-                break;
-            }
-            case Move::Kind::Orphans: orphans_in_order(defs, move.along == 1); break;
-            case Move::Kind::Declare:
-            case Move::Kind::MadeAtFirstUse: {
-                std::vector<uint16_t> moved{move.link};
-                if (move.along) {
-                    const size_t now = maker(plan, move.link);
-                    if (now == bodies_.size()) return false;
-                    const Definition& d = defs[bodies_[now]];
-                    for (uint16_t v : d.universals)
-                        if (v != move.link && (move.along > 0 ? v > move.link : v < move.link) &&
-                            maker(plan, v) == now)
-                            moved.push_back(v);
-                }
-                for (uint16_t u : moved) {
-                    for (size_t di : bodies_) {
-                        if (di >= move.def) break;
-                        if (uses(di, u)) return false;  // an earlier body that uses it makes it
-                        std::erase(defs[di].universals, u);
-                    }
-                    if (move.kind == Move::Kind::Declare) {
-                        defs[move.def].universals.push_back(u);
-                    } else {
-                        std::erase(defs[move.def].universals, u);
-                        defs[move.def].star = true;
-                    }
-                }
-                break;
-            }
-            case Move::Kind::Star: {
-                Definition& d = defs[move.def];
-                d.star = !d.star;
-                if (d.star) {
-                    // Its universals not made before are made where it first reads them.
-                    std::erase_if(d.universals, [&](uint16_t u) {
-                        if (!uses(move.def, u)) return false;
-                        for (size_t di : bodies_) {
-                            if (di >= move.def) break;
-                            if (declares(defs[di], u) || (defs[di].star && uses(di, u))) return false;
-                        }
-                        return true;
-                    });
-                }
-                break;
-            }
-            case Move::Kind::Swap: {
-                size_t node = 0;
-                each_swappable(defs, [&](size_t, Expr& e) {
-                    if (node++ == move.node) turn_operands(e);
-                });
-                break;
-            }
-        }
+        const bool made = std::visit([&](const auto& change) { return change_plan(change, plan); }, move.change);
+        if (!made) return false;
         complete_declarations(plan);
-        if (move.orphans_after) {
-            std::vector<uint16_t> before;
-            for (const Definition& d : defs) before.push_back(d.link);
-            orphans_in_order(defs);
-            bool changed = false;
-            for (size_t i = 0; i < defs.size(); ++i) changed |= defs[i].link != before[i];
-            return changed;  // unchanged, it is the move without its twin
+        if (!move.then_remake_headers) return true;
+        std::vector<uint16_t> before;
+        for (const Definition& d : plan.defs) before.push_back(d.link);
+        orphans_in_order(plan.defs);
+        bool changed = false;
+        for (size_t i = 0; i < plan.defs.size(); ++i) changed |= plan.defs[i].link != before[i];
+        return changed;  // unchanged, it is the move without its twin
+    }
+
+    bool change_plan(const GiveKeyset& c, SourcePlan& plan) const {
+        std::vector<Definition>& defs = plan.defs;
+        const uint16_t before = defs[c.header].link;
+        defs[c.header].link = c.keyset;
+        if (c.along == GiveKeyset::Along::EarlierKeysetsFirst) pull_keysets_before(defs, c.header, c.keyset);
+        if (c.along != GiveKeyset::Along::ToNextHeader) return true;
+        size_t next = c.header + 1;
+        while (next < defs.size() && !defs[next].orphan) ++next;
+        if (next == defs.size() || m_.links[before].value <= defs[next].start) return false;
+        defs[next].link = before;
+        return true;
+    }
+
+    bool change_plan(const RemakeInOrder& c, SourcePlan& plan) const {
+        orphans_in_order(plan.defs, c.universals);
+        return true;
+    }
+
+    bool change_plan(const Declare& c, SourcePlan& plan) const {
+        std::vector<uint16_t> moved{c.universal};
+        if (c.along != Declare::Along::Alone) {
+            const size_t now = maker(plan, c.universal);
+            if (now == bodies_.size()) return false;
+            for (uint16_t v : plan.defs[bodies_[now]].universals)
+                if (v != c.universal && (c.along == Declare::Along::Later ? v > c.universal : v < c.universal) &&
+                    maker(plan, v) == now)
+                    moved.push_back(v);
+        }
+        return move_universals(plan, c.body, moved, false);
+    }
+
+    bool change_plan(const MadeAtFirstUse& c, SourcePlan& plan) const {
+        return move_universals(plan, c.body, {c.universal}, true);
+    }
+
+    // The universals `moved` made by body `to` rather than the bodies
+    // before it: on its UNIVERSAL line, or at its first use (`star`). No
+    // earlier body may use one.
+    bool move_universals(SourcePlan& plan, size_t to, const std::vector<uint16_t>& moved, bool star) const {
+        std::vector<Definition>& defs = plan.defs;
+        for (uint16_t u : moved) {
+            for (size_t di : bodies_) {
+                if (di >= to) break;
+                if (uses(di, u)) return false;  // an earlier body that uses it makes it
+                std::erase(defs[di].universals, u);
+            }
+            if (!star) {
+                defs[to].universals.push_back(u);
+            } else {
+                std::erase(defs[to].universals, u);
+                defs[to].star = true;
+            }
         }
         return true;
     }
 
-    // The headers defined again walked in module order with what the
-    // definitions between them make and pool: a header makes the next
-    // link entry when that is a keyset defined again later and its name
-    // was pooled before or is the next text to be pooled; otherwise it
-    // belongs to a keyset made before that is defined again later. Making
-    // a keyset as early as the order allows leaves every later header the
-    // most keysets to belong to.
-    //
-    // With `universals`, the UNIVERSAL lines are made over the same way:
-    // a body declares the next link entries while they are universals
-    // whose names were pooled before or are the next texts (and then the
-    // universals it uses that are made by no one before it); a universal
-    // made at its first use under UNIVERSAL * stays so where no body
-    // before may declare it.
+    bool change_plan(const ToggleStar& c, SourcePlan& plan) const {
+        std::vector<Definition>& defs = plan.defs;
+        Definition& d = defs[c.body];
+        d.star = !d.star;
+        if (!d.star) return true;
+        // Its universals not made before are made where it first reads them.
+        std::erase_if(d.universals, [&](uint16_t u) {
+            if (!uses(c.body, u)) return false;
+            for (size_t di : bodies_) {
+                if (di >= c.body) break;
+                if (declares(defs[di], u) || (defs[di].star && uses(di, u))) return false;
+            }
+            return true;
+        });
+        return true;
+    }
+
+    bool change_plan(const SwapOperands& c, SourcePlan& plan) const {
+        size_t node = 0;
+        each_swappable(plan.defs, [&](size_t, Expr& e) {
+            if (node++ == c.node) turn_operands(e);
+        });
+        return true;
+    }
+
+    // The headers defined again remade, and with `universals` the
+    // UNIVERSAL lines, walking the definitions in module order with what
+    // the compile makes and pools between them. Making a keyset as early
+    // as the order allows leaves every later header the most keysets to
+    // belong to; a universal made at its first use under UNIVERSAL * stays
+    // so where no body before may declare it.
     void orphans_in_order(std::vector<Definition>& defs, bool universals = false) const {
-        std::vector<const std::string*> pool_order;
-        for (auto t = m_.texts.rbegin(); t != m_.texts.rend(); ++t) pool_order.push_back(&t->second);
-        std::set<std::string> pooled = {"", "1"};
-        std::set<uint16_t> made;
-        auto name = [&](uint16_t i) { return text_or_empty(m_, m_.links[i].name); };
-        auto make = [&](uint16_t i) {
-            if (i == 0 || i >= m_.links.size()) return;
-            made.insert(i);
-            pooled.insert(name(i));
-        };
-        for (uint16_t i = 1; i <= 3 && i < m_.links.size(); ++i) make(i);  // RC, "." and EDIT_KEYS of the prelude
-        auto next_link = [&] {
-            uint16_t i = 1;
-            while (made.count(i)) ++i;
-            return i;
-        };
-        auto next_text = [&]() -> const std::string* {
-            for (const std::string* t : pool_order)
-                if (!pooled.count(*t)) return t;
-            return nullptr;
-        };
-        auto still_defined = [&](uint16_t j, const Definition& d) {
-            return is_keyset(m_, j) && m_.links[j].value > d.start;
-        };
+        RunOrder order(m_);
         for (size_t di = 0; di < defs.size(); ++di) {
             Definition& d = defs[di];
             if (d.prelude) continue;
             if (d.orphan) {
-                const uint16_t next = next_link();
-                const std::string* text = next_text();
-                if (next < m_.links.size() && still_defined(next, d) &&
-                    (pooled.count(name(next)) || (text && *text == name(next)))) {
-                    d.link = next;
-                    make(next);
-                    continue;
-                }
-                if (made.count(d.link) && still_defined(d.link, d)) continue;
-                for (uint16_t j : made)
-                    if (still_defined(j, d)) d.link = j;
+                place_orphan(d, order);
                 continue;
             }
-            if (d.kind == Definition::Kind::Procedure || d.kind == Definition::Kind::Event ||
-                d.kind == Definition::Kind::Keyset)
-                make(d.link);
-            for (uint16_t t : d.names) pooled.insert(text_or_empty(m_, t));
+            order.read_header(d);
             if (!has_body(d)) continue;
-            if (universals) {
-                std::vector<uint16_t> declared;
-                for (;;) {
-                    const uint16_t next = next_link();
-                    const std::string* text = next_text();
-                    if (next >= m_.links.size() || !is_universal_ref(m_, next) ||
-                        !(pooled.count(name(next)) || (text && *text == name(next))))
-                        break;
-                    declared.push_back(next);
-                    make(next);
-                }
-                for (uint16_t u : d.universals)
-                    if (made.count(u) || (!d.star && uses(di, u))) declared.push_back(u);
-                if (!d.star)
-                    for (const auto& [u, users] : users_)
-                        if (users.count(di)) declared.push_back(u);
-                d.universals = std::move(declared);
-                std::sort(d.universals.begin(), d.universals.end());
-                d.universals.erase(std::unique(d.universals.begin(), d.universals.end()), d.universals.end());
-            }
-            for (uint16_t u : d.universals) make(u);
-            each_name(d.statements, [&](char kind, uint16_t ref) {
-                if (kind == 'c' || kind == 'k' || (kind == 'v' && d.star && is_universal_ref(m_, ref))) make(ref);
-            });
-            for (uint16_t t : texts_of_names_and_code(d)) pooled.insert(text_or_empty(m_, t));
+            if (universals) redeclare_in_order(di, d, order);
+            order.read_body(d);
         }
         if (!universals || bodies_.empty()) return;
         // What no body came to declare, the last one declares.
         Definition& last = defs[bodies_.back()];
         for (uint16_t u = 1; u < m_.links.size(); ++u)
-            if (is_universal_ref(m_, u) && !made.count(u)) last.universals.push_back(u);
-        std::sort(last.universals.begin(), last.universals.end());
-        last.universals.erase(std::unique(last.universals.begin(), last.universals.end()), last.universals.end());
+            if (is_universal_ref(m_, u) && !order.made(u)) last.universals.push_back(u);
+        sort_unique(last.universals);
+    }
+
+    // A header defined again makes the next link entry when that is a
+    // keyset defined again later whose name is in order; otherwise it
+    // belongs to a keyset made before and defined again later.
+    void place_orphan(Definition& d, RunOrder& order) const {
+        auto still_defined = [&](uint16_t j) { return is_keyset(m_, j) && m_.links[j].value > d.start; };
+        const uint16_t next = order.next_link();
+        if (still_defined(next) && order.name_in_order(next)) {
+            d.link = next;
+            order.make(next);
+            return;
+        }
+        if (order.made(d.link) && still_defined(d.link)) return;
+        for (uint16_t j = 1; j < m_.links.size(); ++j)
+            if (order.made(j) && still_defined(j)) d.link = j;
+    }
+
+    // The UNIVERSAL line of body `di` made over: the next link entries
+    // while they are universals whose names are in order, then the
+    // universals it uses that no one made before it.
+    void redeclare_in_order(size_t di, Definition& d, RunOrder& order) const {
+        std::vector<uint16_t> declared;
+        for (uint16_t next = order.next_link(); is_universal_ref(m_, next) && order.name_in_order(next);
+             next = order.next_link()) {
+            declared.push_back(next);
+            order.make(next);
+        }
+        for (uint16_t u : d.universals)
+            if (order.made(u) || (!d.star && uses(di, u))) declared.push_back(u);
+        if (!d.star)
+            for (const auto& [u, users] : users_)
+                if (users.count(di)) declared.push_back(u);
+        d.universals = std::move(declared);
+        sort_unique(d.universals);
     }
 
     // Keysets are made in the order of the link table. When the header
@@ -636,8 +683,7 @@ private:
             if (!d.star)
                 for (const auto& [u, users] : users_)
                     if (users.count(di) && !declares(d, u)) d.universals.push_back(u);
-            std::sort(d.universals.begin(), d.universals.end());
-            d.universals.erase(std::unique(d.universals.begin(), d.universals.end()), d.universals.end());
+            sort_unique(d.universals);
         }
     }
 };

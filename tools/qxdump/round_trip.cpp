@@ -4,8 +4,31 @@
 
 namespace qxdump {
 
-CompiledSource compile_source_text(const std::string& source, const std::vector<std::string>& options,
-                                   const std::string& name, const std::optional<std::string>& include_path) {
+namespace {
+
+// A definition's events begin with one DefinitionBegun for each name it
+// defines and end with as many DefinitionEnded: the next DefinitionBegun
+// after those begins the next definition. The prelude's (file -1) is not
+// the main file's.
+void read_pooling(std::vector<qtav::Event>& events, CompiledSource& result) {
+    int definition = -1;
+    bool open = false;
+    for (qtav::Event& e : events) {
+        if (e.type == qtav::EventType::DefinitionBegun && e.span.file >= 0 && !open) {
+            ++definition;
+            open = true;
+        } else if (e.type == qtav::EventType::DefinitionEnded) {
+            open = false;
+        } else if (e.type == qtav::EventType::TextPooled) {
+            result.texts_pooled.push_back(std::move(e.text));
+            result.pooled_in.push_back(open ? definition : -1);
+        }
+    }
+}
+
+CompiledSource compile_in_memory(const std::string& source, const std::vector<std::string>& options,
+                                 const std::string& name, const std::optional<std::string>& include_path,
+                                 bool events) {
     // In memory: the source is held for its bare name, as if it lay in the
     // working directory, so that the file name recorded under /T is that
     // name; the translator's messages stay in the result.
@@ -16,6 +39,7 @@ CompiledSource compile_source_text(const std::string& source, const std::vector<
     words.push_back("recovered.qx");
     request.arguments = std::move(words);
     request.tavpath = include_path;
+    request.want_events = events;
     request.source_text = [&](std::string_view path) -> std::optional<std::string> {
         if (path == name) return source;
         return std::nullopt;
@@ -28,7 +52,19 @@ CompiledSource compile_source_text(const std::string& source, const std::vector<
         for (qtav::ModuleAttribute& a : compiled.attributes)
             result.attributes.push_back({a.name, std::move(a.value)});
     }
+    read_pooling(compiled.events, result);
     return result;
+}
+
+}  // namespace
+
+CompiledSource compile_source_text(const std::string& source, const std::vector<std::string>& options,
+                                   const std::string& name, const std::optional<std::string>& include_path) {
+    return compile_in_memory(source, options, name, include_path, false);
+}
+
+CompiledSource compile_candidate(const std::string& source) {
+    return compile_in_memory(source, {}, "recovered.q", std::nullopt, true);
 }
 
 bool same_attributes(const std::vector<Attribute>& a, const std::vector<Attribute>& b) {

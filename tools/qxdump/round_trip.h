@@ -14,6 +14,11 @@ struct CompiledSource {
     int status = -1;  // the translator's exit status
     std::vector<uint8_t> module;
     std::vector<Attribute> attributes;
+    // With the run's events: the texts in the order the run pooled them,
+    // and for each the definition of the main file being compiled then
+    // (0 the first it holds, in source order; -1 outside any).
+    std::vector<std::string> texts_pooled;
+    std::vector<int> pooled_in;
 };
 
 // Compiles `source` in memory as the file `name`, with the given options
@@ -23,6 +28,10 @@ struct CompiledSource {
 CompiledSource compile_source_text(const std::string& source, const std::vector<std::string>& options = {},
                                    const std::string& name = "recovered.q",
                                    const std::optional<std::string>& include_path = std::nullopt);
+
+// compile_source_text with the run's events: a candidate of the search,
+// whose order of pooling is compared with the module's as it happened.
+CompiledSource compile_candidate(const std::string& source);
 
 // Whether two lists of extended attributes hold the same names and values
 // in the same order.

@@ -325,9 +325,6 @@ private:
     static constexpr size_t KEPT = 28, MOST_ADDED = 16;
     // The names spelt so far, by their kept characters and symbol bucket.
     std::set<std::pair<std::string, unsigned>> written_;
-    // Runs of characters to add, one for each total of their codes that
-    // MOST_ADDED characters reach, shortest first.
-    std::vector<std::pair<unsigned, std::string>> runs_;
 
     // The hash of a name: the sum of its upper-cased character codes.
     static unsigned code_sum(const std::string& name) {
@@ -341,22 +338,30 @@ private:
         return name;
     }
 
-    const std::vector<std::pair<unsigned, std::string>>& runs() {
-        if (!runs_.empty()) return runs_;
-        static const std::string chars = "abcdefghijklmnopqrstuvwxyz0123456789_";
-        std::set<unsigned> reached{0};
-        std::vector<std::pair<unsigned, std::string>> level{{0, ""}};
-        for (size_t length = 1; length <= MOST_ADDED; ++length) {
-            std::vector<std::pair<unsigned, std::string>> next;
-            for (const auto& [sum, run] : level)
-                for (char c : chars) {
-                    const unsigned total = sum + code_sum(std::string(1, c));
-                    if (reached.insert(total).second) next.emplace_back(total, run + c);
-                }
-            runs_.insert(runs_.end(), next.begin(), next.end());
-            level = std::move(next);
-        }
-        return runs_;
+    // Runs of characters to add, one for each total of their codes that
+    // MOST_ADDED characters reach, shortest first. The same for every
+    // module: built once, as the first name that needs it is spelt (a
+    // search that writes a source hundreds of times would build it again
+    // for each).
+    static const std::vector<std::pair<unsigned, std::string>>& runs() {
+        static const std::vector<std::pair<unsigned, std::string>> table = [] {
+            std::vector<std::pair<unsigned, std::string>> out;
+            static const std::string chars = "abcdefghijklmnopqrstuvwxyz0123456789_";
+            std::set<unsigned> reached{0};
+            std::vector<std::pair<unsigned, std::string>> level{{0, ""}};
+            for (size_t length = 1; length <= MOST_ADDED; ++length) {
+                std::vector<std::pair<unsigned, std::string>> next;
+                for (const auto& [sum, run] : level)
+                    for (char c : chars) {
+                        const unsigned total = sum + code_sum(std::string(1, c));
+                        if (reached.insert(total).second) next.emplace_back(total, run + c);
+                    }
+                out.insert(out.end(), next.begin(), next.end());
+                level = std::move(next);
+            }
+            return out;
+        }();
+        return table;
     }
 };
 

@@ -184,6 +184,25 @@ CompileResult compile(const CompileRequest& request) {
 
 std::string_view translator_version() { return VERSION_TEXT; }
 
+// Read from the events of a run over an empty main file: what it pools and
+// links while it still reads the prelude (no file of its own) is what
+// every run does first.
+RunStart run_start() {
+    CompileRequest request;
+    request.main_file = "start.q";
+    request.check_only = true;
+    request.want_events = true;
+    request.source_text = [](std::string_view) { return std::string(); };
+    const CompileResult result = compile(request);
+    RunStart start;
+    for (const Event& e : result.events) {
+        if (e.span.file != -1) break;
+        if (e.type == EventType::TextPooled) start.texts.push_back(e.text);
+        if (e.type == EventType::LinkEntryMade) start.link_names.push_back(e.name);
+    }
+    return start;
+}
+
 std::optional<std::string> find_include(const CompileRequest& request, std::string_view name) {
     if (name.empty() || name.size() >= FILE_NAME_SIZE) return std::nullopt;
     auto run = std::make_unique<CompileRun>();
