@@ -675,12 +675,13 @@ class PullDiagnostics(ServerCase):
 
 class WorkspaceDiagnostics(ServerCase):
     """workspace/diagnostic over files on disk: body.q holds statements that
-    compile only inside main.q's DEFMAIN, bad.q includes broken.q (an
-    error), cyc1.q and cyc2.q include each other, sub/deep.q has its error
+    compile only inside main.q's DEFMAIN, bad.q and bad2.q include broken.q
+    (an error), cyc1.q and cyc2.q include each other, sub/deep.q has its error
     after non-ASCII text, ok.q is open with an error in the editor only."""
     FILES = {"main.q": "defmain\r\ninclude 'body.q'\r\n",
              "body.q": "  x = 1\r\n",
              "bad.q": "defmain\r\ninclude 'broken.q'\r\n",
+             "bad2.q": "defmain\r\ninclude 'broken.q'\r\n",
              "broken.q": "  y = (\r\n",
              "cyc1.q": "include 'cyc2.q'\r\n",
              "cyc2.q": "include 'cyc1.q'\r\n",
@@ -688,7 +689,7 @@ class WorkspaceDiagnostics(ServerCase):
              "ok.q": "defmain\r\n  x = 1\r\n",
              ".hidden/h.q": "defmain\r\n  y = (\r\n",
              "notes.txt": "defmain\r\n  y = (\r\n"}
-    REPORTED = {"main.q", "body.q", "bad.q", "broken.q", "cyc1.q", "cyc2.q", "sub/deep.q", "ok.q"}
+    REPORTED = {"main.q", "body.q", "bad.q", "bad2.q", "broken.q", "cyc1.q", "cyc2.q", "sub/deep.q", "ok.q"}
 
     def setUp(self):
         super().setUp()
@@ -723,7 +724,8 @@ class WorkspaceDiagnostics(ServerCase):
         self.assertEqual(set(r), self.REPORTED)
         self.assertEqual({k for k, x in r.items() if x["kind"] != "full"}, set())
         expected = {"main.q": [], "body.q": [],  # alone it would not compile: it is read through main.q
-                    "bad.q": [(55, 1, 0)], "broken.q": [(55, 0, 6)],
+                    "bad.q": [(55, 1, 0)], "bad2.q": [(55, 1, 0)],
+                    "broken.q": [(55, 0, 6)],  # once, though two runs find it
                     "sub/deep.q": [(55, 1, 14)],  # 'äöü' is 6 bytes, 3 UTF-16 units
                     "ok.q": [(55, 1, 6)]}  # the editor's text
         self.assertEqual({k: self.places(r[k]) for k in expected}, expected)
@@ -747,7 +749,7 @@ class WorkspaceDiagnostics(ServerCase):
         self.assertNotIn("params", refresh)
         c.send({"jsonrpc": "2.0", "id": refresh["id"], "result": None})
         fixed = self.pull(c, self.held(r))
-        self.assertEqual({k for k, x in fixed.items() if x["kind"] == "full"}, {"bad.q", "broken.q"})
+        self.assertEqual({k for k, x in fixed.items() if x["kind"] == "full"}, {"bad.q", "bad2.q", "broken.q"})
         self.assertEqual((fixed["bad.q"]["items"], fixed["broken.q"]["items"]), ([], []))
         # Broken again at once, unannounced, as large as before: seen all the same.
         write(self.path("broken.q"), "  y = (\r\n")
@@ -773,17 +775,17 @@ class WorkspaceDiagnostics(ServerCase):
             m = c.wait(lambda m: m.get("method") == "$/logTrace" and "workspace" in m["params"]["message"])
             return m["params"]["message"].split(", ")[1]
 
-        self.assertEqual(checked(), "8 checked")
+        self.assertEqual(checked(), "9 checked")
         self.assertEqual(checked(), "0 checked")
         # An edit of the open document checks it alone.
         c.change(self.path("ok.q"), "defmain\r\n  x = 2\r\n", 4)
         self.assertEqual(checked(), "1 checked")
-        # broken.q and bad.q, which reads it.
+        # broken.q and the two files that read it.
         write(self.path("broken.q"), "  y = 2\r\n")
-        self.assertEqual(checked(), "2 checked")
+        self.assertEqual(checked(), "3 checked")
         c.notify("workspace/didChangeConfiguration", {"settings": {"qtav": {"defines": ["DEBUG=1"]}}})
         c.wait(lambda m: m.get("method") == "workspace/diagnostic/refresh")
-        self.assertEqual(checked(), "8 checked")
+        self.assertEqual(checked(), "9 checked")
         self.assertEqual(c.finish(), 0)
 
     def test_bad_requests(self):
