@@ -42,20 +42,25 @@ std::vector<json> unchecked(const std::optional<platform::FileStamp>& disk) {
     return {refusal_diagnostic("qtav-lsp: the file cannot be read")};
 }
 
-}  // namespace
-
-std::string diagnostics_result_id(const json& items) {
-    return std::to_string(std::hash<std::string>{}(items.dump()));
+// The stamps of a run's inputs: its main file, every file it read, and the
+// folders of these (a file created there may be found by an include search
+// that failed, or found another file, before).
+void stamp_inputs(FileRun& r, std::set<std::string> inputs, int64_t began, const DocumentStore& docs) {
+    std::set<std::string> folders;
+    for (const std::string& f : inputs) folders.insert(folder_of(f));
+    inputs.merge(folders);
+    r.settled = true;
+    for (const std::string& f : inputs) {
+        InputStamp s = stamp_of(f, docs);
+        if (s.disk && std::max(s.disk->modified_ns, s.disk->changed_ns) > began - STAMP_SETTLE_NS)
+            r.settled = false;
+        r.inputs.push_back(std::move(s));
+    }
 }
 
-// The file's run, made again unless every input is as the last run found
-// it. A run's inputs are its main file, every file it read, and the folders
-// of these (a file created there may be found by an include search that
-// failed, or found another file, before).
-const FileRun& WorkspaceChecks::run(const std::string& path, Workspace& ws) {
-    FileRun& kept = runs_[path];
-    if (inputs_unchanged(kept, ws.docs)) return kept;
-    ++last_runs_;
+// A run of `path` as the main file: the open document's text, else the
+// file's on disk.
+FileRun check_file(const std::string& path, Workspace& ws) {
     const int64_t began = platform::clock_now_ns();
     FileRun r;
     std::set<std::string> inputs = {path};
@@ -75,19 +80,25 @@ const FileRun& WorkspaceChecks::run(const std::string& path, Workspace& ws) {
                 std::vector<json>& into = r.diagnostics[*p];
                 into.insert(into.end(), list.begin(), list.end());
             }
+    } else {
+        r.diagnostics[path] = unchecked(platform::file_stamp(path));
     }
-    std::set<std::string> folders;
-    for (const std::string& f : inputs) folders.insert(folder_of(f));
-    inputs.merge(folders);
-    r.settled = true;
-    for (const std::string& f : inputs) {
-        InputStamp s = stamp_of(f, ws.docs);
-        if (s.disk && std::max(s.disk->modified_ns, s.disk->changed_ns) > began - STAMP_SETTLE_NS)
-            r.settled = false;
-        if (f == path && !main) r.diagnostics[path] = unchecked(s.disk);
-        r.inputs.push_back(std::move(s));
+    stamp_inputs(r, std::move(inputs), began, ws.docs);
+    return r;
+}
+
+}  // namespace
+
+std::string diagnostics_result_id(const json& items) {
+    return std::to_string(std::hash<std::string>{}(items.dump()));
+}
+
+const FileRun& WorkspaceChecks::run(const std::string& path, Workspace& ws) {
+    FileRun& kept = runs_[path];
+    if (!inputs_unchanged(kept, ws.docs)) {
+        ++last_runs_;
+        kept = check_file(path, ws);
     }
-    kept = std::move(r);
     return kept;
 }
 

@@ -52,11 +52,12 @@ public:
     // report, so that the client lets its diagnostics go.
     json report(const std::vector<std::string>& files, const std::map<std::string, std::string>& previous,
                 Workspace& ws, const DiagnosticsPublisher& published);
-    // The diagnostics of the workspace's files, by path: each file checked
-    // as a main file unless the run of another file of the list reads it
-    // (its errors then lie where that run places them, as for an open
-    // document an open document includes); of files that only include one
-    // another, the first in order of path is checked. Every file of the
+    // The diagnostics of the workspace's files, by path. Each file is run
+    // as a main file, and its run counts unless the run of another file of
+    // the list reads it: its errors then lie where that run places them, as
+    // for an open document that an open document includes (a file meant to
+    // be included often compiles only there). Of files that only include
+    // one another, the first in order of path counts. Every file of the
     // list has an entry; other files only where a run placed something.
     DiagnosticsByPath diagnose(const std::vector<std::string>& files, Workspace& ws);
     void forget_all() { runs_.clear(); }
