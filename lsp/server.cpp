@@ -179,9 +179,9 @@ void Server::send_request(const std::string& method, json params) {
     send(request);
 }
 
-void Server::refresh_diagnostics() {
-    if (client_refreshes_) send_request("workspace/diagnostic/refresh", nullptr);
-}
+// The request goes once the messages that came together are handled: a
+// burst of file events asks once.
+void Server::refresh_diagnostics() { refresh_due_ = client_refreshes_; }
 
 // The workspace's files are indexed a slice at a time between messages,
 // with progress shown where the client takes it; the client is asked to
@@ -618,7 +618,10 @@ int Server::run() {
         std::optional<json> answer = dispatcher_.handle(read_message(r.body));
         if (answer) send(*answer);
         // Changes that come in a burst are checked once, after it.
-        if (!transport_.input_pending()) run_due_checks(false);
+        if (transport_.input_pending()) continue;
+        run_due_checks(false);
+        if (refresh_due_) send_request("workspace/diagnostic/refresh", nullptr);
+        refresh_due_ = false;
     }
     return exit_ && shutdown_ ? 0 : 1;
 }

@@ -42,7 +42,7 @@ private:
     void on_document_request(const std::string& method, DocumentRequest handler);
     json pull_diagnostics(const json& params);
     json workspace_diagnostics(const json& params);
-    // The client is asked to pull every diagnostic again, where it can be.
+    // The client is to be asked to pull every diagnostic again, where it can be.
     void refresh_diagnostics();
     // The files whose runs may read the document: every file of the
     // workspace with `whole_workspace`, else the open documents that
@@ -69,6 +69,7 @@ private:
     bool client_progress_ = false;        // the client takes window/workDoneProgress
     bool client_watch_register_ = false;  // and registers file watchers on request
     bool client_refreshes_ = false;       // and takes workspace/diagnostic/refresh
+    bool refresh_due_ = false;
     bool progress_open_ = false;
     int progress_percent_ = -1;
     int next_request_id_ = 1;
