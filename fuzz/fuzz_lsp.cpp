@@ -97,7 +97,7 @@ json message(FuzzedDataProvider& in, int id) {
     auto note = [&](const char* method, json params) {
         return json{{"jsonrpc", "2.0"}, {"method", method}, {"params", std::move(params)}};
     };
-    switch (in.ConsumeIntegralInRange(0, 29)) {
+    switch (in.ConsumeIntegralInRange(0, 30)) {
         case 0:
         case 1:
             return note(
@@ -157,6 +157,16 @@ json message(FuzzedDataProvider& in, int id) {
                            {{"textDocument", doc}, {"previousResultId", "1"}});
         case 27: return request("textDocument/semanticTokens/range", {{"textDocument", doc}, {"range", range(in)}});
         case 28: return request("textDocument/inlayHint", {{"textDocument", doc}, {"range", range(in)}});
+        case 29: {
+            // Result ids held for some of the files, now and then not in
+            // the shape of the protocol.
+            json held = json::array();
+            for (int n = in.ConsumeIntegralInRange(0, 3); n > 0; --n)
+                held.push_back(
+                    {{"uri", uri(in)}, {"value", in.ConsumeBool() ? "1" : in.ConsumeRandomLengthString(20)}});
+            if (in.ConsumeIntegralInRange(0, 7) == 0) held.push_back(in.ConsumeBool() ? json(5) : json{{"uri", 5}});
+            return request("workspace/diagnostic", {{"previousResultIds", held}});
+        }
         default: return request("textDocument/hover", {{"textDocument", 5}});
     }
 }
@@ -168,6 +178,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     json caps = json::object();
     if (in.ConsumeBool()) caps["general"]["positionEncodings"] = json::array({"utf-8"});
     if (in.ConsumeBool()) caps["window"]["workDoneProgress"] = true;
+    if (in.ConsumeBool()) caps["workspace"]["diagnostics"]["refreshSupport"] = true;
     std::string bytes = frame(json{
         {"jsonrpc", "2.0"},
         {"id", 0},

@@ -110,6 +110,7 @@ bool DocumentStore::inside_workspace(const std::string& path) const {
 }
 
 Document& DocumentStore::put(Document doc) {
+    doc.revision = ++last_revision_;
     std::string uri = doc.uri;
     return docs_[uri] = std::move(doc);
 }

@@ -1,6 +1,7 @@
 // The documents the client has open: their text as last sent, by URI, and
 // the mapping between file URIs and paths.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,6 +16,8 @@ struct Document {
     std::string path;  // absolute, normalised
     std::string text;
     long long version = 0;
+    // Which text this is: a number no other text the store was given had.
+    uint64_t revision = 0;
 };
 
 // The absolute path of a file URI ("file:///a%20b/c.q" -> "/a b/c.q"), or
@@ -39,7 +42,10 @@ public:
     void set_workspace(std::vector<std::string> roots) { roots_ = std::move(roots); }
     const std::vector<std::string>& roots() const { return roots_; }
     bool inside_workspace(const std::string& path) const;
+    // Stores the document under a new revision.
     Document& put(Document doc);
+    // A stored document's text was changed in place.
+    void edited(Document& doc) { doc.revision = ++last_revision_; }
     void remove(const std::string& uri) { docs_.erase(uri); }
     Document* find(const std::string& uri);
     const Document* find(const std::string& uri) const;
@@ -51,6 +57,7 @@ public:
 private:
     std::map<std::string, Document> docs_;
     std::vector<std::string> roots_;
+    uint64_t last_revision_ = 0;
 };
 
 }  // namespace qtav::lsp

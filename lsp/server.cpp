@@ -21,7 +21,7 @@ namespace {
 constexpr int MESSAGE_ERROR = 1, MESSAGE_WARNING = 2;
 constexpr int SYNC_INCREMENTAL = 2;
 constexpr int MAX_DEBOUNCE_MS = 2000;
-constexpr int FILE_DELETED = 3;  // FileChangeType
+constexpr int FILE_CHANGED = 2, FILE_DELETED = 3;  // FileChangeType
 constexpr const char* PROGRESS_TOKEN = "qtav-indexing";
 
 // Whether a client capability is set: the path of keys leads to true.
@@ -127,6 +127,8 @@ void Server::register_handlers() {
     d.on_notification("workspace/didChangeConfiguration", [this](const json& p) {
         if (p.contains("settings")) read_settings(p["settings"]);
         for (const auto& [uri, doc] : ws_.docs.all()) schedule(uri);
+        // Defines and search lists bear on every file.
+        refresh_diagnostics();
     });
     on_document_request("textDocument/documentSymbol", document_symbols);
     on_document_request("textDocument/definition", find_definition);
@@ -167,14 +169,19 @@ void Server::register_handlers() {
                         [this](Workspace& ws, const json& p) { return inlay_hints(ws, p, hints_); });
     on_document_request("textDocument/diagnostic",
                         [this](Workspace&, const json& p) { return pull_diagnostics(p); });
+    d.on_request("workspace/diagnostic", [this](const json& p) { return workspace_diagnostics(p); });
 }
 
+// A request without params leaves them out (JSON-RPC has no null params).
 void Server::send_request(const std::string& method, json params) {
-    send({{"jsonrpc", "2.0"},
-          {"id", "qtav-" + std::to_string(next_request_id_++)},
-          {"method", method},
-          {"params", std::move(params)}});
+    json request = {{"jsonrpc", "2.0"}, {"id", "qtav-" + std::to_string(next_request_id_++)}, {"method", method}};
+    if (!params.is_null()) request["params"] = std::move(params);
+    send(request);
 }
+
+// The request goes once the messages that came together are handled: a
+// burst of file events asks once.
+void Server::refresh_diagnostics() { refresh_due_ = client_refreshes_; }
 
 // The workspace's files are indexed a slice at a time between messages,
 // with progress shown where the client takes it; the client is asked to
@@ -223,10 +230,14 @@ void Server::index_step() {
 // Files changed outside the editor: the index follows, and the checks that
 // read such a file run again.
 void Server::watched_files_changed(const json& params) {
+    bool changed = false;
     for (const json& change : params.at("changes")) {
         auto path = uri_to_path(change.at("uri").get<std::string>());
         if (!path || !ws_.docs.inside_workspace(*path)) continue;
         ws_.forget(*path);
+        changed = true;
+        // A file that comes or goes may change what any include search finds.
+        if (change.value("type", 0) != FILE_CHANGED) workspace_checks_.forget_all();
         if (is_q_file(*path)) {
             if (change.value("type", 0) == FILE_DELETED)
                 symbols_.remove(*path);
@@ -238,6 +249,7 @@ void Server::watched_files_changed(const json& params) {
             if (files.count(*path)) owners.push_back(owner);
         for (const std::string& o : owners) schedule(o);
     }
+    if (changed) refresh_diagnostics();
 }
 
 // textDocument/diagnostic: a check that is due for the document runs first,
@@ -256,10 +268,33 @@ json Server::pull_diagnostics(const json& params) {
         check_owner(owner);
     }
     json items = publisher_.list(uri);
-    const std::string id = std::to_string(std::hash<std::string>{}(items.dump()));
+    const std::string id = diagnostics_result_id(items);
     if (params.contains("previousResultId") && params["previousResultId"] == id)
         return {{"kind", "unchanged"}, {"resultId", id}};
     return {{"kind", "full"}, {"resultId", id}, {"items", items}};
+}
+
+// workspace/diagnostic: every .q file of the workspace folders and every
+// open document. The checks that are due run first, so that open documents
+// are reported as textDocument/diagnostic would answer now.
+json Server::workspace_diagnostics(const json& params) {
+    const std::map<std::string, std::string> previous = previous_result_ids(params);
+    while (symbols_.busy()) index_step();
+    run_due_checks(true);
+    auto started = Clock::now();
+    std::set<std::string> files;
+    for (const std::string& path : symbols_.paths()) files.insert(path);
+    for (const auto& [uri, doc] : ws_.docs.all()) files.insert(doc.path);
+    json result = workspace_checks_.report({files.begin(), files.end()}, previous, ws_, publisher_);
+    if (trace_) {
+        char text[128];
+        std::snprintf(text, sizeof text, "workspace diagnostics: %zu files, %zu checked, %.3f ms", files.size(),
+                      workspace_checks_.last_runs(),
+                      std::chrono::duration<double, std::milli>(Clock::now() - started).count());
+        send(notification("$/logTrace", {{"message", text}}));
+    }
+    PositionMap(ws_.docs, utf16_).to_client(result, "");
+    return result;
 }
 
 std::vector<std::string> Server::runs_reading(const json& params, bool whole_workspace) {
@@ -330,6 +365,7 @@ json Server::initialize(const json& params) {
                         caps["textDocument"]["diagnostic"].is_object();
         client_progress_ = capability(caps, {"window", "workDoneProgress"});
         client_watch_register_ = capability(caps, {"workspace", "didChangeWatchedFiles", "dynamicRegistration"});
+        client_refreshes_ = capability(caps, {"workspace", "diagnostics", "refreshSupport"});
     }
     json capabilities = {
         {"positionEncoding", encoding},
@@ -353,7 +389,7 @@ json Server::initialize(const json& params) {
          {{"legend", semantic_tokens_legend()}, {"full", {{"delta", true}}}, {"range", true}}},
         {"documentFormattingProvider", true},
         {"documentRangeFormattingProvider", true},
-        {"diagnosticProvider", {{"interFileDependencies", true}, {"workspaceDiagnostics", false}}},
+        {"diagnosticProvider", {{"interFileDependencies", true}, {"workspaceDiagnostics", true}}},
     };
     return {{"capabilities", capabilities}, {"serverInfo", {{"name", "qtav-lsp"}, {"version", "6.03b"}}}};
 }
@@ -410,6 +446,7 @@ void Server::change_document(const json& params) {
             return;
         }
     }
+    ws_.docs.edited(*doc);
     doc->version = version_of(params.at("textDocument"), doc->version);
     schedule(uri);
 }
@@ -581,7 +618,10 @@ int Server::run() {
         std::optional<json> answer = dispatcher_.handle(read_message(r.body));
         if (answer) send(*answer);
         // Changes that come in a burst are checked once, after it.
-        if (!transport_.input_pending()) run_due_checks(false);
+        if (transport_.input_pending()) continue;
+        run_due_checks(false);
+        if (refresh_due_) send_request("workspace/diagnostic/refresh", nullptr);
+        refresh_due_ = false;
     }
     return exit_ && shutdown_ ? 0 : 1;
 }

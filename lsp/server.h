@@ -12,6 +12,7 @@
 #include "lsp/json_rpc.h"
 #include "lsp/transport.h"
 #include "lsp/workspace.h"
+#include "lsp/workspace_diagnostics.h"
 #include "lsp/workspace_symbols.h"
 
 namespace qtav::lsp {
@@ -40,6 +41,9 @@ private:
     using DocumentRequest = std::function<json(Workspace&, const json&)>;
     void on_document_request(const std::string& method, DocumentRequest handler);
     json pull_diagnostics(const json& params);
+    json workspace_diagnostics(const json& params);
+    // The client is to be asked to pull every diagnostic again, where it can be.
+    void refresh_diagnostics();
     // The files whose runs may read the document: every file of the
     // workspace with `whole_workspace`, else the open documents that
     // include it; the document itself first either way.
@@ -60,9 +64,12 @@ private:
     Workspace ws_;
     DiagnosticsPublisher publisher_;
     SymbolIndex symbols_;
+    WorkspaceChecks workspace_checks_;
     bool client_pulls_ = false;           // the client asks for diagnostics: none are published
     bool client_progress_ = false;        // the client takes window/workDoneProgress
     bool client_watch_register_ = false;  // and registers file watchers on request
+    bool client_refreshes_ = false;       // and takes workspace/diagnostic/refresh
+    bool refresh_due_ = false;
     bool progress_open_ = false;
     int progress_percent_ = -1;
     int next_request_id_ = 1;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <new>
 #include <vector>
 
@@ -192,6 +193,20 @@ std::optional<FileIdentity> file_identity(std::string_view name) {
     struct stat st;
     if (::stat(host_name(name).c_str(), &st) != 0) return std::nullopt;
     return identity_from(st);
+}
+
+std::optional<FileStamp> file_stamp(std::string_view name) {
+    if (name.empty() || name.find('\0') != std::string_view::npos) return std::nullopt;
+    struct stat st;
+    if (::stat(host_name(name).c_str(), &st) != 0) return std::nullopt;
+    auto ns = [](const struct timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    return FileStamp{identity_from(st), static_cast<uint64_t>(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
+}
+
+int64_t clock_now_ns() {
+    struct timespec t;
+    ::clock_gettime(CLOCK_REALTIME, &t);
+    return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
 namespace {

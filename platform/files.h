@@ -65,6 +65,20 @@ std::optional<FileIdentity> file_identity(int fd);
 // Follows symbolic links; nothing when the name designates no file.
 std::optional<FileIdentity> file_identity(std::string_view name);
 
+// What a file or directory is like now, to tell whether it changed since:
+// its identity, size and the times of its last change (nanoseconds since
+// the epoch). Nothing when the name designates no file.
+struct FileStamp {
+    FileIdentity identity;
+    uint64_t size = 0;
+    int64_t modified_ns = 0;
+    int64_t changed_ns = 0;  // of the file's status (a rename, a touch that sets the time back)
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+std::optional<FileStamp> file_stamp(std::string_view name);
+// The host's time now, as the times of a FileStamp count it.
+int64_t clock_now_ns();
+
 // A command-line word that begins with '/' and whose first component (the
 // text up to the second '/') is an existing directory of the root, such as
 // "/tmp/out.qx": an absolute path, not an option.

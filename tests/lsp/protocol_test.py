@@ -673,6 +673,139 @@ class PullDiagnostics(ServerCase):
                           and m["params"]["uri"] == file_uri(a)])
 
 
+class WorkspaceDiagnostics(ServerCase):
+    """workspace/diagnostic over files on disk: body.q holds statements that
+    compile only inside main.q's DEFMAIN, bad.q and bad2.q include broken.q
+    (an error), cyc1.q and cyc2.q include each other, sub/deep.q has its error
+    after non-ASCII text, ok.q is open with an error in the editor only."""
+    FILES = {"main.q": "defmain\r\ninclude 'body.q'\r\n",
+             "body.q": "  x = 1\r\n",
+             "bad.q": "defmain\r\ninclude 'broken.q'\r\n",
+             "bad2.q": "defmain\r\ninclude 'broken.q'\r\n",
+             "broken.q": "  y = (\r\n",
+             "cyc1.q": "include 'cyc2.q'\r\n",
+             "cyc2.q": "include 'cyc1.q'\r\n",
+             "sub/deep.q": "defmain\r\n  s = '\u00e4\u00f6\u00fc' + )\r\n",
+             "ok.q": "defmain\r\n  x = 1\r\n",
+             ".hidden/h.q": "defmain\r\n  y = (\r\n",
+             "notes.txt": "defmain\r\n  y = (\r\n"}
+    REPORTED = {"main.q", "body.q", "bad.q", "bad2.q", "broken.q", "cyc1.q", "cyc2.q", "sub/deep.q", "ok.q"}
+
+    def setUp(self):
+        super().setUp()
+        os.makedirs(self.path("sub"))
+        os.makedirs(self.path(".hidden"))
+        for name, text in self.FILES.items():
+            write(self.path(name), text)
+
+    def begin(self):
+        c = self.new_client()
+        caps = c.initialize(self.root, capabilities={"textDocument": {"diagnostic": {}},
+                                                     "workspace": {"diagnostics": {"refreshSupport": True}}})
+        self.assertIs(caps["result"]["capabilities"]["diagnosticProvider"]["workspaceDiagnostics"], True)
+        c.open(self.path("ok.q"), "defmain\r\n  x = )\r\n", version=3)
+        return c
+
+    def pull(self, c, held=()):
+        r = c.request("workspace/diagnostic", {"previousResultIds": list(held)})["result"]
+        return {os.path.relpath(x["uri"][len("file://"):], self.root): x for x in r["items"]}
+
+    @staticmethod
+    def held(reports):
+        return [{"uri": x["uri"], "value": x["resultId"]} for x in reports.values()]
+
+    @staticmethod
+    def places(report):
+        return [(d["code"], d["range"]["start"]["line"], d["range"]["start"]["character"]) for d in report["items"]]
+
+    def test_every_file_reported_then_unchanged_until_it_changes(self):
+        c = self.begin()
+        r = self.pull(c)
+        self.assertEqual(set(r), self.REPORTED)
+        self.assertEqual({k for k, x in r.items() if x["kind"] != "full"}, set())
+        expected = {"main.q": [], "body.q": [],  # alone it would not compile: it is read through main.q
+                    "bad.q": [(55, 1, 0)], "bad2.q": [(55, 1, 0)],
+                    "broken.q": [(55, 0, 6)],  # once, though two runs find it
+                    "sub/deep.q": [(55, 1, 14)],  # 'äöü' is 6 bytes, 3 UTF-16 units
+                    "ok.q": [(55, 1, 6)]}  # the editor's text
+        self.assertEqual({k: self.places(r[k]) for k in expected}, expected)
+        self.assertEqual(r["bad.q"]["items"][0]["message"], "In broken.q, line 1, col 7: Invalid expression")
+        # Files that only include one another: the message is not lost.
+        self.assertEqual([d["code"] for d in r["cyc1.q"]["items"] + r["cyc2.q"]["items"]], [124, 124])
+        self.assertEqual({k: x["version"] for k, x in r.items() if x["version"] is not None}, {"ok.q": 3})
+        # The open document as textDocument/diagnostic reports it.
+        own = c.request("textDocument/diagnostic", {"textDocument": {"uri": file_uri(self.path("ok.q"))}})
+        self.assertEqual(own["result"]["resultId"], r["ok.q"]["resultId"])
+
+        again = self.pull(c, self.held(r))
+        self.assertEqual({k: (x["kind"], x["resultId"]) for k, x in again.items()},
+                         {k: ("unchanged", x["resultId"]) for k, x in r.items()})
+        self.assertNotIn("items", again["main.q"])
+
+        # Fixed on disk (the same size): the client is asked to pull again.
+        write(self.path("broken.q"), "  y = 1\r\n")
+        c.notify("workspace/didChangeWatchedFiles", {"changes": [{"uri": file_uri(self.path("broken.q")), "type": 2}]})
+        refresh = c.wait(lambda m: m.get("method") == "workspace/diagnostic/refresh")
+        self.assertNotIn("params", refresh)
+        c.send({"jsonrpc": "2.0", "id": refresh["id"], "result": None})
+        fixed = self.pull(c, self.held(r))
+        self.assertEqual({k for k, x in fixed.items() if x["kind"] == "full"}, {"bad.q", "bad2.q", "broken.q"})
+        self.assertEqual((fixed["bad.q"]["items"], fixed["broken.q"]["items"]), ([], []))
+        # Broken again at once, unannounced, as large as before: seen all the same.
+        write(self.path("broken.q"), "  y = (\r\n")
+        broken = self.pull(c, self.held(fixed))
+        self.assertEqual(self.places(broken["broken.q"]), [(55, 0, 6)])
+        self.assertEqual(self.places(broken["bad.q"]), [(55, 1, 0)])
+
+        # A file deleted: one empty report lets its diagnostics go.
+        os.remove(self.path("sub/deep.q"))
+        c.notify("workspace/didChangeWatchedFiles", {"changes": [{"uri": file_uri(self.path("sub/deep.q")), "type": 3}]})
+        gone = self.pull(c, self.held(broken))
+        self.assertEqual((gone["sub/deep.q"]["kind"], gone["sub/deep.q"]["items"]), ("full", []))
+        self.assertEqual(set(self.pull(c, self.held(gone))), self.REPORTED - {"sub/deep.q"})
+        self.assertEqual(c.finish(), 0)
+
+    def test_runs_kept_while_their_inputs_are_unchanged(self):
+        time.sleep(2.2)  # past the time within which a file's stamp may not show a change
+        c = self.begin()
+        c.notify("$/setTrace", {"value": "verbose"})
+
+        def checked(held=()):
+            self.pull(c, held)
+            m = c.wait(lambda m: m.get("method") == "$/logTrace" and "workspace" in m["params"]["message"])
+            return m["params"]["message"].split(", ")[1]
+
+        self.assertEqual(checked(), "9 checked")
+        self.assertEqual(checked(), "0 checked")
+        # An edit of the open document checks it alone.
+        c.change(self.path("ok.q"), "defmain\r\n  x = 2\r\n", 4)
+        self.assertEqual(checked(), "1 checked")
+        # broken.q and the two files that read it.
+        write(self.path("broken.q"), "  y = 2\r\n")
+        self.assertEqual(checked(), "3 checked")
+        c.notify("workspace/didChangeConfiguration", {"settings": {"qtav": {"defines": ["DEBUG=1"]}}})
+        c.wait(lambda m: m.get("method") == "workspace/diagnostic/refresh")
+        self.assertEqual(checked(), "9 checked")
+        self.assertEqual(c.finish(), 0)
+
+    def test_bad_requests(self):
+        c = self.begin()
+        for params in (None, {}, {"previousResultIds": 5}, {"previousResultIds": [5]},
+                       {"previousResultIds": [{"uri": 5, "value": "1"}]},
+                       {"previousResultIds": [{"uri": file_uri(self.path("ok.q"))}]},
+                       {"previousResultIds": [{"uri": file_uri(self.path("ok.q")), "value": 7}]}):
+            with self.subTest(params=params):
+                self.assertEqual(c.request("workspace/diagnostic", params)["error"]["code"], -32602)
+        # Ids of files the server does not know, of no file at all, or no
+        # longer current: passed over, every file reported in full.
+        r = self.pull(c, [{"uri": file_uri(self.path("none.q")), "value": "1"},
+                          {"uri": "untitled:Untitled-1", "value": "2"}, {"uri": "file:///%zz", "value": "3"},
+                          {"uri": file_uri(self.path("main.q")), "value": "stale"}])
+        self.assertEqual(set(r), self.REPORTED)
+        self.assertEqual({x["kind"] for x in r.values()}, {"full"})
+        self.assertEqual(c.finish(), 0)
+
+
 def span(line, start, end):
     return {"start": {"line": line, "character": start}, "end": {"line": line, "character": end}}
 
