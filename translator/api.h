@@ -141,12 +141,13 @@ struct CompileResult {
 CompileResult compile(const CompileRequest& request);
 
 // A token of the light scan: its code (run/reserved_names.h), its text as
-// the lexer holds it (names upper-cased) and the byte offset in the text
-// just past it.
+// the lexer holds it (names upper-cased), the byte offset in the text just
+// past it and that of its first byte (-1 when unknown).
 struct ScannedToken {
     uint16_t code;
     std::string_view text;
     long long end;
+    long long begin = -1;
 };
 // A constant the light scan knows from the byte offset `from` of the text
 // on (0: from its start), for the conditions of COMPILE IF: what a run's

@@ -121,18 +121,8 @@ TEST(DefinitionIndex, TheLightScanAgreesOnWhatTheFuzzerFound) {
     }
 }
 
-// The one source on which the light scan still differs, and why: an IF
-// whose branch ends at a token that starts no statement ('|' after THEN)
-// reads that token past as its end, and the enclosing IF the next one; the
-// light scan knows no statement grammar, and counts only definition words
-// and END words as the end of an IF.
-// The light-scan fuzz target (fuzz/fuzz_light_scan.cpp) still finds the two
-// differing where a NUL or a lone CR ends a line for the lexer but not for
-// the editor, inside a CONST or CDEFINE, and where a COMPILE directive stands
-// inside a constant's value (the events' value as written runs on over it).
-const std::set<std::string> LIGHT_SCAN_DIFFERS = {
-    "tests/qxdump/round_trip_cases/key_definition_behind_a_body.q",
-};
+// Sources on which the light scan may differ from the events: none now.
+const std::set<std::string> LIGHT_SCAN_DIFFERS = {};
 
 // Every source of the project that compiles (with its folder's includes):
 // the light scan, given the constants the events define, finds what the

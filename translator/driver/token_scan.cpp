@@ -179,7 +179,10 @@ void scan(std::string_view text, const std::vector<ScanConstant>& constants, boo
         if (code == TK_END_OF_FILE) break;
         const SourceState& s = in.current;
         if (text_region(*run, s.cursor) != TextRegion::Window) continue;
-        ScannedToken t{code, run->lex.token.view(), offset_of(s)};
+        const char* first = run->lex.token_start;
+        const long long begin =
+            first && text_region(*run, first) == TextRegion::Window ? s.window_offset + (first - in.window) : -1;
+        ScannedToken t{code, run->lex.token.view(), offset_of(s), begin};
         run->lex.defc_name_mode = each(t);
     }
     close_run_files(*run);
