@@ -385,6 +385,7 @@ void DefinitionScanner::feed(const Token& t) {
         // CDEFINE {line end} name [value]
         case State::CdefineName:
             if (statement_end) return;
+            keyword_line_ = t.span.line;  // a constant starts at its name
             begin_named(t, DefinitionKind::Constant, State::CdefineFirst);
             return;
         case State::CdefineFirst:
