@@ -45,6 +45,7 @@ private:
         KeysetWords,  // DEFKEYS's NEW, CLEAR ... (any name)
         Keys,
         KeyRange,
+        KeyRangeEnd,
         BodyEqual,  // the '=' a body may begin with
         Body,
         ConstName,
@@ -334,8 +335,11 @@ void DefinitionScanner::feed(const Token& t) {
                 state_ = State::Other;
             }
             return;
-        case State::KeyRange:
-            if (code == TK_MINUS) return;
+        case State::KeyRange:  // '-' after a character key makes it a range
+            state_ = code == TK_MINUS ? State::KeyRangeEnd : State::Keys;
+            if (code != TK_MINUS) feed(t);
+            return;
+        case State::KeyRangeEnd:
             state_ = State::Keys;
             if (code == TK_STRING) {
                 Definition& d = out_.definitions.back();
