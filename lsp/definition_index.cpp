@@ -390,6 +390,11 @@ void DefinitionScanner::feed(const Token& t) {
         case State::CdefineName:
             if (statement_end) return;
             keyword_line_ = t.span.line;  // a constant starts at its name
+            if (!name) {  // a CDEFINE that names nothing: the token starts a definition
+                state_ = State::StatementStart;
+                feed(t);
+                return;
+            }
             begin_named(t, DefinitionKind::Constant, State::CdefineFirst);
             return;
         case State::CdefineFirst:
