@@ -52,9 +52,9 @@ bool ExpressionEnd::feed(int code) {
             // (a text that compiles has no other); a keyword that ends
             // statements cannot stand there either. Either ends the group,
             // so that the scan of a text with an error finds its way on.
-            const bool continued = line_may_end_;
+            if (code == TK_END_OF_STATEMENT) return line_may_end_;
+            if (kind_of(code) & ENDS_STATEMENTS) return false;
             line_may_end_ = (kind_of(code) & BINARY_OP) || code == TK_COMMA;
-            if ((code == TK_END_OF_STATEMENT && !continued) || (kind_of(code) & ENDS_STATEMENTS)) return false;
             if (code == TK_LEFT_PAREN) ++depth_;
             if (code == TK_RIGHT_PAREN && --depth_ == 0) phase_ = Phase::After;
             return true;
