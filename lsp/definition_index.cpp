@@ -122,7 +122,9 @@ bool DefinitionScanner::definition_keyword(int code) {
 }
 
 void DefinitionScanner::begin(const Token& t, DefinitionKind kind, std::string name, const Span& span) {
-    Definition d{kind, std::move(name), {}, span, std::min(keyword_line_, t.span.line), t.span.line, t.span.end};
+    // A keyword from a substituted text has no line: the name's is taken.
+    const int first = keyword_line_ < 0 ? t.span.line : std::min(keyword_line_, t.span.line);
+    Definition d{kind, std::move(name), {}, span, first, t.span.line, t.span.end};
     out_.definitions.push_back(std::move(d));
     open_.push_back(out_.definitions.size() - 1);
 }
@@ -164,6 +166,7 @@ void DefinitionScanner::end_value() {
 }
 
 void DefinitionScanner::extend(const Token& t) {
+    if (t.span.line < 0) return;
     for (size_t i : open_) {
         Definition& d = out_.definitions[i];
         d.last_line = t.span.line;
@@ -459,6 +462,10 @@ DefinitionIndex scan_definitions(std::string_view text, const std::vector<ScanCo
     DefinitionScanner scanner(text, index);
     auto clamp = [&](long long offset) { return std::clamp<long long>(offset, 0, static_cast<long long>(text.size())); };
     scan_tokens(text, constants, [&](const ScannedToken& scanned) {
+        if (scanned.end < 0) {  // from a substituted text: no place, and no definition is named by it
+            scanner.feed(Token{scanned.code, std::string(scanned.text), {-1, 0, 0}});
+            return scanner.in_command_names();
+        }
         Token t{scanned.code, {}, {}, clamp(scanned.begin < 0 ? scanned.end : scanned.begin), clamp(scanned.end)};
         // The place in the editor's lines, from the byte offsets (the lexer
         // also ends a line at a NUL byte), as the events' places are made.
@@ -476,6 +483,7 @@ DefinitionIndex scan_definitions(std::string_view text, const std::vector<ScanCo
         return scanner.in_command_names();
     });
     scanner.finish();
+    std::erase_if(index.definitions, [](const Definition& d) { return d.name_span.line < 0; });
     return index;
 }
 
