@@ -79,7 +79,7 @@ private:
     DefinitionIndex& out_;
     State state_ = State::StatementStart;
     int depth_ = 0;
-    size_t value_of = 0;  // the definition whose value is being read
+    size_t value_of = 0;                           // the definition whose value is being read
     long long value_begin_ = -1, value_end_ = -1;  // its first token's first byte, its last token's end
     bool value_open = false;
     ExpressionEnd value_;
@@ -162,7 +162,8 @@ void DefinitionScanner::end_value() {
     std::string& detail = out_.definitions[value_of].detail;
     detail.clear();
     if (value_begin_ >= 0 && value_end_ >= value_begin_ && static_cast<size_t>(value_end_) <= text_.size())
-        detail.assign(text_.substr(static_cast<size_t>(value_begin_), static_cast<size_t>(value_end_ - value_begin_)));
+        detail.assign(
+            text_.substr(static_cast<size_t>(value_begin_), static_cast<size_t>(value_end_ - value_begin_)));
 }
 
 void DefinitionScanner::extend(const Token& t) {
@@ -364,9 +365,7 @@ void DefinitionScanner::feed(const Token& t) {
             }
             begin_named(t, DefinitionKind::Constant, State::ConstEquals);
             return;
-        case State::ConstEquals:
-            state_ = code == TK_EQUAL ? State::ConstValue : State::Other;
-            return;
+        case State::ConstEquals: state_ = code == TK_EQUAL ? State::ConstValue : State::Other; return;
         case State::ConstValue:
             if (!value_open) {
                 begin_value(t, State::ConstValue);
@@ -393,7 +392,8 @@ void DefinitionScanner::feed(const Token& t) {
         case State::CdefineName:
             if (statement_end) return;
             keyword_line_ = t.span.line;  // a constant starts at its name
-            if (!name) {  // a CDEFINE that names nothing: the token starts a definition
+            if (!name) {
+                // A CDEFINE that names nothing: the token starts a definition.
                 state_ = State::StatementStart;
                 feed(t);
                 return;
@@ -460,7 +460,9 @@ DefinitionIndex scan_definitions(std::string_view text, const std::vector<ScanCo
     DefinitionIndex index;
     TextLines lines(text);
     DefinitionScanner scanner(text, index);
-    auto clamp = [&](long long offset) { return std::clamp<long long>(offset, 0, static_cast<long long>(text.size())); };
+    auto clamp = [&](long long offset) {
+        return std::clamp<long long>(offset, 0, static_cast<long long>(text.size()));
+    };
     scan_tokens(text, constants, [&](const ScannedToken& scanned) {
         if (scanned.end < 0) {  // from a substituted text: no place, and no definition is named by it
             scanner.feed(Token{scanned.code, std::string(scanned.text), {-1, 0, 0}});
@@ -492,7 +494,6 @@ namespace {
 bool before(const Definition& a, const Definition& b) {
     return std::pair(a.name_span.line, a.name_span.start) < std::pair(b.name_span.line, b.name_span.start);
 }
-
 
 constexpr std::string_view INDEX_NAME = "index.q";  // the run's name for a text without a path
 
@@ -583,7 +584,6 @@ EventDefinitions definitions_from_events(std::string_view text, const std::strin
     std::stable_sort(out.index.definitions.begin(), out.index.definitions.end(), before);
     return out;
 }
-
 
 DefinitionIndex index_definitions(std::string_view text, const std::string& path) {
     EventDefinitions events = definitions_from_events(text, path);

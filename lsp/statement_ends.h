@@ -52,11 +52,11 @@ private:
         DoWhile,         // DO WHILE's condition: the list follows it directly
         LoopVariable,    // a counted loop's variable, then '='
         LoopEqual,
-        LoopBound,       // its start, limit or step
-        KeysName,        // the keyset after KEYS
-        ParseSource,     // ARG or VALUE after PARSE
-        ParseValue,      // PARSE VALUE's expression, up to WITH
-        ParseTemplate,   // up to the line end
+        LoopBound,      // its start, limit or step
+        KeysName,       // the keyset after KEYS
+        ParseSource,    // ARG or VALUE after PARSE
+        ParseValue,     // PARSE VALUE's expression, up to WITH
+        ParseTemplate,  // up to the line end
     };
     struct Block {
         bool is_if;
