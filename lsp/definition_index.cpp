@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "lsp/document_store.h"
+#include "lsp/statement_ends.h"
 #include "lsp/text_lines.h"
 #include "translator/api.h"
 #include "translator/run/reserved_names.h"
@@ -18,13 +19,15 @@ struct Token {
     int code;
     std::string text;
     Span span;
+    long long begin = -1, end = -1;  // byte offsets in the text
 };
 
-// The parser's view of the token stream: enough of the definition grammar
-// to find names, parameter lists and values.
+// The parser's view of the token stream: the definition grammar, enough
+// of it to find names, parameter lists and values, and the statement
+// grammar of the bodies (StatementReader) to know where each ends.
 class DefinitionScanner {
 public:
-    DefinitionScanner(std::string_view text, DefinitionIndex& out) : lines_(text), out_(out) {}
+    DefinitionScanner(std::string_view text, DefinitionIndex& out) : text_(text), lines_(text), out_(out) {}
     void feed(const Token& t);
     // Whether the names that follow are DEFC's command names.
     bool in_command_names() const { return state_ == State::CommandNames || state_ == State::CommandComma; }
@@ -32,44 +35,58 @@ public:
 
 private:
     enum class State {
-        StatementStart,
-        Other,
+        StatementStart,  // the definitions' loop: a definition keyword begins one
+        Other,           // after an error: on to the next definition keyword
         ProcName,
         Params,
         CommandNames,
         CommandComma,
         KeysetName,
+        KeysetWords,  // DEFKEYS's NEW, CLEAR ... (any name)
         Keys,
         KeyRange,
+        KeyRangeEnd,
+        BodyEqual,  // the '=' a body may begin with
+        Body,
         ConstName,
         ConstEquals,
         ConstValue,
-        ConstNext,  // after a CONST's value: the next line may name another
+        ConstNext,  // after a CONST's value: ',' or a name defines another
         CdefineName,
+        CdefineFirst,  // the token after the name: a value, or the line end
         CdefineValue,
-        Universals,     // a universal's name follows
-        UniversalNext,  // after one: ',' or another UNIVERSAL goes on
-        IncludeName
+        SetName,  // SET's setting, its '=' and its number
+        SetValue,
+        CommentValue,  // EA_COMMENT's value
+        IncludeName,
+        IncludeValue,
     };
     void begin(const Token& t, DefinitionKind kind, std::string name, const Span& span);
     // A definition named by this token, then on to `next`; a token that is
     // no name ends the definition's grammar (false).
     bool begin_named(const Token& t, DefinitionKind kind, State next);
-    void end_value(const Span& until);
+    void begin_body(bool returns_value, State first);
+    void begin_value(const Token& t, State next);
+    void end_value();
+    void definition_start(const Token& t);
+    void body_token(const Token& t);
     static bool entry_keyword(int code);
     static bool definition_keyword(int code);
-    static bool ignored_setting(int code);
-    bool in_block_end(const Token& t);
+    void extend(const Token& t);
+    void add_include(const Token& t);
+    std::string_view text_;
     TextLines lines_;
     DefinitionIndex& out_;
     State state_ = State::StatementStart;
     int depth_ = 0;
-    size_t value_of = 0;  // the definition whose value is being read
-    Span value_start{}, value_end{};  // the token before the value, the value's last
+    size_t value_of = 0;                           // the definition whose value is being read
+    long long value_begin_ = -1, value_end_ = -1;  // its first token's first byte, its last token's end
     bool value_open = false;
-    int keyword_line_ = 0;      // of the definition keyword being read
-    int blocks_ = 0;            // IFs and loops open in the body
+    ExpressionEnd value_;
+    int keyword_line_ = 0;       // of the definition keyword being read
     bool key_expected_ = false;  // in a DEF's keys: at the start or after a ','
+    std::optional<StatementReader> body_;
+    bool include_keyword_ = false;  // the body's last token was INCLUDE
 
     std::vector<size_t> open_;  // definitions whose extent is still growing
 };
@@ -87,12 +104,6 @@ bool DefinitionScanner::entry_keyword(int code) {
     }
 }
 
-// The setting names a UNIVERSAL line accepts and ignores.
-bool DefinitionScanner::ignored_setting(int code) {
-    return code == TK_CENTER_SEARCH || code == TK_CENTERSEARCH || code == TK_JOIN_AFTER_WRAP ||
-           code == TK_JOINAFTERWRAP || code == TK_TWO_SPACES || code == TK_TWOSPACES;
-}
-
 bool DefinitionScanner::definition_keyword(int code) {
     switch (code) {
         case TK_DEFPROC:
@@ -103,35 +114,17 @@ bool DefinitionScanner::definition_keyword(int code) {
         case TK_DEFINE:
         case TK_CDEFINE:
         case TK_SET:
-        case TK_EA_COMMENT: return true;
+        case TK_EA_COMMENT:
+        case TK_INCLUDE:
+        case TK_TRYINCLUDE: return true;
         default: return entry_keyword(code);
     }
 }
 
-// A body's IF and loops: the word that ends the last branch of an IF is
-// read past whatever it is, so a definition keyword there begins nothing;
-// true when the token was such a word.
-bool DefinitionScanner::in_block_end(const Token& t) {
-    if (state_ != State::StatementStart && state_ != State::Other) return false;
-    const int code = t.code;
-    if (state_ == State::StatementStart &&
-        (code == TK_IF || code == TK_WHILE || code == TK_LOOP || code == TK_DO || code == TK_FOR)) {
-        blocks_++;
-        return false;
-    }
-    if (blocks_ == 0 || code < 32 || !(token_kind(code) & ENDS_STATEMENTS) || code == TK_ELSE || code == TK_ELSEIF)
-        return false;
-    --blocks_;
-    for (size_t i : open_) {
-        out_.definitions[i].last_line = t.span.line;
-        out_.definitions[i].last_column = t.span.end;
-    }
-    state_ = State::Other;
-    return true;
-}
-
 void DefinitionScanner::begin(const Token& t, DefinitionKind kind, std::string name, const Span& span) {
-    Definition d{kind, std::move(name), {}, span, std::min(keyword_line_, t.span.line), t.span.line, t.span.end};
+    // A keyword from a substituted text has no line: the name's is taken.
+    const int first = keyword_line_ < 0 ? t.span.line : std::min(keyword_line_, t.span.line);
+    Definition d{kind, std::move(name), {}, span, first, t.span.line, t.span.end};
     out_.definitions.push_back(std::move(d));
     open_.push_back(out_.definitions.size() - 1);
 }
@@ -146,91 +139,128 @@ bool DefinitionScanner::begin_named(const Token& t, DefinitionKind kind, State n
     return true;
 }
 
-void DefinitionScanner::end_value(const Span& until) {
+void DefinitionScanner::begin_body(bool returns_value, State first) {
+    body_.emplace(returns_value);
+    state_ = first;
+}
+
+// A constant's value begins with this token.
+void DefinitionScanner::begin_value(const Token& t, State next) {
+    value_of = out_.definitions.size() - 1;
+    value_begin_ = t.begin;
+    value_end_ = t.end;
+    value_open = true;
+    value_ = ExpressionEnd();
+    value_.feed(t.code);
+    state_ = next;
+}
+
+// The value as written: from its first token to the end of its last.
+void DefinitionScanner::end_value() {
     if (!value_open) return;
     value_open = false;
-    std::string_view line = lines_.line(static_cast<size_t>(value_start.line));
-    size_t from = static_cast<size_t>(value_start.end);
-    size_t to = until.line == value_start.line ? static_cast<size_t>(until.start) : line.size();
-    // The value ends with its last token (a NUL the lexer ends the line at
-    // is no part of it).
-    if (value_end.line == value_start.line && value_end.end > value_start.end)
-        to = std::min(to, static_cast<size_t>(value_end.end));
-    if (from > line.size()) from = line.size();
-    if (to > line.size() || to < from) to = line.size();
-    std::string_view v = line.substr(from, to - from);
-    while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
-    while (!v.empty() && (v.back() == ' ' || v.back() == '\t')) v.remove_suffix(1);
-    out_.definitions[value_of].detail = v;
+    std::string& detail = out_.definitions[value_of].detail;
+    detail.clear();
+    if (value_begin_ >= 0 && value_end_ >= value_begin_ && static_cast<size_t>(value_end_) <= text_.size())
+        detail.assign(
+            text_.substr(static_cast<size_t>(value_begin_), static_cast<size_t>(value_end_ - value_begin_)));
+}
+
+void DefinitionScanner::extend(const Token& t) {
+    if (t.span.line < 0) return;
+    for (size_t i : open_) {
+        Definition& d = out_.definitions[i];
+        d.last_line = t.span.line;
+        d.last_column = t.span.end;
+    }
+}
+
+// A token of a body: the statement grammar says whether the body goes on.
+void DefinitionScanner::body_token(const Token& t) {
+    if (!body_->feed(t.code)) {
+        body_.reset();
+        state_ = State::StatementStart;
+        feed(t);
+        return;
+    }
+    if (t.code == TK_END_OF_STATEMENT) return;
+    extend(t);
+    // INCLUDE stands in a body only at a statement's start.
+    if (include_keyword_ && t.code == TK_STRING) add_include(t);
+    include_keyword_ = t.code == TK_INCLUDE;
+    if (include_keyword_) keyword_line_ = t.span.line;
+    if (body_->declared_universal()) {
+        Definition d{DefinitionKind::Universal, t.text, {}, t.span, t.span.line, t.span.line, t.span.end};
+        out_.definitions.push_back(std::move(d));
+    }
+}
+
+// definitions := { definition }: what a keyword begins.
+void DefinitionScanner::definition_start(const Token& t) {
+    const int code = t.code;
+    if (!definition_keyword(code)) {
+        state_ = State::Other;
+        return;
+    }
+    // Every definition keyword ends the extent of the ones before.
+    for (size_t i : open_) {
+        Definition& d = out_.definitions[i];
+        if (t.span.line > d.first_line) {
+            d.last_line = t.span.line - 1;
+            d.last_column = static_cast<int>(lines_.line(static_cast<size_t>(d.last_line)).size());
+        }
+    }
+    open_.clear();
+    // A definition begun by a later name starts at its keyword.
+    keyword_line_ = t.span.line;
+    if (entry_keyword(code)) {
+        begin(t, DefinitionKind::Entry, t.text, t.span);
+        begin_body(code == TK_DEFLOAD, State::Body);
+        return;
+    }
+    switch (code) {
+        case TK_DEFPROC: state_ = State::ProcName; break;
+        case TK_DEFC: state_ = State::CommandNames; break;
+        case TK_DEFKEYS: state_ = State::KeysetName; break;
+        case TK_DEF:
+            state_ = State::Keys;
+            key_expected_ = true;
+            break;
+        case TK_CONST:
+        case TK_DEFINE: state_ = State::ConstName; break;
+        case TK_CDEFINE: state_ = State::CdefineName; break;
+        case TK_SET: state_ = State::SetName; break;
+        case TK_EA_COMMENT:
+            value_ = ExpressionEnd();
+            state_ = State::CommentValue;
+            break;
+        case TK_INCLUDE: state_ = State::IncludeName; break;
+        default:  // TRYINCLUDE
+            value_ = ExpressionEnd();
+            state_ = State::IncludeValue;
+            break;
+    }
 }
 
 void DefinitionScanner::feed(const Token& t) {
     const int code = t.code;
     const bool statement_end = code == TK_END_OF_STATEMENT;
-    if (statement_end || code == TK_END_OF_FILE) {
-        if (state_ == State::ConstValue || state_ == State::CdefineValue) end_value(t.span);
-        // CONST and DEFINE read on over line ends: after a ',' to the next
-        // name, after a value to a line that starts with a name.
-        // A parameter list reads on over line ends too.
-        if (statement_end && state_ == State::Params && depth_ > 0) return;
-        // So do a UNIVERSAL line and a DEF's keys after a ','.
-        if (statement_end && (state_ == State::Universals || (state_ == State::Keys && key_expected_))) return;
-        const bool constants_go_on =
-            state_ == State::ConstName || state_ == State::ConstValue || state_ == State::ConstNext;
-        state_ = statement_end && constants_go_on
-                     ? (state_ == State::ConstName ? State::ConstName : State::ConstNext)
-                     : State::StatementStart;
+    if (code == TK_END_OF_FILE) {
+        end_value();
         return;
     }
-    if (state_ == State::ConstNext) state_ = code == TK_IDENTIFIER ? State::ConstName : State::StatementStart;
-    if (in_block_end(t)) return;
-    // Every top-level definition keyword ends the extent of the ones before.
-    if (state_ == State::StatementStart && definition_keyword(code)) {
-        for (size_t i : open_) {
-            Definition& d = out_.definitions[i];
-            if (t.span.line > d.first_line) {
-                d.last_line = t.span.line - 1;
-                d.last_column = static_cast<int>(lines_.line(static_cast<size_t>(d.last_line)).size());
-            }
-        }
-        open_.clear();
-    }
-    auto extend = [&] {
-        for (size_t i : open_) {
-            Definition& d = out_.definitions[i];
-            d.last_line = t.span.line;
-            d.last_column = t.span.end;
-        }
-    };
-    extend();
+    if (state_ != State::Body && state_ != State::StatementStart && state_ != State::Other && !statement_end)
+        extend(t);
     const bool name = code == TK_IDENTIFIER;
     switch (state_) {
         case State::StatementStart:
         case State::Other:
-            state_ = State::Other;
-            // A definition begun by a later name starts at its keyword.
-            keyword_line_ = t.span.line;
-            if (entry_keyword(code)) {
-                begin(t, DefinitionKind::Entry, t.text, t.span);
-            } else if (code >= 32) {
-                switch (code) {
-                    case TK_DEFPROC: state_ = State::ProcName; break;
-                    case TK_DEFC: state_ = State::CommandNames; break;
-                    case TK_DEFKEYS: state_ = State::KeysetName; break;
-                    case TK_DEF:
-                        state_ = State::Keys;
-                        key_expected_ = true;
-                        break;
-                    case TK_CONST:
-                    case TK_DEFINE: state_ = State::ConstName; break;
-                    case TK_CDEFINE: state_ = State::CdefineName; break;
-                    case TK_UNIVERSAL: state_ = State::Universals; break;
-                    // A TRYINCLUDE's file may be missing, which only opening
-                    // it tells: the scan lists INCLUDE alone.
-                    case TK_INCLUDE: state_ = State::IncludeName; break;
-                    default: break;
-                }
-            }
+            if (!statement_end) definition_start(t);
+            return;
+        case State::Body: body_token(t); return;
+        case State::BodyEqual:
+            state_ = State::Body;
+            if (code != TK_EQUAL) body_token(t);
             return;
         case State::ProcName:
             if (begin_named(t, DefinitionKind::Procedure, State::Params)) depth_ = 0;
@@ -243,13 +273,14 @@ void DefinitionScanner::feed(const Token& t) {
                 return;
             }
             if (depth_ == 0) {  // no parameters: the token begins the body
-                state_ = State::Other;
+                begin_body(true, State::BodyEqual);
                 feed(t);
                 return;
             }
+            if (statement_end) return;  // the list reads on over line ends
             if (code == TK_RIGHT_PAREN) {
                 detail += ")";
-                state_ = State::Other;
+                begin_body(true, State::BodyEqual);
                 return;
             }
             // Written with ", " between the parameters, as the translator
@@ -274,23 +305,27 @@ void DefinitionScanner::feed(const Token& t) {
                 state_ = State::CommandNames;
                 return;
             }
-            // Anything else starts the body: a keyword there is read as one.
-            state_ = State::Other;
+            begin_body(true, State::BodyEqual);
             feed(t);
             return;
         case State::KeysetName:
-            if (name) {
-                begin(t, DefinitionKind::Keyset, t.text, t.span);
-            }
-            state_ = State::Other;
+            if (name) begin(t, DefinitionKind::Keyset, t.text, t.span);
+            state_ = name ? State::KeysetWords : State::Other;
             return;
+        case State::KeysetWords:
+            if (name || code == TK_OVERLAY) return;
+            state_ = State::StatementStart;
+            feed(t);
+            return;
+        // keys := key { ',' key }: one line end may stand before each key
         case State::Keys:
-            if (code == TK_COMMA) {
+            if (statement_end && key_expected_) return;
+            if (code == TK_COMMA && !key_expected_) {
                 key_expected_ = true;
                 return;
             }
-            if (!key_expected_) {  // a key after another with no ',' starts the body
-                state_ = State::Other;
+            if (!key_expected_) {  // no ',' after a key: the body begins
+                begin_body(false, State::BodyEqual);
                 feed(t);
                 return;
             }
@@ -304,107 +339,111 @@ void DefinitionScanner::feed(const Token& t) {
                 state_ = State::Other;
             }
             return;
-        case State::KeyRange:
-            if (code == TK_MINUS) return;
+        case State::KeyRange:  // '-' after a character key makes it a range
+            state_ = code == TK_MINUS ? State::KeyRangeEnd : State::Keys;
+            if (code != TK_MINUS) feed(t);
+            return;
+        case State::KeyRangeEnd:
+            state_ = State::Keys;
             if (code == TK_STRING) {
                 Definition& d = out_.definitions.back();
                 d.name += "-'" + t.text + "'";
                 d.name_span.end = t.span.end;
-                state_ = State::Keys;
                 return;
             }
-            key_expected_ = code == TK_COMMA;
-            state_ = key_expected_ ? State::Keys : State::Other;
+            feed(t);
             return;
+        // constants := (CONST | DEFINE) {line end} name '=' value { [','] name '=' value }
         case State::ConstName:
+            if (statement_end) return;
             keyword_line_ = t.span.line;  // each constant of a CONST starts at its name
-            if (code != TK_IDENTIFIER) {
-                // A CONST that names nothing more: the token starts a statement.
+            if (!name) {
+                // A CONST that names nothing more: the token starts a definition.
                 state_ = State::StatementStart;
                 feed(t);
                 return;
             }
             begin_named(t, DefinitionKind::Constant, State::ConstEquals);
             return;
-        case State::ConstEquals:
-            if (code != TK_EQUAL) {
-                state_ = State::Other;
-                return;
-            }
-            value_of = out_.definitions.size() - 1;
-            value_start = value_end = t.span;
-            value_open = true;
-            depth_ = 0;
-            state_ = State::ConstValue;
-            return;
+        case State::ConstEquals: state_ = code == TK_EQUAL ? State::ConstValue : State::Other; return;
         case State::ConstValue:
-            if (!(code == TK_COMMA && depth_ == 0)) value_end = t.span;
-            if (code == TK_LEFT_PAREN) ++depth_;
-            if (code == TK_RIGHT_PAREN && depth_ > 0) --depth_;
-            if (code == TK_COMMA && depth_ == 0) {
-                end_value(t.span);
-                state_ = State::ConstName;
-            }
-            return;
-        case State::CdefineName:
-            if (begin_named(t, DefinitionKind::Constant, State::CdefineValue)) {
-                value_of = out_.definitions.size() - 1;
-                value_start = value_end = t.span;
-                value_open = true;
-            }
-            return;
-        case State::CdefineValue: value_end = t.span; return;
-        case State::ConstNext: return;
-        case State::Universals:
-            if (name) {
-                Definition d{DefinitionKind::Universal, t.text, {}, t.span, t.span.line, t.span.line, t.span.end};
-                out_.definitions.push_back(std::move(d));
-                state_ = State::UniversalNext;
-            } else if (!ignored_setting(code)) {
-                state_ = State::Other;
-            } else {
-                state_ = State::UniversalNext;
-            }
-            return;
-        case State::UniversalNext:
-            // A name after another with no ',' between starts the body's
-            // statements; UNIVERSAL on the same line declares more.
-            if (code == TK_COMMA || code == TK_UNIVERSAL) {
-                state_ = State::Universals;
+            if (!value_open) {
+                begin_value(t, State::ConstValue);
                 return;
             }
-            state_ = State::Other;
+            if (value_.feed(code)) {
+                if (!statement_end) value_end_ = t.end;
+                return;
+            }
+            end_value();
+            state_ = State::ConstNext;
+            feed(t);
+            return;
+        case State::ConstNext:
+            if (statement_end) return;
+            if (code == TK_COMMA) {
+                state_ = State::ConstName;
+                return;
+            }
+            state_ = name ? State::ConstName : State::StatementStart;
+            feed(t);
+            return;
+        // CDEFINE {line end} name [value]
+        case State::CdefineName:
+            if (statement_end) return;
+            keyword_line_ = t.span.line;  // a constant starts at its name
+            if (!name) {
+                // A CDEFINE that names nothing: the token starts a definition.
+                state_ = State::StatementStart;
+                feed(t);
+                return;
+            }
+            begin_named(t, DefinitionKind::Constant, State::CdefineFirst);
+            return;
+        case State::CdefineFirst:
+            if (statement_end) {
+                state_ = State::StatementStart;
+                return;
+            }
+            begin_value(t, State::CdefineValue);
+            return;
+        case State::CdefineValue:
+            if (value_.feed(code)) {
+                if (!statement_end) value_end_ = t.end;
+                return;
+            }
+            end_value();
+            state_ = State::StatementStart;
+            feed(t);
+            return;
+        // SET name ['='] NUMBER
+        case State::SetName: state_ = State::SetValue; return;
+        case State::SetValue:
+            if (code != TK_EQUAL) state_ = State::StatementStart;
+            return;
+        case State::CommentValue:
+        case State::IncludeValue:
+            if (value_.feed(code)) return;
+            state_ = State::StatementStart;
             feed(t);
             return;
         case State::IncludeName:
-            if (code == TK_STRING) {
-                Definition d{DefinitionKind::Include, t.text,      t.text,    t.span,
-                             keyword_line_,           t.span.line, t.span.end};
-                out_.definitions.push_back(std::move(d));
-            }
-            state_ = State::Other;
+            // A TRYINCLUDE's file may be missing, which only opening it
+            // tells: the scan lists INCLUDE alone.
+            if (code == TK_STRING) add_include(t);
+            value_ = ExpressionEnd();
+            value_.feed(code);
+            state_ = State::IncludeValue;
             return;
     }
 }
 
-void DefinitionScanner::finish() {
-    if (value_open) end_value({static_cast<int>(lines_.count()), 0, 0});
+void DefinitionScanner::add_include(const Token& t) {
+    Definition d{DefinitionKind::Include, t.text, t.text, t.span, keyword_line_, t.span.line, t.span.end};
+    out_.definitions.push_back(std::move(d));
 }
 
-// The first column of a token that ends at `end_column`: the name's length
-// back for names, else the first byte after the previous token that is no
-// blank.
-int token_start(const Token& t, std::string_view line, int end_column, int previous_end) {
-    if (t.code == TK_IDENTIFIER || t.code >= 32) {
-        int start = end_column - static_cast<int>(t.text.size());
-        if (start >= 0) return start;
-    }
-    int start = previous_end;
-    while (start < end_column && start < static_cast<int>(line.size()) &&
-           (line[start] == ' ' || line[start] == '\t'))
-        ++start;
-    return start < end_column ? start : std::max(0, end_column - 1);
-}
+void DefinitionScanner::finish() { end_value(); }
 
 }  // namespace
 
@@ -421,34 +460,32 @@ DefinitionIndex scan_definitions(std::string_view text, const std::vector<ScanCo
     DefinitionIndex index;
     TextLines lines(text);
     DefinitionScanner scanner(text, index);
-    int previous_line = -1, previous_end = 0;
+    auto clamp = [&](long long offset) {
+        return std::clamp<long long>(offset, 0, static_cast<long long>(text.size()));
+    };
     scan_tokens(text, constants, [&](const ScannedToken& scanned) {
-        Token t{scanned.code, {}, {}};
-        // The place in the editor's lines: from the byte offset of the
-        // cursor, since the lexer also ends a line at a NUL byte.
-        long long offset = std::clamp<long long>(scanned.end, 0, static_cast<long long>(text.size()));
-        auto [at_line, at_column] = lines.position(static_cast<size_t>(offset));
-        int line = static_cast<int>(at_line);
-        int end = static_cast<int>(at_column);
-        if (t.code != TK_END_OF_STATEMENT) {
-            t.text.assign(scanned.text);
-            if (line != previous_line) previous_end = 0;
-            std::string_view l = lines.line(static_cast<size_t>(std::max(line, 0)));
-            t.span = {line, token_start(t, l, end, previous_end), end};
-            if (t.code == TK_IDENTIFIER || t.code >= 32) {
-                // The lexer upper-cases names; show them as written.
-                size_t from = static_cast<size_t>(t.span.start);
-                if (from + t.text.size() <= l.size()) t.text.assign(l.substr(from, t.text.size()));
-            }
-            previous_line = line;
-            previous_end = end;
+        if (scanned.end < 0) {  // from a substituted text: no place, and no definition is named by it
+            scanner.feed(Token{scanned.code, std::string(scanned.text), {-1, 0, 0}});
+            return scanner.in_command_names();
+        }
+        Token t{scanned.code, {}, {}, clamp(scanned.begin < 0 ? scanned.end : scanned.begin), clamp(scanned.end)};
+        // The place in the editor's lines, from the byte offsets (the lexer
+        // also ends a line at a NUL byte), as the events' places are made.
+        auto [line, start] = lines.position(static_cast<size_t>(t.begin));
+        auto [end_line, end] = lines.position(static_cast<size_t>(t.end));
+        t.span = {static_cast<int>(line), static_cast<int>(start),
+                  static_cast<int>(end_line == line ? end : start)};
+        if (t.code == TK_IDENTIFIER || t.code >= 32) {
+            // The lexer upper-cases names; show them as written.
+            t.text.assign(text.substr(static_cast<size_t>(t.begin), static_cast<size_t>(t.end - t.begin)));
         } else {
-            t.span = {line, end, end};
+            t.text.assign(scanned.text);
         }
         scanner.feed(t);
         return scanner.in_command_names();
     });
     scanner.finish();
+    std::erase_if(index.definitions, [](const Definition& d) { return d.name_span.line < 0; });
     return index;
 }
 
@@ -457,7 +494,6 @@ namespace {
 bool before(const Definition& a, const Definition& b) {
     return std::pair(a.name_span.line, a.name_span.start) < std::pair(b.name_span.line, b.name_span.start);
 }
-
 
 constexpr std::string_view INDEX_NAME = "index.q";  // the run's name for a text without a path
 
@@ -548,7 +584,6 @@ EventDefinitions definitions_from_events(std::string_view text, const std::strin
     std::stable_sort(out.index.definitions.begin(), out.index.definitions.end(), before);
     return out;
 }
-
 
 DefinitionIndex index_definitions(std::string_view text, const std::string& path) {
     EventDefinitions events = definitions_from_events(text, path);

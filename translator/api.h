@@ -141,12 +141,14 @@ struct CompileResult {
 CompileResult compile(const CompileRequest& request);
 
 // A token of the light scan: its code (run/reserved_names.h), its text as
-// the lexer holds it (names upper-cased) and the byte offset in the text
-// just past it.
+// the lexer holds it (names upper-cased), the byte offset in the text just
+// past it and that of its first byte (-1 when unknown). A token of the text
+// a '$' name substitutes has both offsets -1.
 struct ScannedToken {
     uint16_t code;
     std::string_view text;
     long long end;
+    long long begin = -1;
 };
 // A constant the light scan knows from the byte offset `from` of the text
 // on (0: from its start), for the conditions of COMPILE IF: what a run's
@@ -162,7 +164,8 @@ struct ScanConstant {
 // ENDIF: their conditions are read against `constants`, and the tokens of
 // the branches not taken are passed over as the translator passes them.
 // `each` is called for every other token, and says whether the names that
-// follow are read as DEFC reads its command names.
+// follow are read as DEFC reads its command names. The tokens of the
+// substituted text of a '$' name come too, without a place.
 void scan_tokens(std::string_view text, const std::vector<ScanConstant>& constants,
                  const std::function<bool(const ScannedToken&)>& each);
 // The same scan with every branch of every COMPILE IF group read, whatever

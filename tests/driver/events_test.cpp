@@ -157,6 +157,31 @@ TEST_F(Events, ConstantsOnFollowingLinesUniversalsAndLocals) {
     EXPECT_EQ(l[1]->number, 8202);
 }
 
+// A constant's value as written runs from its first token to the end of
+// its last: a COMPILE directive read after the value, or a '$' name whose
+// text opens a comment, is no part of it; a directive between two of its
+// tokens is.
+TEST_F(Events, ValueAsWrittenEndsAtItsLastToken) {
+    held["/src/a.q"] =
+        "const A = 1 compile if 1\n"
+        "compile endif\n"
+        "const B = 2 +\n"
+        "compile if 1\n"
+        "  3\n"
+        "compile endif\n"
+        "const C = '/*'\n"
+        "const D = 4 $C comment */\n";
+    compile_held();
+    ASSERT_EQ(result.status, 0) << result.standard_output;
+    const std::vector<const Event*> c = of(EventType::ConstantDefined);
+    ASSERT_EQ(c.size(), 4u);
+    EXPECT_EQ(text_of(c[0]->body), "1");
+    EXPECT_EQ(text_of(c[1]->body), "2 +\ncompile if 1\n  3");
+    EXPECT_EQ(c[1]->text, "5");
+    EXPECT_EQ(text_of(c[2]->body), "'/*'");
+    EXPECT_EQ(text_of(c[3]->body), "4");
+}
+
 TEST_F(Events, PooledTextsAndLinkEntriesInTheirOrder) {
     held["/src/a.q"] = "defproc p\r\n  sayerror 'hi'\r\n";
     compile_held();

@@ -121,18 +121,45 @@ TEST(DefinitionIndex, TheLightScanAgreesOnWhatTheFuzzerFound) {
     }
 }
 
-// The one source on which the light scan still differs, and why: an IF
-// whose branch ends at a token that starts no statement ('|' after THEN)
-// reads that token past as its end, and the enclosing IF the next one; the
-// light scan knows no statement grammar, and counts only definition words
-// and END words as the end of an IF.
-// The light-scan fuzz target (fuzz/fuzz_light_scan.cpp) still finds the two
-// differing where a NUL or a lone CR ends a line for the lexer but not for
-// the editor, inside a CONST or CDEFINE, and where a COMPILE directive stands
-// inside a constant's value (the events' value as written runs on over it).
-const std::set<std::string> LIGHT_SCAN_DIFFERS = {
-    "tests/qxdump/round_trip_cases/key_definition_behind_a_body.q",
-};
+// Where a body's statement list ends decides whether a definition keyword
+// begins a definition: an IF reads the token that ends its last branch
+// past, whatever it is. Each text compiles; the names are worked out from
+// the statement grammar, and the events and the light scan must both give
+// them.
+TEST(DefinitionIndex, AnIfReadsTheTokenThatEndsItsBranchPast) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> names;
+    };
+    const std::vector<Case> cases = {
+        // '|' starts no statement: the IF ends there, the DEFPROC begins p.
+        {"defmain\n  if 1 then |\ndefproc p\n", {"defmain", "p"}},
+        // The branch ends at DEFPROC itself: read past, it begins nothing.
+        {"defmain\n  if 1 then\n    x = 1\ndefproc\n  y = 2\n", {"defmain"}},
+        // LEAVE takes nothing: the name after it ends the IF; the loop goes on.
+        {"defmain\n  loop\n    if 1 then leave stray\n  endloop\ndefproc p\n", {"defmain", "p"}},
+        // A RETURN in a procedure takes a value, here two joined texts.
+        {"defproc p\n  if 1 then return 'v' 'w'\n  endif\ndefproc q\n", {"p", "q"}},
+        // In DEFMAIN it takes none: the name ends the IF, ENDIF ends the body.
+        {"defmain\n  if 1 then return stray\n  x = 1\ndefproc q\n", {"defmain", "q"}},
+        // Two IFs: DEFPROC ends the inner one, its name the outer one.
+        {"defmain\n  if 1 then\n    if 2 then\ndefproc p\n  x = 1\ndefproc q\n", {"defmain", "q"}},
+        // A parenthesised value runs over a line end after an operator.
+        {"defmain\n  if 1 then x = (1 +\n 2) endif\ndefproc p\n", {"defmain", "p"}},
+    };
+    for (const Case& c : cases) {
+        const EventDefinitions events = definitions_from_events(c.text);
+        ASSERT_EQ(events.covered, c.text.size()) << c.text;
+        std::vector<std::string> from_events, from_scan;
+        for (const Definition& d : events.index.definitions) from_events.push_back(d.name);
+        for (const Definition& d : scan_definitions(c.text, events.constants).definitions) from_scan.push_back(d.name);
+        EXPECT_EQ(from_events, c.names) << c.text;
+        EXPECT_EQ(from_scan, c.names) << c.text;
+    }
+}
+
+// Sources on which the light scan may differ from the events: none now.
+const std::set<std::string> LIGHT_SCAN_DIFFERS = {};
 
 // Every source of the project that compiles (with its folder's includes):
 // the light scan, given the constants the events define, finds what the
@@ -141,7 +168,8 @@ TEST(DefinitionIndex, TheLightScanAgreesWithTheEventsOnEverySourceThatCompiles) 
     const fs::path root = QTAV_SOURCE_DIR;
     int compared = 0;
     for (const char* folder :
-         {"examples", "tests/macro_set/source", "tests/qxdump/round_trip_cases", "tests/editor", "fuzz/corpus"}) {
+         {"examples", "tests/macro_set/source", "tests/qxdump/round_trip_cases", "tests/editor", "fuzz/corpus",
+          "tests/fuzz_findings"}) {
         if (!fs::exists(root / folder)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
             if (!entry.is_regular_file() || entry.path().extension() != ".q") continue;
@@ -150,9 +178,14 @@ TEST(DefinitionIndex, TheLightScanAgreesWithTheEventsOnEverySourceThatCompiles) 
             request.working_directory = entry.path().parent_path().string();
             request.main_file = entry.path().filename().string();
             request.check_only = true;
-            if (compile(request).status != 0) continue;
-            ++compared;
             const std::string name = fs::relative(entry.path(), root).string();
+            // The light-scan findings are kept because they compile.
+            const int status = compile(request).status;
+            if (name.starts_with("tests/fuzz_findings/light_scan/")) {
+                EXPECT_EQ(status, 0) << name;
+            }
+            if (status != 0) continue;
+            ++compared;
             const EventDefinitions events = definitions_from_events(text, entry.path().string());
             EXPECT_EQ(events.covered, text.size()) << name;
             const auto light = lines_of(scan_definitions(text, events.constants));

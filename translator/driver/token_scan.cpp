@@ -178,8 +178,18 @@ void scan(std::string_view text, const std::vector<ScanConstant>& constants, boo
         last_cursor = in.current.cursor;
         if (code == TK_END_OF_FILE) break;
         const SourceState& s = in.current;
-        if (text_region(*run, s.cursor) != TextRegion::Window) continue;
-        ScannedToken t{code, run->lex.token.view(), offset_of(s)};
+        const TextRegion region = text_region(*run, s.cursor);
+        if (region == TextRegion::Substitution && follow_groups) {
+            // A token of a constant's substituted text: its code counts for
+            // the grammar, but it has no place in the text.
+            run->lex.defc_name_mode = each(ScannedToken{code, run->lex.token.view(), -1, -1});
+            continue;
+        }
+        if (region != TextRegion::Window) continue;
+        const char* first = run->lex.token_start;
+        const long long begin =
+            first && text_region(*run, first) == TextRegion::Window ? s.window_offset + (first - in.window) : -1;
+        ScannedToken t{code, run->lex.token.view(), offset_of(s), begin};
         run->lex.defc_name_mode = each(t);
     }
     close_run_files(*run);

@@ -714,8 +714,15 @@ int read_token(CompileRun& run) {
     }
 }
 
+// The lexer reads tokens of its own inside a read: a directive's words and
+// condition, the name after '$'. They are noted as tokens, but the parser's
+// current token (and so the one before the next) stays the one it was
+// handed last: a span that ends at the last token of a constant's value
+// must not run on over a directive read after it.
 [[gnu::noinline]] int read_recorded_token(CompileRun& run) {
+    const SourceSpan handed = run.events.token;
     const int code = read_token(run);
+    run.events.token = handed;
     note_token(run, code);
     return code;
 }
