@@ -232,16 +232,14 @@ NameRun name_run(const std::string& main, Workspace& ws, const std::map<std::str
         if (p != main) run.files.push_back(p);
     int definition = 0;
     std::set<std::string> seen;  // locals and parameters met so far: the first is the declaration
+    for (const TokenRecord& t : result.tokens)
+        if (t.file >= 0 && static_cast<size_t>(t.file) < paths.size() && paths[static_cast<size_t>(t.file)] == main)
+            run.tokens.push_back({t.begin, t.end(), t.code});
     for (const Event& e : result.events) {
         if (renamed) run.shape.push_back(event_shape(e, *renamed));
         if (e.span.file < 0 || static_cast<size_t>(e.span.file) >= paths.size() || e.span.begin < 0) continue;
         std::string key;
         bool declaration = true;
-        if (e.type == EventType::Token) {
-            if (paths[static_cast<size_t>(e.span.file)] == main)
-                run.tokens.push_back({e.span.begin, e.span.end, e.number});
-            continue;
-        }
         switch (e.type) {
             case EventType::DefinitionBegun:
                 ++definition;

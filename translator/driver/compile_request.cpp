@@ -67,7 +67,7 @@ void prepare_run(CompileRun& run, const CompileRequest& request, CompileResult& 
     if (request.want_events) {
         run.events.events = &result.events;
         run.events.files = &result.event_files;
-        run.events.tokens = request.want_tokens;
+        if (request.want_tokens) run.events.tokens = &result.tokens;
     }
     if (request.write_files && request.standard_output_handle == STDOUT_HANDLE) return;  // the host's handles
     run.driver.message_handle = EMBEDDED_MESSAGE_HANDLE;

@@ -43,8 +43,11 @@ void note_token(CompileRun& run, int code) {
     const long long begin = file_offset(run, run.lex.token_start);
     const long long end = file_offset(run, run.source.current.cursor);
     log.token = begin >= 0 && end >= begin ? SourceSpan{run.source.current.event_file, begin, end} : SourceSpan{};
-    // The end of the input is a token of no bytes: it has no event.
-    if (log.tokens && code != TK_END_OF_FILE) record_event(run, EventType::Token, {}, {}, {}, code);
+    // The end of the input is a token of no bytes: it has no record. A
+    // token lies on one line of the window, so its length fits.
+    if (log.tokens && code != TK_END_OF_FILE)
+        log.tokens->push_back({log.token.begin, static_cast<uint32_t>(log.token.end - log.token.begin),
+                               static_cast<int16_t>(log.token.file), static_cast<uint16_t>(code)});
 }
 
 void note_file_opened(CompileRun& run) {
