@@ -39,6 +39,10 @@ private:
     ParsedMessage read_message(std::string_view body);
     using DocumentRequest = std::function<json(Workspace&, const json&)>;
     void on_document_request(const std::string& method, DocumentRequest handler);
+    // The same for a handler that writes its result as JSON text, in which
+    // it gives the client's columns itself.
+    using DocumentTextRequest = std::function<JsonText(Workspace&, const json&)>;
+    void on_document_text_request(const std::string& method, DocumentTextRequest handler);
     json pull_diagnostics(const json& params);
     // The files whose runs may read the document: every file of the
     // workspace with `whole_workspace`, else the open documents that
@@ -52,6 +56,7 @@ private:
     // list to ask for) always does.
     void publish(std::vector<json> notes, bool always = false);
     void send(const json& message);
+    void send_text(const std::string& message);
     void show_message(int type, const std::string& text);
     int wait_time() const;
 
