@@ -17,8 +17,7 @@ long long file_offset(CompileRun& run, const char* p) {
 
 void record_event_at(CompileRun& run, EventType type, std::string_view kind, std::string_view name,
                      std::string_view text, int number, SourceSpan span) {
-    Event e{type, std::string(kind), std::string(name), std::string(text), number, span, {}};
-    run.events.events->push_back(std::move(e));
+    run.events.events->push_back({type, std::string(kind), std::string(name), std::string(text), number, span, {}});
 }
 
 void record_event(CompileRun& run, EventType type, std::string_view kind, std::string_view name,
