@@ -9,7 +9,7 @@
 // Properties: the run ends at the end of the input (status 0) or with a
 // message number of the table; every token code is one the lexer
 // produces; a token that comes from the input lies inside it (a statement
-// end may be the line end the reader adds after the last line), and a name's
+// end may be the line end the reader adds after the text), and a name's
 // bytes never exceed the longest token text; the run leaves no descriptor
 // open.
 #include <fcntl.h>
@@ -48,8 +48,9 @@ const char* const DIRECTORY = "/nonexistent-qtav-fuzz";
 void check_token(const TokenRecord& t, bool in_input, size_t input_size) {
     if (t.code > 509 || t.code == 27) finding("token code the lexer never produces", t.code);
     if (t.file < 0) return;  // the prelude's, a /D text's or a substitution's
-    // The reader ends a last line that has no line end with one of its own.
-    const size_t room = t.code == TK_END_OF_STATEMENT ? 1 : 0;
+    // The reader ends the text with a line end of its own, after a blank
+    // when the file is empty.
+    const size_t room = t.code == TK_END_OF_STATEMENT ? 2 : 0;
     if (in_input && (t.begin < 0 || static_cast<size_t>(t.end()) > input_size + room))
         finding("token outside the input", t.code);
     const bool name = t.code == TK_IDENTIFIER || t.code >= 32;
