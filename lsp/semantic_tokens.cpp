@@ -142,20 +142,22 @@ void scan_comments(const std::string& text, std::vector<Piece>& out, std::vector
 // The numbers of the reply as JSON text, with a hash of them.
 class NumberList {
 public:
-    explicit NumberList(size_t expected) { text_.reserve(expected * 4); }
+    explicit NumberList(size_t expected) { text_.resize(expected * 4 + DIGITS); }
     void add(size_t n) {
-        if (count_++ > 0) text_ += ',';
-        char digits[24];
-        const auto [end, error] = std::to_chars(digits, digits + sizeof digits, n);
-        text_.append(digits, end);
+        if (text_.size() - used_ < DIGITS) text_.resize(text_.size() * 2);
+        char* at = text_.data() + used_;
+        if (count_++ > 0) *at++ = ',';
+        at = std::to_chars(at, text_.data() + text_.size(), n).ptr;
+        used_ = static_cast<size_t>(at - text_.data());
         hash_ = hash_ * 1000003u ^ n;
     }
-    const std::string& text() const { return text_; }
+    std::string_view text() const { return {text_.data(), used_}; }
     size_t hash() const { return hash_ * 1000003u ^ count_; }
 
 private:
+    static constexpr size_t DIGITS = 24;  // a comma and the longest number, with room
     std::string text_;
-    size_t count_ = 0, hash_ = 0;
+    size_t used_ = 0, count_ = 0, hash_ = 0;
 };
 
 // The line of a byte offset, for offsets that come in order: the lines are
@@ -171,16 +173,21 @@ public:
         if (line != line_ || !known_) {
             line_ = line;
             known_ = true;
-            const std::string_view text = lines_.line(line);
-            ascii_ = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+            start_ = lines_.offset(line, 0);
+            text_ = lines_.line(line);
+            ascii_ = std::all_of(text_.begin(), text_.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
         }
         return line_;
     }
-    bool ascii() const { return ascii_; }  // of the line last found
+    // Of the line last found: its offset, its bytes, whether they are ASCII.
+    size_t start() const { return start_; }
+    std::string_view text() const { return text_; }
+    bool ascii() const { return ascii_; }
 
 private:
     const TextLines& lines_;
-    size_t line_ = 0;
+    size_t line_ = 0, start_ = 0;
+    std::string_view text_;
     bool known_ = false, ascii_ = true;
 };
 
@@ -282,8 +289,8 @@ JsonText semantic_tokens(Workspace& ws, const json& params, bool utf16, const js
         long long b = p.begin;
         while (b < p.end) {
             const size_t line = cursor.line_of(static_cast<size_t>(b));
-            const size_t line_start = lines.offset(line, 0);
-            std::string_view line_text = lines.line(line);
+            const size_t line_start = cursor.start();
+            const std::string_view line_text = cursor.text();
             const size_t column = static_cast<size_t>(b) - line_start;
             const size_t e = std::min(static_cast<size_t>(p.end), line_start + line_text.size());
             size_t start = column, length = e > static_cast<size_t>(b) ? e - static_cast<size_t>(b) : 0;
@@ -306,7 +313,12 @@ JsonText semantic_tokens(Workspace& ws, const json& params, bool utf16, const js
     }
     // The result id names the list, so that a client asking for a delta
     // learns whether it changed.
-    return {"{\"data\":[" + data.text() + "],\"resultId\":\"" + std::to_string(data.hash()) + "\"}"};
+    JsonText out;
+    out.text.reserve(data.text().size() + 48);
+    out.text += "{\"data\":[";
+    out.text += data.text();
+    out.text += "],\"resultId\":\"" + std::to_string(data.hash()) + "\"}";
+    return out;
 }
 
 }  // namespace qtav::lsp
