@@ -84,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return std::nullopt;
     };
     const CompileResult result = compile(request);
-    if (getenv("QTAV_FUZZ_VERBOSE")) std::fwrite(result.standard_output.data(), 1, result.standard_output.size(), stdout);
+    if (getenv("QTAV_FUZZ_VERBOSE"))
+        std::fwrite(result.standard_output.data(), 1, result.standard_output.size(), stdout);
     if (result.status != 0 && !MESSAGE_NUMBERS.count(result.status))
         finding("run ended with no message number", result.status);
     for (const TokenRecord& t : result.tokens) {

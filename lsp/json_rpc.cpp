@@ -55,8 +55,8 @@ std::optional<Reply> Dispatcher::handle(const ParsedMessage& m) {
         if (!v.is_object() || !v.contains("id") || v.contains("result") || v.contains("error")) return std::nullopt;
         const json& id = v["id"];
         return Reply{error_response(id.is_string() || id.is_number_integer() ? id : json(nullptr),
-                              error_code::INVALID_REQUEST,
-                              "message nests deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels")};
+                                    error_code::INVALID_REQUEST,
+                                    "message nests deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels")};
     }
     return handle_message(m.value);
 }
@@ -94,7 +94,8 @@ std::optional<Reply> Dispatcher::handle_message(const json& message) {
         } catch (const RpcError& e) {
             return Reply{error_response(id, e.code, e.message)};
         } catch (const json::exception& e) {
-            return Reply{error_response(id, error_code::INVALID_PARAMS, std::string("invalid params: ") + e.what())};
+            return Reply{
+                error_response(id, error_code::INVALID_PARAMS, std::string("invalid params: ") + e.what())};
         }
     }
     if (phase == Phase::BeforeInitialize && method != "exit") return std::nullopt;

@@ -271,9 +271,9 @@ NameRun name_run(const std::string& main, Workspace& ws, const std::map<std::str
             case EventType::UniversalDeclared: key = key_of("U:", e.name); break;
             case EventType::NameUsed:
                 key = use_key(e, definition);
-                declaration = (key[0] == 'L' || key[0] == 'A') &&
-                              seen.insert(static_cast<long long>(definition) << 32 | static_cast<uint32_t>(e.number))
-                                  .second;
+                declaration =
+                    (key[0] == 'L' || key[0] == 'A') &&
+                    seen.insert(static_cast<long long>(definition) << 32 | static_cast<uint32_t>(e.number)).second;
                 break;
             default: break;
         }

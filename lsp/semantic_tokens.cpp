@@ -175,7 +175,8 @@ public:
             known_ = true;
             start_ = lines_.offset(line, 0);
             text_ = lines_.line(line);
-            ascii_ = std::all_of(text_.begin(), text_.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+            ascii_ = std::all_of(text_.begin(), text_.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
         }
         return line_;
     }

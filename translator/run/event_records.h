@@ -68,8 +68,8 @@ struct TokenRecord {
 // none), with what the recording needs between two events.
 struct EventLog {
     std::vector<Event>* events = nullptr;
-    std::vector<std::string>* files = nullptr;  // by SourceSpan::file
-    std::vector<TokenRecord>* tokens = nullptr;   // nothing: no tokens recorded
+    std::vector<std::string>* files = nullptr;   // by SourceSpan::file
+    std::vector<TokenRecord>* tokens = nullptr;  // nothing: no tokens recorded
     // The current token and the one before it, as spans.
     SourceSpan token, previous_token;
     // The definition being compiled: the start of its keyword and its first
