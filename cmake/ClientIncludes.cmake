@@ -18,13 +18,14 @@ set(QTAV_CLIENT_HEADERS
   run/module_records.h        # the module's records, link entries, string area
   run/variable_numbers.h      # how the module numbers variables
   run/source_window.h         # the source window and the longest line across its end
+  run/counted_text.h          # the longest token text
   run/version.h               # the version text (the banner, QVERSION)
   parser/field_names.def      # the language's field and setting names
   parser/settings.def)
 
-# Targets that test one subsystem from inside (the lexer, the decimal
-# arithmetic) rather than run compilations: no clients.
-set(QTAV_SUBSYSTEM_TARGETS fuzz/fuzz_lexer.cpp fuzz/fuzz_decimal.cpp)
+# Targets that test one subsystem from inside (the decimal arithmetic)
+# rather than run compilations: no clients.
+set(QTAV_SUBSYSTEM_TARGETS fuzz/fuzz_decimal.cpp)
 
 file(GLOB QTAV_CLIENT_FILES RELATIVE ${ROOT}
   ${ROOT}/lsp/*.cpp ${ROOT}/lsp/*.h

@@ -1,31 +1,30 @@
-// Fuzz target: the lexer alone. The input is the main source file, held in
-// memory; the run is started by the driver's own start (command line,
-// buffers, prelude, seeding), and then tokens are read up to END_OF_FILE
-// instead of being compiled, so every byte of the input reaches the lexer whatever the
-// parser would say about it. The compile-time directives the lexer handles
-// itself (COMPILE IF and friends, COMPILER_MSG, '$' substitution) run as in
-// a compilation.
+// Fuzz target: the lexer, as a request that asks for the tokens it hands
+// the parser. The input is the main source file, held in memory; the run
+// is a check (nothing is written) in a directory that does not exist, with
+// no include search lists, so that it reads nothing but the input (and a
+// file an INCLUDE names by an absolute path). The compile-time directives
+// the lexer handles itself (COMPILE IF and friends, COMPILER_MSG, '$'
+// substitution) run as in any compilation.
 //
-// Properties: the run ends at END_OF_FILE or with a message number of the
-// table; every token code is one the lexer produces; a token text never
-// exceeds its 1600 bytes; identifiers are upper case and carry the hash
-// and bucket of their text.
-#include <dirent.h>
+// Properties: the run ends at the end of the input (status 0) or with a
+// message number of the table; every token code is one the lexer
+// produces; a token that comes from the input lies inside it (a statement
+// end may be the line end the reader adds after the text), and a name's
+// bytes never exceed the longest token text; the run leaves no descriptor
+// open.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <set>
 #include <string>
 
 #include "fuzz/descriptors.h"
-#include "translator/diagnostics/diagnostics.h"
-#include "translator/driver/compile_run.h"
-#include "translator/source/lexer.h"
-#include "translator/symbols/symbol_table.h"
+#include "translator/api.h"
+#include "translator/run/counted_text.h"
+#include "translator/run/reserved_names.h"
 
 using namespace qtav;
 
@@ -37,29 +36,25 @@ const std::set<int> MESSAGE_NUMBERS = {13,  15,  18,  21,  24,  27,  29,  35,  4
                                        163, 166, 169, 187, 189, 192, 195, 197, 200, 206, 212, 218, 232, 235,
                                        239, 242, 244, 248, 250, 255, 257, 259, 261, 263, 266, 269};
 
-// More tokens than any input of the fuzzer's sizes can hold: a lexer that
-// stops advancing is caught here rather than by the time limit.
-constexpr long TOKEN_LIMIT = 4'000'000;
+const char* const DIRECTORY = "/nonexistent-qtav-fuzz";
 
 [[noreturn]] void finding(const char* what, int code) {
     std::fprintf(stderr, "lexer finding: %s (code %d)\n", what, code);
     std::abort();
 }
 
-void check_token(const Token& t) {
+// `in_input`: the token's file is the input (an absolute INCLUDE may read
+// another file of the host).
+void check_token(const TokenRecord& t, bool in_input, size_t input_size) {
     if (t.code > 509 || t.code == 27) finding("token code the lexer never produces", t.code);
-    if (t.length > MAX_TEXT) finding("token text longer than 1600 bytes", t.code);
-    if (t.code != TK_IDENTIFIER) return;
-    uint16_t hash = 0;
-    for (int i = 0; i < t.length; ++i) {
-        unsigned char c = static_cast<unsigned char>(t.text[i]);
-        if (c >= 'a' && c <= 'z') finding("identifier not upper-cased", t.code);
-        hash = static_cast<uint16_t>(hash + c);
-    }
-    // Names are cut to 28 characters by the symbol table, which keeps the
-    // hash of the whole name; only names the table has not cut are checked.
-    if (t.length < 28 && t.hash != hash) finding("identifier hash differs from its text", t.code);
-    if (t.bucket != t.hash % SYMBOL_BUCKET_COUNT) finding("identifier bucket", t.code);
+    if (t.file < 0) return;  // the prelude's, a /D text's or a substitution's
+    // The reader ends the text with a line end of its own, after a blank
+    // when the file is empty.
+    const size_t room = t.code == TK_END_OF_STATEMENT ? 2 : 0;
+    if (in_input && (t.begin < 0 || static_cast<size_t>(t.end()) > input_size + room))
+        finding("token outside the input", t.code);
+    const bool name = t.code == TK_IDENTIFIER || t.code >= 32;
+    if (name && t.length > static_cast<uint32_t>(MAX_TEXT)) finding("name longer than 1600 bytes", t.code);
 }
 
 }  // namespace
@@ -72,33 +67,32 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::string input(reinterpret_cast<const char*>(data), size);
     const std::set<int> fds = open_descriptors();
-    auto run = std::make_unique<CompileRun>();
-    run->embedding.in_memory = true;
-    run->driver.program_path = "qtav";
-    run->driver.message_handle = EMBEDDED_MESSAGE_HANDLE;
-    const bool verbose = getenv("QTAV_FUZZ_VERBOSE");
-    run->embedding.output = [verbose](int, std::string_view bytes) {
-        if (verbose) std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-    };
-    run->embedding.source_text = [input](std::string_view path) -> std::optional<std::string_view> {
-        if (path == "in.q") return input;
+    CompileRequest request;
+    request.main_file = "in.q";
+    request.check_only = true;
+    request.working_directory = DIRECTORY;
+    request.program_directory = DIRECTORY;
+    request.tavpath = "";
+    request.dpath = "";
+    request.want_events = true;
+    request.want_tokens = true;
+    const std::string main_path = std::string(DIRECTORY) + "/in.q";
+    request.source_text = [&](std::string_view path) -> std::optional<std::string> {
+        if (path == main_path) return input;
         return std::nullopt;
     };
-    const char* argv[] = {"qtav", "in.q", "out.qx"};
-    try {
-        start_run(*run, 3, argv);
-        long n = 0;
-        while (next_token(*run) != TK_END_OF_FILE) {
-            check_token(run->lex.token);
-            if (++n > TOKEN_LIMIT) finding("no END_OF_FILE after four million tokens", 0);
-        }
-    } catch (const CompileError& e) {
-        if (!MESSAGE_NUMBERS.count(e.number)) finding("run ended with no message number", e.number);
+    const CompileResult result = compile(request);
+    if (getenv("QTAV_FUZZ_VERBOSE"))
+        std::fwrite(result.standard_output.data(), 1, result.standard_output.size(), stdout);
+    if (result.status != 0 && !MESSAGE_NUMBERS.count(result.status))
+        finding("run ended with no message number", result.status);
+    for (const TokenRecord& t : result.tokens) {
+        const bool in_input = t.file >= 0 && static_cast<size_t>(t.file) < result.event_files.size() &&
+                              result.event_files[static_cast<size_t>(t.file)] == main_path;
+        check_token(t, in_input, size);
     }
-    close_run_files(*run);
-    run.reset();
     close_leaked_descriptors("lexer", fds);
     return 0;
 }

@@ -108,7 +108,8 @@ DiagnosticsByUri diagnostics_of(const CheckOutcome& o, const Document& doc, Work
     const std::string dir = doc.path.substr(0, doc.path.rfind('/'));
     for (const CompilerNote& n : o.notes) {
         int line = std::max(0, n.line - 1);
-        auto text = text_of(n.path, ws.docs);
+        std::string held;
+        auto text = text_view(n.path, ws.docs, held);
         int width = text ? static_cast<int>(TextLines(*text).line(static_cast<size_t>(line)).size()) : 0;
         std::string_view note = n.text;
         while (!note.empty() && note.front() == ' ') note.remove_prefix(1);
@@ -127,8 +128,9 @@ DiagnosticsByUri diagnostics_of(const CheckOutcome& o, const Document& doc, Work
     std::string place_path = o.path;
     json place_range = range_json(0, 0, 0, 0);
     if (o.has_location) {
-        auto text = text_of(o.path, ws.docs);
-        place_range = error_range(o, text ? std::string_view(*text) : std::string_view());
+        std::string held;
+        auto text = text_view(o.path, ws.docs, held);
+        place_range = error_range(o, text ? *text : std::string_view());
     } else if (chain > 0) {
         const IncludeStep& step = o.chain[--chain];
         Span s = include_line(ws.indexed(step.path), step.directive_end);

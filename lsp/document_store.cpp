@@ -84,6 +84,14 @@ std::string folder_of(const std::string& path) {
     return cut == 0 || cut == std::string::npos ? "/" : path.substr(0, cut);
 }
 
+std::optional<std::string_view> text_view(const std::string& path, const DocumentStore& docs, std::string& held) {
+    if (const Document* d = docs.find_path(path)) return std::string_view(d->text);
+    std::optional<std::string> text = text_of(path, docs);
+    if (!text) return std::nullopt;
+    held = std::move(*text);
+    return std::string_view(held);
+}
+
 std::optional<std::string> text_of(const std::string& path, const DocumentStore& docs) {
     if (const Document* d = docs.find_path(path)) return d->text;
     // Only a regular file is read (a FIFO would block the server).

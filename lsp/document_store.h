@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qtav::lsp {
@@ -35,6 +36,9 @@ class DocumentStore;
 // The text of a file: the open document's, else the file's on disk (up to
 // MAX_DOCUMENT_BYTES); nothing when neither can be had.
 std::optional<std::string> text_of(const std::string& path, const DocumentStore& docs);
+// The same without copying an open document's text: a view of it, or of
+// the file's text, kept in `held`.
+std::optional<std::string_view> text_view(const std::string& path, const DocumentStore& docs, std::string& held);
 
 class DocumentStore {
 public:

@@ -47,13 +47,14 @@ json inlay_hints(Workspace& ws, const json& params, const InlayHintSettings& set
         if (normal_path(result.event_files[i], dir) == doc.path) doc_file = static_cast<int>(i);
     std::map<std::string, std::vector<std::string>> procedures;  // upper-cased name -> parameters
     std::map<std::string, std::string> constants;
-    std::vector<const Event*> tokens;  // of the document
+    std::vector<const TokenRecord*> tokens;  // of the document
     for (const Event& e : result.events) {
         if (e.type == EventType::DefinitionBegun && e.kind == "DEFPROC")
             procedures[upper_case(e.name)] = parameter_names(e.text);
         if (e.type == EventType::ConstantDefined) constants[upper_case(e.name)] = e.text;
-        if (e.type == EventType::Token && e.span.file == doc_file) tokens.push_back(&e);
     }
+    for (const TokenRecord& t : result.tokens)
+        if (t.file == doc_file) tokens.push_back(&t);
     TextLines lines(doc.text);
     auto hint = [&](long long offset, const std::string& label, bool parameter) {
         auto [line, column] = lines.position(static_cast<size_t>(offset));
@@ -76,15 +77,15 @@ json inlay_hints(Workspace& ws, const json& params, const InlayHintSettings& set
         if (!settings.parameter_names || e.kind != USED_PROCEDURE) continue;
         auto p = procedures.find(upper_case(e.name));
         if (p == procedures.end()) continue;
-        while (at < tokens.size() && tokens[at]->span.begin < e.span.begin) ++at;
+        while (at < tokens.size() && tokens[at]->begin < e.span.begin) ++at;
         // The arguments start after the '(' and after each ',' outside
         // inner parentheses.
         size_t i = at + 1, argument = 0;
-        if (i >= tokens.size() || tokens[i]->number != TK_LEFT_PAREN) continue;
+        if (i >= tokens.size() || tokens[i]->code != TK_LEFT_PAREN) continue;
         int depth = 0;
         bool starts = true;
         for (; i < tokens.size(); ++i) {
-            const int code = tokens[i]->number;
+            const int code = tokens[i]->code;
             if (code == TK_LEFT_PAREN && ++depth == 1) continue;
             if (code == TK_RIGHT_PAREN && --depth == 0) break;
             if (code == TK_COMMA && depth == 1) {
@@ -92,7 +93,7 @@ json inlay_hints(Workspace& ws, const json& params, const InlayHintSettings& set
                 starts = true;
                 continue;
             }
-            if (starts && argument < p->second.size()) hint(tokens[i]->span.begin, p->second[argument] + ":", true);
+            if (starts && argument < p->second.size()) hint(tokens[i]->begin, p->second[argument] + ":", true);
             starts = false;
         }
     }

@@ -1,8 +1,11 @@
 #include "lsp/references.h"
 
+#include <algorithm>
+#include <charconv>
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_set>
 
 #include "lsp/text_lines.h"
 #include "translator/run/reserved_names.h"
@@ -15,10 +18,19 @@ namespace {
 constexpr size_t SYMBOL_NAME_CHARS = MAX_NAME;  // the symbol table tells names apart by these
 constexpr int HIGHLIGHT_TEXT = 1;               // DocumentHighlightKind
 
-// A name as the symbol table keeps it.
-std::string stored_name(std::string_view name) {
-    return upper_case(name.substr(0, std::min(name.size(), SYMBOL_NAME_CHARS)));
+// A prefix and a name as the symbol table keeps it (upper case, cut),
+// built in one string: a run has tens of thousands of keys.
+std::string key_of(std::string_view prefix, std::string_view name) {
+    std::string key;
+    const size_t n = std::min(name.size(), SYMBOL_NAME_CHARS);
+    key.reserve(prefix.size() + n);
+    key.append(prefix);
+    for (char c : name.substr(0, n)) key += c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+    return key;
 }
+
+// A name as the symbol table keeps it.
+std::string stored_name(std::string_view name) { return key_of({}, name); }
 
 std::string definition_key(const std::string& kind) {
     if (kind == "DEFPROC") return "P:";
@@ -29,12 +41,16 @@ std::string definition_key(const std::string& kind) {
 
 // The key of a NameUsed event inside the run's definition `definition`.
 std::string use_key(const Event& e, int definition) {
-    if (e.kind == USED_CONSTANT) return "N:" + stored_name(e.name);
-    if (e.kind == USED_UNIVERSAL) return "U:" + stored_name(e.name);
-    if (e.kind == USED_PROCEDURE) return "P:" + stored_name(e.name);
-    if (e.kind == USED_KEYSET) return "K:" + stored_name(e.name);
-    const char* prefix = e.kind == USED_LOCAL ? "L:" : "A:";
-    return prefix + std::to_string(definition) + ":" + std::to_string(e.number) + ":" + stored_name(e.name);
+    if (e.kind == USED_CONSTANT) return key_of("N:", e.name);
+    if (e.kind == USED_UNIVERSAL) return key_of("U:", e.name);
+    if (e.kind == USED_PROCEDURE) return key_of("P:", e.name);
+    if (e.kind == USED_KEYSET) return key_of("K:", e.name);
+    char prefix[32] = {e.kind == USED_LOCAL ? 'L' : 'A', ':'};
+    char* end = std::to_chars(prefix + 2, prefix + 14, definition).ptr;
+    *end++ = ':';
+    end = std::to_chars(end, prefix + 30, e.number).ptr;
+    *end++ = ':';
+    return key_of(std::string_view(prefix, static_cast<size_t>(end - prefix)), e.name);
 }
 
 // The name a key is of.
@@ -231,32 +247,39 @@ NameRun name_run(const std::string& main, Workspace& ws, const std::map<std::str
     for (const std::string& p : paths)
         if (p != main) run.files.push_back(p);
     int definition = 0;
-    std::set<std::string> seen;  // locals and parameters met so far: the first is the declaration
+    // The locals and parameters met so far, by definition and number: the
+    // first use is the declaration.
+    std::unordered_set<long long> seen;
+    std::vector<bool> is_main;
+    for (const std::string& p : paths) is_main.push_back(p == main);
+    run.tokens.reserve(result.tokens.size());
+    run.places.reserve(result.events.size());
+    for (const TokenRecord& t : result.tokens)
+        if (t.file >= 0 && static_cast<size_t>(t.file) < paths.size() && is_main[static_cast<size_t>(t.file)])
+            run.tokens.push_back({t.begin, t.end(), t.code});
     for (const Event& e : result.events) {
         if (renamed) run.shape.push_back(event_shape(e, *renamed));
         if (e.span.file < 0 || static_cast<size_t>(e.span.file) >= paths.size() || e.span.begin < 0) continue;
         std::string key;
         bool declaration = true;
-        if (e.type == EventType::Token) {
-            if (paths[static_cast<size_t>(e.span.file)] == main)
-                run.tokens.push_back({e.span.begin, e.span.end, e.number});
-            continue;
-        }
         switch (e.type) {
             case EventType::DefinitionBegun:
                 ++definition;
-                if (std::string k = definition_key(e.kind); !k.empty()) key = k + stored_name(e.name);
+                if (std::string k = definition_key(e.kind); !k.empty()) key = key_of(k, e.name);
                 break;
-            case EventType::ConstantDefined: key = "N:" + stored_name(e.name); break;
-            case EventType::UniversalDeclared: key = "U:" + stored_name(e.name); break;
+            case EventType::ConstantDefined: key = key_of("N:", e.name); break;
+            case EventType::UniversalDeclared: key = key_of("U:", e.name); break;
             case EventType::NameUsed:
                 key = use_key(e, definition);
-                declaration = key[0] != 'L' && key[0] != 'A' ? false : seen.insert(key).second;
+                declaration =
+                    (key[0] == 'L' || key[0] == 'A') &&
+                    seen.insert(static_cast<long long>(definition) << 32 | static_cast<uint32_t>(e.number)).second;
                 break;
             default: break;
         }
         if (key.empty()) continue;
-        run.places.push_back({paths[static_cast<size_t>(e.span.file)], e.span.begin, e.span.end, key, declaration});
+        run.places.push_back(
+            {paths[static_cast<size_t>(e.span.file)], e.span.begin, e.span.end, std::move(key), declaration});
     }
     return run;
 }

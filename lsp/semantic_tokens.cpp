@@ -1,6 +1,7 @@
 #include "lsp/semantic_tokens.h"
 
 #include <algorithm>
+#include <charconv>
 #include <set>
 
 #include "lsp/position_encoding.h"
@@ -138,13 +139,67 @@ void scan_comments(const std::string& text, std::vector<Piece>& out, std::vector
     }
 }
 
+// The numbers of the reply as JSON text, with a hash of them.
+class NumberList {
+public:
+    explicit NumberList(size_t expected) { text_.resize(expected * 4 + DIGITS); }
+    void add(size_t n) {
+        if (text_.size() - used_ < DIGITS) text_.resize(text_.size() * 2);
+        char* at = text_.data() + used_;
+        if (count_++ > 0) *at++ = ',';
+        at = std::to_chars(at, text_.data() + text_.size(), n).ptr;
+        used_ = static_cast<size_t>(at - text_.data());
+        hash_ = hash_ * 1000003u ^ n;
+    }
+    std::string_view text() const { return {text_.data(), used_}; }
+    size_t hash() const { return hash_ * 1000003u ^ count_; }
+
+private:
+    static constexpr size_t DIGITS = 24;  // a comma and the longest number, with room
+    std::string text_;
+    size_t used_ = 0, count_ = 0, hash_ = 0;
+};
+
+// The line of a byte offset, for offsets that come in order: the lines are
+// walked forward (an offset before the line reached is searched for), and
+// whether the line is all ASCII is known with it.
+class LineCursor {
+public:
+    explicit LineCursor(const TextLines& lines) : lines_(lines) {}
+    size_t line_of(size_t offset) {
+        size_t line = line_;
+        if (offset < lines_.offset(line, 0)) line = lines_.position(offset).first;
+        while (line + 1 < lines_.count() && lines_.offset(line + 1, 0) <= offset) ++line;
+        if (line != line_ || !known_) {
+            line_ = line;
+            known_ = true;
+            start_ = lines_.offset(line, 0);
+            text_ = lines_.line(line);
+            ascii_ = std::all_of(text_.begin(), text_.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        }
+        return line_;
+    }
+    // Of the line last found: its offset, its bytes, whether they are ASCII.
+    size_t start() const { return start_; }
+    std::string_view text() const { return text_; }
+    bool ascii() const { return ascii_; }
+
+private:
+    const TextLines& lines_;
+    size_t line_ = 0, start_ = 0;
+    std::string_view text_;
+    bool known_ = false, ascii_ = true;
+};
+
 // Lines with text but no token the run read, before the place its reading
 // ended: a COMPILE IF branch passed over (the directive lines themselves
 // excepted).
 void inactive_lines(const TextLines& lines, const NameRun& run, const std::vector<bool>& in_comment,
                     std::vector<Piece>& out) {
     std::vector<bool> has_token(lines.count(), false);
-    for (const RunToken& t : run.tokens) has_token[lines.position(static_cast<size_t>(t.begin)).first] = true;
+    LineCursor cursor(lines);
+    for (const RunToken& t : run.tokens) has_token[cursor.line_of(static_cast<size_t>(t.begin))] = true;
     size_t last = lines.count();
     if (!run.compiled)
         last = run.tokens.empty() ? 0 : lines.position(static_cast<size_t>(run.tokens.back().begin)).first;
@@ -185,7 +240,7 @@ json semantic_tokens_legend() {
             {"tokenModifiers", std::vector<std::string>(std::begin(MODIFIER_NAMES), std::end(MODIFIER_NAMES))}};
 }
 
-json semantic_tokens(Workspace& ws, const json& params, bool utf16, const json* range) {
+JsonText semantic_tokens(Workspace& ws, const json& params, bool utf16, const json* range) {
     Document& doc = ws.document(params);
     const std::string& text = doc.text;
     NameRun run = name_run(doc.path, ws, nullptr, nullptr, true);
@@ -223,8 +278,10 @@ json semantic_tokens(Workspace& ws, const json& params, bool utf16, const json* 
         to = at(range->at("end"));
     }
     // Relative positions, one piece a line; overlapping pieces (the name of
-    // a `$` substitution) give way to the first.
-    std::vector<int> data;
+    // a `$` substitution) give way to the first. The pieces come in order,
+    // so their lines are found walking forward.
+    NumberList data(pieces.size() * 5);
+    LineCursor cursor(lines);
     size_t last_line = 0, last_start = 0;
     long long covered = 0;
     for (const Piece& p : pieces) {
@@ -232,21 +289,22 @@ json semantic_tokens(Workspace& ws, const json& params, bool utf16, const json* 
         covered = p.end;
         long long b = p.begin;
         while (b < p.end) {
-            auto [line, column] = lines.position(static_cast<size_t>(b));
-            std::string_view line_text = lines.line(line);
-            const size_t line_end = lines.offset(line, 0) + line_text.size();
-            const size_t e = std::min(static_cast<size_t>(p.end), line_end);
-            size_t start = column, length = e - static_cast<size_t>(b);
-            if (utf16) {
+            const size_t line = cursor.line_of(static_cast<size_t>(b));
+            const size_t line_start = cursor.start();
+            const std::string_view line_text = cursor.text();
+            const size_t column = static_cast<size_t>(b) - line_start;
+            const size_t e = std::min(static_cast<size_t>(p.end), line_start + line_text.size());
+            size_t start = column, length = e > static_cast<size_t>(b) ? e - static_cast<size_t>(b) : 0;
+            if (utf16 && !cursor.ascii()) {
                 start = utf16_column(line_text, column);
                 length = utf16_column(line_text, column + length) - start;
             }
             if (length > 0) {
-                data.push_back(static_cast<int>(line - last_line));
-                data.push_back(static_cast<int>(line == last_line ? start - last_start : start));
-                data.push_back(static_cast<int>(length));
-                data.push_back(p.type);
-                data.push_back(p.modifiers);
+                data.add(line - last_line);
+                data.add(line == last_line ? start - last_start : start);
+                data.add(length);
+                data.add(static_cast<size_t>(p.type));
+                data.add(static_cast<size_t>(p.modifiers));
                 last_line = line;
                 last_start = start;
             }
@@ -256,9 +314,12 @@ json semantic_tokens(Workspace& ws, const json& params, bool utf16, const json* 
     }
     // The result id names the list, so that a client asking for a delta
     // learns whether it changed.
-    size_t id = data.size();
-    for (int v : data) id = id * 1000003u ^ static_cast<size_t>(v);
-    return {{"data", std::move(data)}, {"resultId", std::to_string(id)}};
+    JsonText out;
+    out.text.reserve(data.text().size() + 48);
+    out.text += "{\"data\":[";
+    out.text += data.text();
+    out.text += "],\"resultId\":\"" + std::to_string(data.hash()) + "\"}";
+    return out;
 }
 
 }  // namespace qtav::lsp

@@ -11,7 +11,7 @@ namespace qtav::lsp {
 json semantic_tokens_legend();
 // The tokens of the document, in the client's columns (`utf16`); with
 // `range` ({"start", "end"} in byte columns), those inside it only; with
-// a result id that names the list.
-json semantic_tokens(Workspace& ws, const json& params, bool utf16, const json* range = nullptr);
+// a result id that names the list. The result comes as JSON text.
+JsonText semantic_tokens(Workspace& ws, const json& params, bool utf16, const json* range = nullptr);
 
 }  // namespace qtav::lsp

@@ -58,13 +58,24 @@ long long version_of(const json& text_document, long long before) {
     return it != text_document.end() && it->is_number_integer() ? it->get<long long>() : before;
 }
 
+// The document a request's params name, when they name one.
+std::string document_uri(const json& params) {
+    if (params.contains("textDocument") && params["textDocument"].contains("uri") &&
+        params["textDocument"]["uri"].is_string())
+        return params["textDocument"]["uri"];
+    return {};
+}
+
 }  // namespace
 
 Server::Server(int in_fd, int out_fd) : transport_(in_fd, out_fd) { register_handlers(); }
 
 void Server::send(const json& message) {
-    if (peer_gone_) return;
-    if (!transport_.write(message.dump(-1, ' ', false, json::error_handler_t::replace))) peer_gone_ = true;
+    if (!peer_gone_) send_text(message_text(message));
+}
+
+void Server::send_text(const std::string& message) {
+    if (!peer_gone_ && !transport_.write(message)) peer_gone_ = true;
 }
 
 // A request about a document: its positions are read and answered in the
@@ -72,10 +83,7 @@ void Server::send(const json& message) {
 void Server::on_document_request(const std::string& method, DocumentRequest handler) {
     dispatcher_.on_request(method, [this, handler](const json& params) {
         PositionMap map(ws_.docs, utf16_);
-        std::string uri;
-        if (params.contains("textDocument") && params["textDocument"].contains("uri") &&
-            params["textDocument"]["uri"].is_string())
-            uri = params["textDocument"]["uri"];
+        const std::string uri = document_uri(params);
         json result;
         if (utf16_) {
             json in = params;
@@ -86,6 +94,16 @@ void Server::on_document_request(const std::string& method, DocumentRequest hand
         }
         map.to_client(result, uri);
         return result;
+    });
+}
+
+void Server::on_document_text_request(const std::string& method, DocumentTextRequest handler) {
+    dispatcher_.on_text_request(method, [this, handler](const json& params) {
+        if (!utf16_) return handler(ws_, params);
+        PositionMap map(ws_.docs, true);
+        json in = params;
+        map.from_client(in, document_uri(params));
+        return handler(ws_, in);
     });
 }
 
@@ -160,9 +178,9 @@ void Server::register_handlers() {
     });
     // A delta is answered with the whole list, which the protocol allows.
     auto tokens = [this](Workspace& ws, const json& p) { return semantic_tokens(ws, p, utf16_); };
-    on_document_request("textDocument/semanticTokens/full", tokens);
-    on_document_request("textDocument/semanticTokens/full/delta", tokens);
-    on_document_request("textDocument/semanticTokens/range", [this](Workspace& ws, const json& p) {
+    on_document_text_request("textDocument/semanticTokens/full", tokens);
+    on_document_text_request("textDocument/semanticTokens/full/delta", tokens);
+    on_document_text_request("textDocument/semanticTokens/range", [this](Workspace& ws, const json& p) {
         return semantic_tokens(ws, p, utf16_, &p.at("range"));
     });
     on_document_request("textDocument/inlayHint",
@@ -615,8 +633,8 @@ int Server::run() {
         }
         message_arrived_ = Clock::now();
         ws_.trim_cache();
-        std::optional<json> answer = dispatcher_.handle(read_message(r.body));
-        if (answer) send(*answer);
+        std::optional<Reply> answer = dispatcher_.handle(read_message(r.body));
+        if (answer) send_text(answer->text());
         // Changes that come in a burst are checked once, after it.
         if (transport_.input_pending()) continue;
         run_due_checks(false);

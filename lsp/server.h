@@ -40,6 +40,10 @@ private:
     ParsedMessage read_message(std::string_view body);
     using DocumentRequest = std::function<json(Workspace&, const json&)>;
     void on_document_request(const std::string& method, DocumentRequest handler);
+    // The same for a handler that writes its result as JSON text, in which
+    // it gives the client's columns itself.
+    using DocumentTextRequest = std::function<JsonText(Workspace&, const json&)>;
+    void on_document_text_request(const std::string& method, DocumentTextRequest handler);
     json pull_diagnostics(const json& params);
     json workspace_diagnostics(const json& params);
     // The client is to be asked to pull every diagnostic again, where it can be.
@@ -56,6 +60,7 @@ private:
     // list to ask for) always does.
     void publish(std::vector<json> notes, bool always = false);
     void send(const json& message);
+    void send_text(const std::string& message);
     void show_message(int type, const std::string& text);
     int wait_time() const;
 

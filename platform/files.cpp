@@ -58,16 +58,7 @@ int open_file(std::string_view name, int mode, FileIdentity* identity) {
     return fd;
 }
 
-int open_memory_file(std::string_view bytes) {
-    int fd = ::memfd_create("qtav-source", MFD_CLOEXEC);
-    if (fd < 0) return -1;
-    if (write_file(fd, bytes.data(), static_cast<int>(bytes.size())) != static_cast<int>(bytes.size()) ||
-        ::lseek(fd, 0, SEEK_SET) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
+int open_memory_handle() { return ::memfd_create("qtav-source", MFD_CLOEXEC); }
 
 int read_file(int fd, void* buffer, int count) {
     ssize_t n;

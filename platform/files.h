@@ -34,9 +34,10 @@ int read_file(int fd, void* buffer, int count);
 // count, or -1 when the host refuses a write.
 int write_file(int fd, const void* bytes, int count);
 bool seek_file(int fd, int64_t offset);
-// A descriptor that reads (and seeks in) a copy of the bytes, as a file
-// would, without any file in the file system; -1 on failure.
-int open_memory_file(std::string_view bytes);
+// A descriptor for a text held in memory: an empty file of its own in no
+// file system, whose identity tells it from every other file; the reader
+// takes the bytes from the text itself. -1 on failure.
+int open_memory_handle();
 void close_file(int fd);
 
 // A file read through a buffer of its own, so that many small reads cost

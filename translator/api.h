@@ -69,7 +69,7 @@ struct CompileRequest {
     // The run's events (definitions, constants, universals, locals, pooled
     // texts, link entries, includes) in the result, in the order the
     // translator meets them; with tokens, every token the lexer hands the
-    // parser too.
+    // parser too, as compact records in a list of their own.
     bool want_events = false;
     bool want_tokens = false;
 
@@ -136,6 +136,7 @@ struct CompileResult {
 
     std::vector<std::string> event_files;
     std::vector<Event> events;
+    std::vector<TokenRecord> tokens;  // in the lexer's order; files as in the events
 };
 
 CompileResult compile(const CompileRequest& request);

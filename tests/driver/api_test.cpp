@@ -149,6 +149,52 @@ TEST_F(Library, WrittenFilesLandInTheWorkingDirectory) {
     EXPECT_NE(testing::file_text(dir.file("err.txt")).find(" compiling ...\r\n"), std::string::npos);
 }
 
+// A held text is read where it lies, window by window; after an INCLUDE
+// the including file's window is read again from it. Texts of several
+// windows, with includes inside and after the first window, give what the
+// same files on disk give: the module, or the message and its place.
+TEST_F(Library, HeldTextsAcrossWindowsReadAsTheirFilesOnDisk) {
+    auto lines = [](int n, const std::string& line) {
+        std::string text;
+        for (int i = 0; i < n; ++i) text += line;
+        return text;
+    };
+    const std::string b_text = lines(1500, "  b = 2\r\n");  // about 15 KB: two windows
+    struct Case {
+        const char* what;
+        std::string a_text;
+        bool compiles;
+    };
+    const Case cases[] = {
+        {"an include in the second window",
+         "defmain\r\n" + lines(1200, "  x = 1\r\n") + "  include 'b.q'\r\n" + lines(3000, "  y = 3\r\n"), true},
+        {"two includes, the second past the third window",
+         "defmain\r\n  include 'b.q'\r\n" + lines(2500, "  x = 1\r\n") + "  include 'b.q'\r\n" +
+             lines(100, "  y = 3\r\n"),
+         true},
+        {"an error after the include, four windows in",
+         "defmain\r\n" + lines(1200, "  x = 1\r\n") + "  include 'b.q'\r\n" + lines(3000, "  y = 3\r\n") +
+             "  z = )\r\n",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::write_file(dir.file("a.q"), c.a_text);
+        testing::write_file(dir.file("b.q"), b_text);
+        held.clear();
+        const CompileResult on_disk = compile_main("a.q");
+        ASSERT_EQ(on_disk.status == 0, c.compiles) << on_disk.message_text;
+        hold("a.q", c.a_text);
+        hold("b.q", b_text);
+        const CompileResult in_memory = compile_main("a.q");
+        EXPECT_EQ(in_memory.status, on_disk.status);
+        EXPECT_EQ(in_memory.module, on_disk.module);
+        EXPECT_EQ(in_memory.place.line, on_disk.place.line);
+        EXPECT_EQ(in_memory.place.column, on_disk.place.column);
+        EXPECT_EQ(in_memory.place.offset, on_disk.place.offset);
+    }
+}
+
 TEST_F(Library, NoDescriptorIsLeftOpenWhateverTheOutcome) {
     testing::write_file(dir.file("b.q"), "defmain\r\n  y = (\r\n");
     testing::write_file(dir.file("c.q"), "include 'nosuch.q'\r\n");

@@ -225,14 +225,14 @@ TEST_F(Events, IncludesAndTokens) {
     std::vector<std::string> a_tokens;
     long long last_end = -1;
     int last_file = -1;
-    for (const Event& e : result.events) {
-        if (e.type != EventType::Token || e.span.file < 0) continue;
-        if (e.span.file == last_file) {
-            EXPECT_GE(e.span.begin, last_end) << "a token handed twice";
+    for (const TokenRecord& t : result.tokens) {
+        if (t.file < 0) continue;
+        if (t.file == last_file) {
+            EXPECT_GE(t.begin, last_end) << "a token handed twice";
         }
-        last_file = e.span.file;
-        last_end = e.span.end;
-        if (e.span.file == 0 && e.number != TK_END_OF_STATEMENT) a_tokens.push_back(text_of(e.span));
+        last_file = t.file;
+        last_end = t.end();
+        if (t.file == 0 && t.code != TK_END_OF_STATEMENT) a_tokens.push_back(text_of({t.file, t.begin, t.end()}));
     }
     EXPECT_EQ(a_tokens,
               (std::vector<std::string>{"include", "'b.q'", "defmain", "x", "=", "1", "include", "'c.q'"}));

@@ -17,6 +17,9 @@ namespace qtav {
 
 namespace {
 
+// Source bytes per event and per token in typical Q sources, rounded up.
+constexpr size_t EVENT_BYTES = 10, TOKEN_BYTES = 4;
+
 // The command line a request of fields makes.
 std::vector<std::string> command_words(const CompileRequest& request) {
     std::vector<std::string> words = {request.program_word};
@@ -57,9 +60,16 @@ void prepare_run(CompileRun& run, const CompileRequest& request, CompileResult& 
     e.variables = run_variables(request);
     if (!request.program_directory.empty()) run.driver.program_path = request.program_directory + "/qtav";
     if (request.source_text) {
-        e.source_text = [&request, &held](std::string_view path) -> std::optional<std::string_view> {
+        e.source_text = [&request, &held, &result](std::string_view path) -> std::optional<std::string_view> {
             std::optional<std::string> text = request.source_text(path);
             if (!text) return std::nullopt;
+            // The main file's size tells about how many events and tokens
+            // the run records: room for them is made at once rather than
+            // by copying the lists each time they fill.
+            if (held.empty() && request.want_events) {
+                result.events.reserve(text->size() / EVENT_BYTES);
+                if (request.want_tokens) result.tokens.reserve(text->size() / TOKEN_BYTES);
+            }
             held.push_back(std::move(*text));
             return std::string_view(held.back());
         };
@@ -67,7 +77,7 @@ void prepare_run(CompileRun& run, const CompileRequest& request, CompileResult& 
     if (request.want_events) {
         run.events.events = &result.events;
         run.events.files = &result.event_files;
-        run.events.tokens = request.want_tokens;
+        if (request.want_tokens) run.events.tokens = &result.tokens;
     }
     if (request.write_files && request.standard_output_handle == STDOUT_HANDLE) return;  // the host's handles
     run.driver.message_handle = EMBEDDED_MESSAGE_HANDLE;

@@ -1,6 +1,7 @@
 // The events of a run, for a program that asks for them: what the
-// translator defines, numbers, pools and links, and the files and tokens it
-// reads, each with its place in the source, in the order they happen.
+// translator defines, numbers, pools and links, and the files it reads, each
+// with its place in the source, in the order they happen; and apart from
+// them, the tokens it reads.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -18,7 +19,6 @@ enum class EventType : uint8_t {
     LinkEntryMade,      // name, number: the entry's index, kind: its kind
     IncludeOpened,      // name: the file opened, text: the name given; span: INCLUDE; body: the name
     IncludeClosed,      // name: the file closed
-    Token,              // number: the token's class (its code); span: its bytes (not END_OF_FILE)
     NameUsed,           // kind: what the name resolved to (see below), name, number: a variable's
                         // number; span: the name. Also a parameter as it is declared.
 };
@@ -49,12 +49,27 @@ struct Event {
     SourceSpan body;
 };
 
+// A token the lexer handed the parser (END_OF_FILE excepted): its code
+// (run/reserved_names.h), the index of its file as in SourceSpan (-1: the
+// prelude, a /D text or a `$` substitution, with no bytes) and its bytes
+// [begin, begin + length). A large source has hundreds of thousands, so
+// they are kept apart from the events, small and without texts, in the
+// order the lexer reads them.
+struct TokenRecord {
+    long long begin = -1;
+    uint32_t length = 0;
+    int16_t file = -1;
+    uint16_t code = 0;
+
+    long long end() const { return begin + length; }
+};
+
 // Where a run that records its events keeps them (nothing: it records
 // none), with what the recording needs between two events.
 struct EventLog {
     std::vector<Event>* events = nullptr;
-    std::vector<std::string>* files = nullptr;  // by SourceSpan::file
-    bool tokens = false;
+    std::vector<std::string>* files = nullptr;   // by SourceSpan::file
+    std::vector<TokenRecord>* tokens = nullptr;  // nothing: no tokens recorded
     // The current token and the one before it, as spans.
     SourceSpan token, previous_token;
     // The definition being compiled: the start of its keyword and its first

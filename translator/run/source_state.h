@@ -29,6 +29,11 @@ struct SourceState {
     uint16_t include_column = 0;
     // The file's index among the event files, when the run records events.
     int16_t event_file = -1;
+    // A text the embedding program holds, read where it lies (the handle
+    // then only stands for the file): its bytes and the offset of the next
+    // read.
+    const char* held_text = nullptr;
+    size_t held_size = 0, held_at = 0;
 };
 
 struct SourceInput {

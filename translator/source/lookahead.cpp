@@ -19,6 +19,7 @@ LexerMark mark_lexer(const CompileRun& run) {
         .substitution_line_start = lex.saved_line_start,
         .include_depth = run.source.include_depth,
         .event_count = run.events.events ? run.events.events->size() : 0,
+        .token_count = run.events.tokens ? run.events.tokens->size() : 0,
         .token_span = run.events.token,
         .previous_span = run.events.previous_token,
     };
@@ -48,6 +49,7 @@ void restore_lexer(CompileRun& run, const LexerMark& mark) {
     // What was read ahead is read again: its events are dropped.
     if (run.events.events) {
         run.events.events->resize(mark.event_count);
+        if (run.events.tokens) run.events.tokens->resize(mark.token_count);
         run.events.token = mark.token_span;
         run.events.previous_token = mark.previous_span;
     }

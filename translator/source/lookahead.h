@@ -22,7 +22,7 @@ struct LexerMark {
     char* substitution_line_start;
     int16_t include_depth;
     // The events recorded so far and the current token's place in them.
-    size_t event_count;
+    size_t event_count, token_count;
     SourceSpan token_span, previous_span;
 };
 

@@ -17,8 +17,7 @@ long long file_offset(CompileRun& run, const char* p) {
 
 void record_event_at(CompileRun& run, EventType type, std::string_view kind, std::string_view name,
                      std::string_view text, int number, SourceSpan span) {
-    Event e{type, std::string(kind), std::string(name), std::string(text), number, span, {}};
-    run.events.events->push_back(std::move(e));
+    run.events.events->push_back({type, std::string(kind), std::string(name), std::string(text), number, span, {}});
 }
 
 void record_event(CompileRun& run, EventType type, std::string_view kind, std::string_view name,
@@ -43,8 +42,11 @@ void note_token(CompileRun& run, int code) {
     const long long begin = file_offset(run, run.lex.token_start);
     const long long end = file_offset(run, run.source.current.cursor);
     log.token = begin >= 0 && end >= begin ? SourceSpan{run.source.current.event_file, begin, end} : SourceSpan{};
-    // The end of the input is a token of no bytes: it has no event.
-    if (log.tokens && code != TK_END_OF_FILE) record_event(run, EventType::Token, {}, {}, {}, code);
+    // The end of the input is a token of no bytes: it has no record. A
+    // token lies on one line of the window, so its length fits.
+    if (log.tokens && code != TK_END_OF_FILE)
+        log.tokens->push_back({log.token.begin, static_cast<uint32_t>(log.token.end - log.token.begin),
+                               static_cast<int16_t>(log.token.file), static_cast<uint16_t>(code)});
 }
 
 void note_file_opened(CompileRun& run) {

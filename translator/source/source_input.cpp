@@ -63,13 +63,34 @@ bool search_list(const CompileRun& run, char* result, std::string_view list, std
     return try_piece();
 }
 
-// The file by its name: the text an embedding program holds for it, else
-// the file on disk, whose identity the opening gives.
-int open_source_file(CompileRun& run, const char* name, std::optional<platform::FileIdentity>& id) {
+// Up to `count` bytes of the current file, fewer only at its end; -1 when
+// it cannot be read. A held text is copied from where it lies.
+int read_source(SourceState& s, platform::ReadAhead& ahead, char* data, int count) {
+    if (!s.held_text) return platform::read_ahead(ahead, s.handle, data, count);
+    const size_t n = std::min(static_cast<size_t>(count), s.held_size - std::min(s.held_at, s.held_size));
+    if (n > 0) std::memcpy(data, s.held_text + s.held_at, n);
+    s.held_at += n;
+    return static_cast<int>(n);
+}
+
+bool seek_source(SourceState& s, int64_t offset) {
+    if (!s.held_text) return platform::seek_file(s.handle, offset);
+    s.held_at = static_cast<size_t>(offset);
+    return true;
+}
+
+// The file by its name: the text an embedding program holds for it (in
+// `held`), else the file on disk, whose identity the opening gives.
+int open_source_file(CompileRun& run, const char* name, std::optional<platform::FileIdentity>& id,
+                     std::string_view& held) {
     id.reset();
+    held = {};
     const std::string path = run.embedding.host_path(name);
     if (run.embedding.source_text) {
-        if (auto text = run.embedding.source_text(path)) return platform::open_memory_file(*text);
+        if (auto text = run.embedding.source_text(path)) {
+            held = *text;
+            return platform::open_memory_handle();
+        }
     }
     platform::FileIdentity opened;
     int fd = platform::open_file(path, platform::OPEN_READ, &opened);
@@ -137,15 +158,19 @@ bool open_source(CompileRun& run) {
     // line start point into the window where it lies now.
     if (in.include_depth > 0) in.include_windows[in.include_depth - 1] = in.window;
     std::optional<platform::FileIdentity> id;
-    int handle = open_source_file(run, s.file_name, id);
+    std::string_view held;
+    int handle = open_source_file(run, s.file_name, id, held);
     if (handle < 0) {
         char found[FILE_NAME_SIZE];
         if (!search_source(run, found, s.file_name)) return false;
-        handle = open_source_file(run, found, id);
+        handle = open_source_file(run, found, id, held);
         if (handle < 0) return false;
         std::strcpy(s.file_name, found);
     }
     s.handle = handle;
+    s.held_text = held.data();
+    s.held_size = held.size();
+    s.held_at = 0;
     note_source_opened(run, handle, s.file_name, id);
     if (recording(run)) note_file_opened(run);
     if (run.driver.verbose) {
@@ -167,7 +192,7 @@ bool open_source(CompileRun& run) {
 void read_chunk(CompileRun& run, int count) {
     SourceInput& in = run.source;
     char* data = in.window + WINDOW_SIZE - count;
-    int n = platform::read_ahead(in.ahead, in.current.handle, data, count);
+    int n = read_source(in.current, in.ahead, data, count);
     if (n < 0) compile_error(run, Msg::InputNotRead);
     if (n == 0 && count < 3) {
         // The end of the file with no room for a blank and a newline: only
@@ -230,10 +255,10 @@ bool end_current_file(CompileRun& run) {
     // places, so the restored cursor and line start are valid.
     ++in.refills;
     if (s.window_offset < 0) {
-        if (!platform::seek_file(s.handle, 0)) compile_error(run, Msg::InputNotRead);
+        if (!seek_source(s, 0)) compile_error(run, Msg::InputNotRead);
         read_chunk(run, WINDOW_SIZE - 1);
     } else {
-        if (!platform::seek_file(s.handle, s.window_offset)) compile_error(run, Msg::InputNotRead);
+        if (!seek_source(s, s.window_offset)) compile_error(run, Msg::InputNotRead);
         read_chunk(run, WINDOW_SIZE);
     }
     in.window[0] = '\n';
