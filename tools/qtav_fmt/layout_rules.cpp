@@ -15,6 +15,8 @@ namespace {
 // A longer line lying across the translator's read window is an error, so
 // no rule makes a line longer than this unless it already was.
 constexpr size_t LONGEST_SAFE_LINE = 256;
+// A short piece is copied as a block of this many bytes.
+constexpr size_t PIECE_COPY = 16;
 // Continuation lines stand this many levels right of their statement.
 constexpr int CONTINUATION_LEVELS = 2;
 
@@ -112,16 +114,18 @@ struct CifGroup {
 
 class Formatter {
 public:
-    Formatter(std::string_view text, const LayoutSettings& settings) : scanner_(text), settings_(settings) {
+    Formatter(std::string_view text, const LayoutSettings& settings)
+        : scanner_(text), settings_(settings), text_end_(text.data() + text.size()) {
         size_t lf = text.find('\n');
         if (lf != std::string_view::npos && lf > 0 && text[lf - 1] == '\r') new_line_ = "\r\n";
-        out_.reserve(text.size() + text.size() / 8);
+        out_.resize(text.size() + text.size() / 8 + PIECE_COPY);
     }
 
     std::string run() {
         Line line;
         while (scanner_.next(line)) format_line(line);
-        if (any_written_ && last_ending_empty_ && !last_keep_end_) out_ += new_line_;
+        if (any_written_ && last_ending_empty_ && !last_keep_end_) append(new_line_);
+        out_.resize(used_);
         return std::move(out_);
     }
 
@@ -149,15 +153,20 @@ private:
     }
 
     std::string indent(int levels) const {
-        std::string out;
-        append_indent(levels, out);
+        std::string out(indent_width(levels), '\0');
+        append_indent(levels, out.data());
         return out;
     }
 
-    void append_indent(int levels, std::string& out) const {
-        if (levels <= 0) return;
-        if (settings_.indent_with_tabs) out.append(static_cast<size_t>(levels), '\t');
-        else out.append(static_cast<size_t>(levels) * settings_.indent_size, ' ');
+    size_t indent_width(int levels) const {
+        if (levels <= 0) return 0;
+        return static_cast<size_t>(levels) * (settings_.indent_with_tabs ? 1 : settings_.indent_size);
+    }
+
+    char* append_indent(int levels, char* p) const {
+        const size_t n = indent_width(levels);
+        std::memset(p, settings_.indent_with_tabs ? '\t' : ' ', n);
+        return p + n;
     }
 
     // Appends one line. A blank line waits for the next line that is not
@@ -170,13 +179,48 @@ private:
             }
             return;
         }
-        if (pending_blank_) out_ += blank_ending_;
+        begin_line();
+        append(text);
+        end_line(ending, keep_end);
+    }
+
+    // A line that is not blank starts: the blank line waiting before it is
+    // written first.
+    void begin_line() {
+        if (pending_blank_) append(blank_ending_);
         pending_blank_ = false;
-        out_ += text;
-        out_ += ending;
+    }
+
+    void end_line(std::string_view ending, bool keep_end) {
+        append(ending);
         any_written_ = true;
         last_ending_empty_ = ending.empty();
         last_keep_end_ = keep_end;
+    }
+
+    // The output is written through a pointer into a buffer grown ahead
+    // of need: `room` makes `n` bytes (and the slack of a piece copy) free
+    // after the `used_` bytes written so far.
+    char* room(size_t n) {
+        if (out_.size() - used_ < n + PIECE_COPY) out_.resize(std::max(out_.size() * 2, used_ + n + PIECE_COPY));
+        return out_.data() + used_;
+    }
+
+    void append(std::string_view bytes) {
+        char* p = room(bytes.size());
+        if (!bytes.empty()) std::memcpy(p, bytes.data(), bytes.size());
+        used_ += bytes.size();
+    }
+
+    // Copies a piece of the source to `p`: a short one as one block of
+    // PIECE_COPY bytes where the source has them (the bytes past its end
+    // are written over next), which spares a call per piece.
+    char* copy_piece(char* p, std::string_view piece) const {
+        if (piece.size() <= PIECE_COPY && piece.data() + PIECE_COPY <= text_end_)
+            std::memcpy(p, piece.data(), PIECE_COPY);
+        else
+            std::memcpy(p, piece.data(), piece.size());
+        return p + piece.size();
     }
 
     void format_line(const Line& line) {
@@ -210,23 +254,36 @@ private:
         // is the kind of the statement it continues).
         const StatementKind kind = comment_only || continued ? statement_kind_ : kind_of(line.pieces[0]);
         if (!comment_only) update_structure(line, continued);
-        std::string& text = line_buffer_;
-        text.clear();
-        append_indent(levels, text);
-        if (text.empty() && is(line.pieces[0], ";")) text = settings_.indent_with_tabs ? "\t" : " ";
-        join_pieces(line, kind, text);
-        // Compared and kept without its trailing blanks, which the last
-        // step may have added: formatting the output again keeps it.
-        const std::string_view kept = line.text.substr(0, line.text.find_last_not_of(" \t") + 1);
-        if (text.size() > LONGEST_SAFE_LINE && text.size() > kept.size()) {
-            emit(kept, line.ending);
-            return;
+        // The line is joined straight into the output. Its length is at
+        // most the indent, the line's own bytes, a blank before each piece
+        // and the one before a leading ';'.
+        begin_line();
+        const size_t line_start = used_;
+        char* const start = room(indent_width(levels) + line.text.size() + line.pieces.size() + 1);
+        char* p = append_indent(levels, start);
+        if (p == start && is(line.pieces[0], ";")) *p++ = settings_.indent_with_tabs ? '\t' : ' ';
+        p = join_pieces(line, kind, p);
+        const size_t length = static_cast<size_t>(p - start);
+        used_ += length;
+        if (length > LONGEST_SAFE_LINE) {
+            // Compared and kept without its trailing blanks, which the last
+            // step may have added: formatting the output again keeps it.
+            const std::string_view kept = line.text.substr(0, line.text.find_last_not_of(" \t") + 1);
+            if (length > kept.size()) {
+                used_ = line_start;
+                append(kept);
+                end_line(line.ending, false);
+                return;
+            }
         }
-        if (settings_.max_line_length > 0 && static_cast<int>(text.size()) > settings_.max_line_length &&
+        if (settings_.max_line_length > 0 && length > static_cast<size_t>(settings_.max_line_length) &&
             cif_.empty() && !comment_only && !continued && wrappable(kind)) {
+            std::string text(start, length);
             wrap(line, kind, levels, text);
+            used_ = line_start;
+            append(text);
         }
-        emit(text, line.ending);
+        end_line(line.ending, false);
     }
 
     int base_levels() const { return (in_body_ ? 1 : 0) + depth_; }
@@ -354,15 +411,18 @@ private:
         return ends_operand(ps[i - 1], false);
     }
 
-    void append_word(const Piece& p, std::string& out) const {
-        const size_t start = out.size();
-        out += p.text;
-        if (p.kind != PieceKind::Word || p.reserved < 32 || settings_.keyword_case == KeywordCase::Keep) return;
-        for (size_t i = start; i < out.size(); ++i) {
-            char& c = out[i];
-            if (settings_.keyword_case == KeywordCase::Lower && c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-            if (settings_.keyword_case == KeywordCase::Upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    char* append_word(const Piece& piece, char* p) const {
+        char* const end = copy_piece(p, piece.text);
+        if (piece.kind != PieceKind::Word || piece.reserved < 32 || settings_.keyword_case == KeywordCase::Keep)
+            return end;
+        if (settings_.keyword_case == KeywordCase::Lower) {
+            for (; p < end; ++p)
+                if (*p >= 'A' && *p <= 'Z') *p = static_cast<char>(*p + 32);
+        } else {
+            for (; p < end; ++p)
+                if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 32);
         }
+        return end;
     }
 
     // "0x" without digits: blanks after it may take the translator's hex
@@ -404,7 +464,7 @@ private:
         return gap.empty() ? "" : " ";
     }
 
-    void join_pieces(const Line& line, StatementKind first_kind, std::string& out) const {
+    char* join_pieces(const Line& line, StatementKind first_kind, char* out) const {
         StatementKind kind = first_kind;
         const std::vector<Piece>& ps = line.pieces;
         // Whether the piece before is a binary operator (a ';' between, which
@@ -414,13 +474,15 @@ private:
             if (i > 0) {
                 if (is(ps[i - 1], ";")) kind = kind_of(ps[i]);
                 const bool binary = binary_here(ps, i, kind);
+                // A gap of more than one byte is the source's own.
                 const std::string_view gap = gap_before(ps, i, prev_binary, binary);
-                if (gap.size() == 1) out.push_back(gap[0]);
-                else out.append(gap);
+                if (gap.size() == 1) *out++ = gap[0];
+                else if (!gap.empty()) out = copy_piece(out, gap);
                 prev_binary = binary;
             }
-            append_word(ps[i], out);
+            out = append_word(ps[i], out);
         }
+        return out;
     }
 
     static bool wrappable(StatementKind kind) { return kind == StatementKind::Plain; }
@@ -492,8 +554,9 @@ private:
     LayoutScanner scanner_;
     LayoutSettings settings_;
     std::string new_line_ = "\n";
+    const char* text_end_;
     std::string out_;
-    std::string line_buffer_;
+    size_t used_ = 0;  // the bytes of out_ written
     bool any_written_ = false;
     bool pending_blank_ = false;
     std::string_view blank_ending_;
