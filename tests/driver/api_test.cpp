@@ -98,6 +98,26 @@ TEST_F(Library, ErrorInAHeldIncludeWithItsPlaceChainAndNotes) {
     EXPECT_TRUE(r.module.empty());
 }
 
+// A view is asked before the held texts; a file it does not give comes
+// from them, and one neither gives from the disk.
+TEST_F(Library, HeldViewIsAskedBeforeTheHeldTexts) {
+    const std::string main_text = "include 'b.q'\ninclude 'c.q'\n";
+    hold("a.q", "defmain\n  x = (\n");
+    hold("b.q", "defmain\n  y = 1\n");
+    testing::write_file(dir.file("c.q"), "defproc p\n  z = (\n");
+    std::vector<std::string> asked;
+    request.source_view = [&](std::string_view path) -> std::optional<std::string_view> {
+        asked.emplace_back(path);
+        if (path == dir.file("a.q")) return std::string_view(main_text);
+        return std::nullopt;
+    };
+    CompileResult r = compile_main("a.q");
+    EXPECT_EQ(asked, (std::vector<std::string>{dir.file("a.q"), dir.file("b.q"), dir.file("c.q")}));
+    EXPECT_EQ(r.status, 55);
+    EXPECT_EQ(r.place.path, dir.file("c.q"));
+    EXPECT_EQ(r.place.line, 2);
+}
+
 TEST_F(Library, MessagesWithoutAPlace) {
     hold("a.q", "include 'nosuch.q'\r\n");
     CompileResult r = compile_main("a.q");

@@ -37,10 +37,10 @@ CompiledText compile_text(const std::string& text, const CompileOptions& options
                                         ? (dir.empty() ? request.main_file : dir + "/" + request.main_file)
                                         : options.included_path);
     bool held_read = false;
-    request.source_text = [&](std::string_view path) -> std::optional<std::string> {
+    request.source_view = [&](std::string_view path) -> std::optional<std::string_view> {
         if (normal(std::string(path)) != held) return std::nullopt;
         held_read = true;
-        return text;
+        return std::string_view(text);
     };
     CompileResult result = compile(request);
     CompiledText out;

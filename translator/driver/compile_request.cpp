@@ -56,8 +56,12 @@ void prepare_run(CompileRun& run, const CompileRequest& request, CompileResult& 
     e.working_directory = request.working_directory;
     e.variables = run_variables(request);
     if (!request.program_directory.empty()) run.driver.program_path = request.program_directory + "/qtav";
-    if (request.source_text) {
+    if (request.source_text || request.source_view) {
         e.source_text = [&request, &held](std::string_view path) -> std::optional<std::string_view> {
+            if (request.source_view) {
+                if (std::optional<std::string_view> view = request.source_view(path)) return view;
+            }
+            if (!request.source_text) return std::nullopt;
             std::optional<std::string> text = request.source_text(path);
             if (!text) return std::nullopt;
             held.push_back(std::move(*text));
