@@ -582,7 +582,7 @@ private:
 // brings such lines on with blanks at the ends of the lines before them
 // (which the rules take off again, so formatting stays stable).
 std::string format_layout(std::string_view text, const LayoutSettings& settings) {
-    return fit_lines_to_windows(Formatter(text, settings).run()).text;
+    return fit_owned_lines_to_windows(Formatter(text, settings).run()).text;
 }
 
 }  // namespace qtav::fmt
