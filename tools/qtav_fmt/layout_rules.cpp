@@ -411,18 +411,18 @@ private:
         return ends_operand(ps[i - 1], false);
     }
 
+    // A reserved name in the case of the settings, written from the source
+    // bytes without a branch per byte; other pieces as they are.
     char* append_word(const Piece& piece, char* p) const {
-        char* const end = copy_piece(p, piece.text);
-        if (piece.kind != PieceKind::Word || piece.reserved < 32 || settings_.keyword_case == KeywordCase::Keep)
-            return end;
-        if (settings_.keyword_case == KeywordCase::Lower) {
-            for (; p < end; ++p)
-                if (*p >= 'A' && *p <= 'Z') *p = static_cast<char>(*p + 32);
-        } else {
-            for (; p < end; ++p)
-                if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 32);
+        if (piece.reserved < 32 || settings_.keyword_case == KeywordCase::Keep) return copy_piece(p, piece.text);
+        const bool lower = settings_.keyword_case == KeywordCase::Lower;
+        const uint8_t from = lower ? 'A' : 'a';
+        for (char c : piece.text) {
+            const auto b = static_cast<uint8_t>(c);
+            const uint8_t flip = static_cast<uint8_t>(b - from) < 26 ? 32 : 0;
+            *p++ = static_cast<char>(b ^ flip);
         }
-        return end;
+        return p;
     }
 
     // "0x" without digits: blanks after it may take the translator's hex
