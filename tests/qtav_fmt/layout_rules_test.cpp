@@ -31,6 +31,7 @@ void check_fixtures(const std::vector<Fixture>& fixtures, const LayoutSettings& 
         ASSERT_EQ(a.status, 0) << a.message;
         ASSERT_EQ(b.status, 0) << b.message;
         EXPECT_EQ(a.module, b.module);
+        EXPECT_EQ(a.attributes, b.attributes);
     }
 }
 

@@ -19,20 +19,26 @@ int first_changed_line(const std::string& a, const std::string& b) {
 }  // namespace
 
 std::string first_difference(const CompiledText& original, const CompiledText& formatted) {
-    const std::vector<uint8_t>& a = original.module;
-    const std::vector<uint8_t>& b = formatted.module;
-    if (a == b) return {};
+    if (original.module == formatted.module && original.attributes == formatted.attributes) return {};
+    // The bytes are counted over each module followed by its attributes.
+    auto joined = [](const CompiledText& c) {
+        std::vector<uint8_t> all = c.module;
+        all.insert(all.end(), c.attributes.begin(), c.attributes.end());
+        return all;
+    };
+    const std::vector<uint8_t> a = joined(original), b = joined(formatted);
+    const size_t length = original.module.size();
     const size_t at = static_cast<size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
     auto dword = [&](size_t field) -> size_t {
-        if (field + 4 > original.module_length) return 0;
+        if (field + 4 > length) return 0;
         return a[field] | a[field + 1] << 8 | a[field + 2] << 16 | static_cast<size_t>(a[field + 3]) << 24;
     };
     const size_t strings = dword(HDR_STRING_AREA_OFFSET), links = dword(HDR_LINK_TABLE_OFFSET);
     const char* part = at < HEADER_SIZE                        ? "the header"
                        : at < strings                           ? "the code"
                        : at < links                             ? "the string area"
-                       : at < original.module_length            ? "the link table"
-                       : original.module_length < a.size() || b.size() > formatted.module_length
+                       : at < length                            ? "the link table"
+                       : !original.attributes.empty() || !formatted.attributes.empty()
                            ? "the extended attributes"
                            : "the end of the module";
     return "the modules differ first at byte " + std::to_string(at) + ", in " + part + " (" +
