@@ -7,6 +7,7 @@
 #include "tools/qtav_fmt/layout_scanner.h"
 #include "translator/api.h"
 #include "translator/run/reserved_names.h"
+#include "translator/run/source_window.h"
 
 namespace qtav::fmt {
 
@@ -14,7 +15,7 @@ namespace {
 
 // A longer line lying across the translator's read window is an error, so
 // no rule makes a line longer than this unless it already was.
-constexpr size_t LONGEST_SAFE_LINE = 256;
+constexpr size_t LONGEST_SAFE_LINE = MAX_LINE;
 // A short piece is copied as a block of this many bytes.
 constexpr size_t PIECE_COPY = 16;
 // Continuation lines stand this many levels right of their statement.
@@ -129,6 +130,10 @@ public:
         return std::move(out_);
     }
 
+    // Whether some line written, with its line end, is longer than the
+    // longest line the translator reads across a window end.
+    bool has_long_lines() const { return longest_line_ > static_cast<size_t>(MAX_LINE); }
+
 private:
     // Whether the next line that holds code starts a definition (a comment
     // line before it goes to the margin). Read ahead once for a run of
@@ -189,9 +194,12 @@ private:
     void begin_line() {
         if (pending_blank_) append(blank_ending_);
         pending_blank_ = false;
+        line_begin_ = used_;
     }
 
+    // (A wrapped line is measured whole, which only overstates it.)
     void end_line(std::string_view ending, bool keep_end) {
+        longest_line_ = std::max(longest_line_, used_ - line_begin_ + ending.size());
         append(ending);
         any_written_ = true;
         last_ending_empty_ = ending.empty();
@@ -557,6 +565,8 @@ private:
     const char* text_end_;
     std::string out_;
     size_t used_ = 0;  // the bytes of out_ written
+    size_t line_begin_ = 0;   // where the line being written starts in out_
+    size_t longest_line_ = 0;
     bool any_written_ = false;
     bool pending_blank_ = false;
     std::string_view blank_ending_;
@@ -582,7 +592,11 @@ private:
 // brings such lines on with blanks at the ends of the lines before them
 // (which the rules take off again, so formatting stays stable).
 std::string format_layout(std::string_view text, const LayoutSettings& settings) {
-    return fit_owned_lines_to_windows(Formatter(text, settings).run()).text;
+    Formatter formatter(text, settings);
+    std::string out = formatter.run();
+    // Lines no longer than that read wherever they fall.
+    if (!formatter.has_long_lines()) return out;
+    return fit_owned_lines_to_windows(std::move(out)).text;
 }
 
 }  // namespace qtav::fmt
