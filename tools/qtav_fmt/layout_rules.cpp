@@ -29,8 +29,7 @@ bool is(const Piece& p, const char (&text)[N]) {
     return p.text.size() == N - 1 && p.kind == PieceKind::Operator && std::memcmp(p.text.data(), text, N - 1) == 0;
 }
 
-bool is_binary_operator_text(std::string_view t) {
-    // Compared byte by byte: this runs for every operator piece.
+constexpr bool is_binary_operator_text(std::string_view t) {
     switch (t.size()) {
         case 1: {
             const char c = t[0];
@@ -51,6 +50,24 @@ bool is_binary_operator_text(std::string_view t) {
                                        (t[0] == '>' && t[1] == '>'));
         default: return false;
     }
+}
+
+// The one-byte operators that are binary, from the rule above.
+struct BinaryBytes {
+    bool of[256] = {};
+    constexpr BinaryBytes() {
+        for (int c = 1; c < 256; ++c) {
+            const char byte = static_cast<char>(c);
+            of[c] = is_binary_operator_text(std::string_view(&byte, 1));
+        }
+    }
+};
+constexpr BinaryBytes BINARY_BYTES;
+
+// Whether an Operator piece is a binary operator: most are one byte, told
+// by a look-up.
+bool is_binary_operator(const Piece& p) {
+    return p.op != 0 ? BINARY_BYTES.of[static_cast<uint8_t>(p.op)] : is_binary_operator_text(p.text);
 }
 
 bool is_definition_keyword(int code) {
@@ -383,7 +400,7 @@ private:
             (last ? before : last) = &ps[i];
         }
         continuation_ = last && (is(*last, ",") || (last->kind == PieceKind::Operator && !is(*last, "=") &&
-                                                    is_binary_operator_text(last->text) && before &&
+                                                    is_binary_operator(*last) && before &&
                                                     ends_operand(*before, false)));
     }
 
@@ -413,7 +430,7 @@ private:
 
     bool binary_here(const std::vector<Piece>& ps, size_t i, StatementKind kind) const {
         const Piece& p = ps[i];
-        if (p.kind != PieceKind::Operator || !is_binary_operator_text(p.text) || i == 0) return false;
+        if (p.kind != PieceKind::Operator || i == 0 || !is_binary_operator(p)) return false;
         if ((is(p, "+") || is(p, "-")) && (kind == StatementKind::Parse || kind == StatementKind::KeyDefinition))
             return false;
         return ends_operand(ps[i - 1], false);
@@ -526,7 +543,7 @@ private:
             if (is(ps[i], ")")) --parens;
             if (i + 1 >= ps.size() || !may_begin_continuation(ps[i + 1])) continue;
             if (is(ps[i], ",") && parens > 0 && !is(ps[i + 1], ",")) can_break[i] = true;
-            if (i > 0 && ps[i].kind == PieceKind::Operator && !is(ps[i], "=") && is_binary_operator_text(ps[i].text) &&
+            if (i > 0 && ps[i].kind == PieceKind::Operator && !is(ps[i], "=") && is_binary_operator(ps[i]) &&
                 ends_operand(ps[i - 1], true) && binary_here(ps, i, kind))
                 can_break[i] = true;
         }
