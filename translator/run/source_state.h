@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/files.h"
@@ -41,6 +42,15 @@ struct SourceInput {
     // line start point there.
     char* include_windows[MAX_INCLUDE_DEPTH] = {};
     platform::ReadAhead ahead;  // the current file's bytes read ahead
+    // The texts the embedding program holds, read from its memory. Each is
+    // opened as an empty memory file, whose handle stands for it and gives
+    // it an identity of its own.
+    struct HeldSource {
+        int handle;
+        std::string_view bytes;
+        size_t at;  // the next byte read
+    };
+    std::vector<HeldSource> held;
     SourceState current;
     SourceState include_stack[MAX_INCLUDE_DEPTH];
     int16_t include_depth = 0;

@@ -69,7 +69,11 @@ int open_source_file(CompileRun& run, const char* name, std::optional<platform::
     id.reset();
     const std::string path = run.embedding.host_path(name);
     if (run.embedding.source_text) {
-        if (auto text = run.embedding.source_text(path)) return platform::open_memory_file(*text);
+        if (auto text = run.embedding.source_text(path)) {
+            const int fd = platform::open_memory_file({});
+            if (fd >= 0) run.source.held.push_back({fd, *text, 0});
+            return fd;
+        }
     }
     platform::FileIdentity opened;
     int fd = platform::open_file(path, platform::OPEN_READ, &opened);
@@ -93,6 +97,30 @@ void advance_window(SourceInput& in, int consumed) {
     char* start = in.window_room > 0 ? in.window_base : in.window;
     std::memmove(start, in.window + consumed, kept);
     in.window = start;
+}
+
+SourceInput::HeldSource* held_source(SourceInput& in, int handle) {
+    for (SourceInput::HeldSource& h : in.held)
+        if (h.handle == handle) return &h;
+    return nullptr;
+}
+
+// Reads the current file's next bytes, as read_file does: fewer than
+// `count` only at its end.
+int read_source_bytes(SourceInput& in, char* data, int count) {
+    SourceInput::HeldSource* h = held_source(in, in.current.handle);
+    if (!h) return platform::read_ahead(in.ahead, in.current.handle, data, count);
+    const size_t n = h->at < h->bytes.size() ? std::min(h->bytes.size() - h->at, static_cast<size_t>(count)) : 0;
+    std::memcpy(data, h->bytes.data() + h->at, n);
+    h->at += n;
+    return static_cast<int>(n);
+}
+
+bool seek_source(SourceInput& in, int handle, int64_t offset) {
+    SourceInput::HeldSource* h = held_source(in, handle);
+    if (!h) return platform::seek_file(handle, offset);
+    h->at = static_cast<size_t>(offset);
+    return true;
 }
 
 bool has_separator(std::string_view name) { return name.find_first_of("\\/") != std::string_view::npos; }
@@ -167,7 +195,7 @@ bool open_source(CompileRun& run) {
 void read_chunk(CompileRun& run, int count) {
     SourceInput& in = run.source;
     char* data = in.window + WINDOW_SIZE - count;
-    int n = platform::read_ahead(in.ahead, in.current.handle, data, count);
+    int n = read_source_bytes(in, data, count);
     if (n < 0) compile_error(run, Msg::InputNotRead);
     if (n == 0 && count < 3) {
         // The end of the file with no room for a blank and a newline: only
@@ -216,6 +244,7 @@ bool end_current_file(CompileRun& run) {
     const CifState& cif = run.cif;
     int16_t open_level = cif.top >= 0 && cif.top <= MAX_OPEN_CONDITIONALS ? cif.if_stack[cif.top].level : 0;
     if (included_at != open_level || run.lex.skipping) compile_error(run, Msg::MissingCompileIfOrEndif);
+    std::erase_if(in.held, [&s](const SourceInput::HeldSource& h) { return h.handle == s.handle; });
     platform::close_file(s.handle);
     platform::forget_read_ahead(in.ahead);
     s.handle = -1;
@@ -230,10 +259,10 @@ bool end_current_file(CompileRun& run) {
     // places, so the restored cursor and line start are valid.
     ++in.refills;
     if (s.window_offset < 0) {
-        if (!platform::seek_file(s.handle, 0)) compile_error(run, Msg::InputNotRead);
+        if (!seek_source(in, s.handle, 0)) compile_error(run, Msg::InputNotRead);
         read_chunk(run, WINDOW_SIZE - 1);
     } else {
-        if (!platform::seek_file(s.handle, s.window_offset)) compile_error(run, Msg::InputNotRead);
+        if (!seek_source(in, s.handle, s.window_offset)) compile_error(run, Msg::InputNotRead);
         read_chunk(run, WINDOW_SIZE);
     }
     in.window[0] = '\n';
