@@ -56,8 +56,9 @@ std::string prove_same_module(const std::string& original, const std::string& ca
     return first_difference(compiled, after);
 }
 
-// The original compiles beside the formatting, the formatted text on this
-// thread once it is made (the translator's runs share no state). That the
+// The layout is made on a thread of its own beside the original's
+// compilation; the formatted text compiles after that one on this thread,
+// in the memory it left (the translator's runs share no state). That the
 // layout is stable (formatting the formatted text changes nothing) is a
 // property of the rules, held by their tests, the corpus run and the fuzz
 // target rather than checked again on every run: an unstable rule could
@@ -65,19 +66,17 @@ std::string prove_same_module(const std::string& original, const std::string& ca
 // proven as this one is.
 Outcome format_and_prove(const std::string& original, const LayoutSettings& layout, const CompileOptions& compile) {
     Outcome out;
-    std::future<CompiledText> before =
-        std::async(std::launch::async, compile_text, std::cref(original), std::cref(compile));
-    out.formatted = format_layout(original, layout);
-    const bool changed = out.formatted != original;
-    CompiledText recompiled;
-    if (changed) recompiled = compile_text(out.formatted, compile);
-    CompiledText compiled = before.get();
+    std::future<std::string> formatted =
+        std::async(std::launch::async, format_layout, std::string_view(original), std::cref(layout));
+    CompiledText compiled = compile_text(original, compile);
+    out.formatted = formatted.get();
     if (compiled.status != 0) {
         out.verdict = compiled.status == NOT_INCLUDED ? Verdict::NotProven : Verdict::NotCompiled;
         out.message = compiled.message;
         return out;
     }
-    if (!changed) return out;
+    if (out.formatted == original) return out;
+    const CompiledText recompiled = compile_text(out.formatted, compile);
     if (recompiled.status != 0) {
         out.verdict = Verdict::NotProven;
         out.message = "the formatted text does not compile: " + recompiled.message;
