@@ -436,16 +436,27 @@ private:
         return ends_operand(ps[i - 1], false);
     }
 
-    // A reserved name in the case of the settings, written from the source
-    // bytes without a branch per byte; other pieces as they are.
+    // A reserved name in the case of the settings, other pieces as they
+    // are. The case is flipped by a mask (nothing for other pieces), on a
+    // short piece a whole block at a time: no branch on the kind of piece
+    // or on its bytes.
     char* append_word(const Piece& piece, char* p) const {
-        if (piece.reserved < 32 || settings_.keyword_case == KeywordCase::Keep) return copy_piece(p, piece.text);
-        const bool lower = settings_.keyword_case == KeywordCase::Lower;
-        const uint8_t from = lower ? 'A' : 'a';
-        for (char c : piece.text) {
+        const bool fold = piece.reserved >= 32 && settings_.keyword_case != KeywordCase::Keep;
+        const uint8_t from = settings_.keyword_case == KeywordCase::Lower ? 'A' : 'a';
+        const uint8_t flip = fold ? 32 : 0;
+        const std::string_view t = piece.text;
+        if (t.size() <= PIECE_COPY && t.data() + PIECE_COPY <= text_end_) {
+            using Block = uint8_t __attribute__((vector_size(PIECE_COPY)));
+            Block b;
+            std::memcpy(&b, t.data(), PIECE_COPY);
+            const Block letter = static_cast<Block>(static_cast<Block>(b - from) < 26);  // all ones where a letter to flip
+            b ^= letter & flip;
+            std::memcpy(p, &b, PIECE_COPY);
+            return p + t.size();
+        }
+        for (char c : t) {
             const auto b = static_cast<uint8_t>(c);
-            const uint8_t flip = static_cast<uint8_t>(b - from) < 26 ? 32 : 0;
-            *p++ = static_cast<char>(b ^ flip);
+            *p++ = static_cast<char>(static_cast<uint8_t>(b - from) < 26 ? b ^ flip : b);
         }
         return p;
     }
