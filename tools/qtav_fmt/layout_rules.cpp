@@ -292,8 +292,14 @@ private:
         used_ += length;
         if (length > LONGEST_SAFE_LINE) {
             // Compared and kept without its trailing blanks, which the last
-            // step may have added: formatting the output again keeps it.
-            const std::string_view kept = line.text.substr(0, line.text.find_last_not_of(" \t") + 1);
+            // step may have added: formatting the output again keeps it. A
+            // blank a number took after its exponent letter is the number's.
+            size_t kept_length = line.text.find_last_not_of(" \t") + 1;
+            const Piece& last = line.pieces.back();
+            if (last.kind == PieceKind::Number)
+                kept_length = std::max(kept_length, static_cast<size_t>(last.text.data() + last.text.size() -
+                                                                        line.text.data()));
+            const std::string_view kept = line.text.substr(0, kept_length);
             if (length > kept.size()) {
                 used_ = line_start;
                 append(kept);
@@ -545,15 +551,20 @@ private:
         std::vector<bool> can_break(ps.size(), false);
         size_t at = indent(levels).size();
         int parens = 0;
+        // In a DEFC name list, which goes on over commas, a line end would
+        // end the list: the names after it would be read otherwise.
+        bool defc_names = false;
         for (size_t i = 0; i < ps.size(); ++i) {
             if (i > 0) at += gap_before(ps, i, kind).size();
             at += ps[i].text.size();
             ends[i] = at;
+            if (ps[i].reserved == TK_DEFC) defc_names = true;
+            else if (ps[i].kind != PieceKind::Word && !is(ps[i], ",")) defc_names = false;
             if (is(ps[i], ";")) return;  // one statement per wrapped line
             if (is(ps[i], "(")) ++parens;
             if (is(ps[i], ")")) --parens;
             if (i + 1 >= ps.size() || !may_begin_continuation(ps[i + 1])) continue;
-            if (is(ps[i], ",") && parens > 0 && !is(ps[i + 1], ",")) can_break[i] = true;
+            if (is(ps[i], ",") && parens > 0 && !is(ps[i + 1], ",") && !defc_names) can_break[i] = true;
             if (i > 0 && ps[i].kind == PieceKind::Operator && !is(ps[i], "=") && is_binary_operator(ps[i]) &&
                 ends_operand(ps[i - 1], true) && binary_here(ps, i, kind))
                 can_break[i] = true;
