@@ -48,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (formatted == text) return 0;
     const qtav::fmt::CompiledText after = qtav::fmt::compile_text(formatted, options);
     if (after.status != 0) finding("the formatted text does not compile");
-    if (after.module != before.module) finding("the formatted text compiles to another module");
+    if (after.module != before.module || after.attributes != before.attributes)
+        finding("the formatted text compiles to another module");
     return 0;
 }

@@ -56,6 +56,10 @@ struct CompileRequest {
     // The text held for a source the run is about to open, by its host path
     // (working directory joined); nothing: the file on disk.
     std::function<std::optional<std::string>(std::string_view host_path)> source_text;
+    // The same without a copy: the bytes are the caller's and stay as they
+    // are until the call returns. Asked first; where it gives nothing,
+    // `source_text` is asked.
+    std::function<std::optional<std::string_view>(std::string_view host_path)> source_view;
 
     // The command line's form: the module, the /E error file and the
     // depfile are written to the host as the run goes, atomically, and
@@ -210,5 +214,8 @@ struct WindowLayout {
 // LF ends a line; a CR before it is a byte of its line, and the blanks go
 // before that CR. A text whose lines all read comes back as it is.
 WindowLayout fit_lines_to_windows(std::string_view text);
+// The same for a text handed over, which comes back without a copy where
+// its lines all read.
+WindowLayout fit_owned_lines_to_windows(std::string text);
 
 }  // namespace qtav

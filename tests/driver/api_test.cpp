@@ -98,6 +98,61 @@ TEST_F(Library, ErrorInAHeldIncludeWithItsPlaceChainAndNotes) {
     EXPECT_TRUE(r.module.empty());
 }
 
+// A view is asked before the held texts; a file it does not give comes
+// from them, and one neither gives from the disk.
+TEST_F(Library, HeldViewIsAskedBeforeTheHeldTexts) {
+    const std::string main_text = "include 'b.q'\ninclude 'c.q'\n";
+    hold("a.q", "defmain\n  x = (\n");
+    hold("b.q", "defmain\n  y = 1\n");
+    testing::write_file(dir.file("c.q"), "defproc p\n  z = (\n");
+    std::vector<std::string> asked;
+    request.source_view = [&](std::string_view path) -> std::optional<std::string_view> {
+        asked.emplace_back(path);
+        if (path == dir.file("a.q")) return std::string_view(main_text);
+        return std::nullopt;
+    };
+    CompileResult r = compile_main("a.q");
+    EXPECT_EQ(asked, (std::vector<std::string>{dir.file("a.q"), dir.file("b.q"), dir.file("c.q")}));
+    EXPECT_EQ(r.status, 55);
+    EXPECT_EQ(r.place.path, dir.file("c.q"));
+    EXPECT_EQ(r.place.line, 2);
+}
+
+// Held texts are read through the window as files are: a main file of
+// several windows whose includes, held or on disk, stand inside its later
+// windows compiles to the module its files on disk give.
+TEST_F(Library, HeldTextsLongerThanAWindowCompileAsTheirFiles) {
+    std::string main_text = "defmain\n";
+    for (int i = 0; i < 3000; ++i) {
+        main_text += "  x" + std::to_string(i % 50) + " = " + std::to_string(i) + "\n";
+        if (i == 1200) main_text += "include 'b.q'\n";
+        if (i == 2500) main_text += "include 'c.q'\n";
+    }
+    const std::string b = "defproc pb\n  return 'b'\ndefc cb\n  sayerror pb()\n";
+    const std::string c = "defproc pc\n  return 'c'\n";
+    testing::write_file(dir.file("a.q"), main_text);
+    testing::write_file(dir.file("b.q"), b);
+    testing::write_file(dir.file("c.q"), c);
+    request.source_text = nullptr;
+    const CompileResult from_disk = compile_main("a.q");
+    ASSERT_EQ(from_disk.status, 0) << from_disk.message_text;
+    hold("b.q", b);
+    request.source_text = [this](std::string_view path) -> std::optional<std::string> {
+        auto it = held.find(std::string(path));
+        if (it == held.end()) return std::nullopt;
+        return it->second;
+    };
+    request.source_view = [&](std::string_view path) -> std::optional<std::string_view> {
+        if (path == dir.file("a.q")) return std::string_view(main_text);
+        return std::nullopt;
+    };
+    std::filesystem::remove(dir.file("a.q"));
+    std::filesystem::remove(dir.file("b.q"));
+    const CompileResult held_run = compile_main("a.q");
+    ASSERT_EQ(held_run.status, 0) << held_run.message_text;
+    EXPECT_EQ(held_run.module, from_disk.module);
+}
+
 TEST_F(Library, MessagesWithoutAPlace) {
     hold("a.q", "include 'nosuch.q'\r\n");
     CompileResult r = compile_main("a.q");

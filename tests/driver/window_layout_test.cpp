@@ -70,6 +70,10 @@ TEST(WindowLayout, LongLinesAtEveryPlaceAroundTheFirstWindowEnds) {
                     << "crlf " << crlf << " length " << length << " at " << before;
                 ASSERT_EQ(laid.unreadable, 0);
                 ASSERT_EQ(trimmed_lines(laid.text, crlf), trimmed_lines(text, crlf)) << before;
+                // A text handed over is laid out the same.
+                const WindowLayout owned = fit_owned_lines_to_windows(text);
+                ASSERT_EQ(owned.text, laid.text) << before;
+                ASSERT_EQ(owned.unreadable, laid.unreadable) << before;
             }
             EXPECT_GT(unreadable_before, 0) << "no long line fell across a window end";
         }
@@ -80,6 +84,7 @@ TEST(WindowLayout, TextThatReadsIsLeftAsItIs) {
     const std::string text = source_with_long_lines(200, 300, false);
     ASSERT_TRUE(translator_reads(text));
     EXPECT_EQ(fit_lines_to_windows(text).text, text);
+    EXPECT_EQ(fit_owned_lines_to_windows(text).text, text);
     EXPECT_EQ(fit_lines_to_windows("defmain\n  sayerror 'x'").text, "defmain\n  sayerror 'x'");
 }
 
@@ -90,6 +95,7 @@ TEST(WindowLayout, ALineLongerThanAWindowIsCounted) {
         const std::string text = "defc x\n" + statement(300, 'a') + "\n" + statement(length, 'b') + "\n";
         const WindowLayout laid = fit_lines_to_windows(text);
         EXPECT_EQ(laid.unreadable, length > 10238 ? 1 : 0) << length;
+        EXPECT_EQ(fit_owned_lines_to_windows(text).unreadable, laid.unreadable) << length;
         EXPECT_EQ(translator_reads(laid.text), length <= 10238) << length;
     }
 }

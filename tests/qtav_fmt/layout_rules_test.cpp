@@ -31,6 +31,7 @@ void check_fixtures(const std::vector<Fixture>& fixtures, const LayoutSettings& 
         ASSERT_EQ(a.status, 0) << a.message;
         ASSERT_EQ(b.status, 0) << b.message;
         EXPECT_EQ(a.module, b.module);
+        EXPECT_EQ(a.attributes, b.attributes);
     }
 }
 
@@ -228,6 +229,13 @@ TEST(Stability, TextsTheTranslatorRefuses) {
         "defc x\n   y = aaaaaaaaaaaaaa <)\n",       // a wrap point before ')'
         "defc x\n   y = aaaaaaaaaaaaaaaaaaa + #define\n",  // nor before '#'
         "defc x\n   y = (aaaaaaaaaa +\n",           // parentheses left open
+        "defc x\n   y = (aaaaaaaaaa - defc ?, a*b\n",  // no wrap inside a DEFC name list
+        // A long line whose last number took the blank after its exponent.
+        "defc x\n   y = a" + [] {
+            std::string names;
+            for (int i = 0; i < 60; ++i) names += "  bbbbb";
+            return names;
+        }() + " 1e   \n",
     };
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);

@@ -47,7 +47,6 @@ CompiledText module_of(std::vector<uint8_t> bytes) {
     CompiledText c;
     c.status = 0;
     c.module = std::move(bytes);
-    c.module_length = c.module.size();
     return c;
 }
 
@@ -72,7 +71,7 @@ TEST(Proof, NamesTheFirstDifferenceAndItsPart) {
                       " (400 and 400 bytes with the attributes)");
     }
     CompiledText with_comment = module_of(m);
-    with_comment.module.push_back('C');
+    with_comment.attributes.push_back('C');
     EXPECT_EQ(first_difference(original, with_comment),
               "the modules differ first at byte 400, in the extended attributes (400 and 401 bytes with the attributes)");
 }
@@ -90,7 +89,7 @@ TEST(Proof, EveryBranchOfTheExampleKeepsItsModule) {
         CompiledText a = compile_text(original, o), b = compile_text(formatted, o);
         ASSERT_EQ(a.status, 0) << a.message;
         ASSERT_EQ(b.status, 0) << b.message;
-        EXPECT_EQ(a.module, b.module);
+        EXPECT_EQ(first_difference(a, b), "");
     }
 }
 

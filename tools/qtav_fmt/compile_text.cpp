@@ -37,10 +37,10 @@ CompiledText compile_text(const std::string& text, const CompileOptions& options
                                         ? (dir.empty() ? request.main_file : dir + "/" + request.main_file)
                                         : options.included_path);
     bool held_read = false;
-    request.source_text = [&](std::string_view path) -> std::optional<std::string> {
+    request.source_view = [&](std::string_view path) -> std::optional<std::string_view> {
         if (normal(std::string(path)) != held) return std::nullopt;
         held_read = true;
-        return text;
+        return std::string_view(text);
     };
     CompileResult result = compile(request);
     CompiledText out;
@@ -60,12 +60,11 @@ CompiledText compile_text(const std::string& text, const CompileOptions& options
         return out;
     }
     out.module = std::move(result.module);
-    out.module_length = out.module.size();
     // The attributes belong to the module file as much as its bytes.
     for (const ModuleAttribute& a : result.attributes) {
-        out.module.insert(out.module.end(), a.name.begin(), a.name.end());
-        out.module.push_back(0);
-        out.module.insert(out.module.end(), a.value.begin(), a.value.end());
+        out.attributes.insert(out.attributes.end(), a.name.begin(), a.name.end());
+        out.attributes.push_back(0);
+        out.attributes.insert(out.attributes.end(), a.value.begin(), a.value.end());
     }
     return out;
 }

@@ -26,8 +26,8 @@ struct CompiledText {
     // 0, or the number of the message that ended the run; NOT_INCLUDED when
     // the main file compiled without reading the included file.
     int status = -1;
-    std::vector<uint8_t> module;   // the module bytes, then its extended attributes
-    size_t module_length = 0;      // the module bytes alone
+    std::vector<uint8_t> module;      // the module bytes
+    std::vector<uint8_t> attributes;  // its extended attributes: each name, a NUL, its value
     std::string message;           // the translator's message: place, text, number
 };
 

@@ -35,15 +35,21 @@ std::optional<std::string> read_source(const std::string& path, std::string& pro
         return std::nullopt;
     }
     struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    const bool stated = ::fstat(fd, &st) == 0;
+    if (stated && S_ISDIR(st.st_mode)) {
         ::close(fd);
         problem = "is a directory";
         return std::nullopt;
     }
+    // Read straight into the text, sized by the file's length where the
+    // host gives one; the file may still grow or shrink meanwhile, and
+    // what is read counts.
     std::string text;
-    char buf[65536];
+    size_t used = 0;
+    text.resize(stated && S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 65536);
     for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (used == text.size()) text.resize(text.size() * 2);
+        ssize_t n = ::read(fd, text.data() + used, text.size() - used);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             problem = reason();
@@ -51,9 +57,10 @@ std::optional<std::string> read_source(const std::string& path, std::string& pro
             return std::nullopt;
         }
         if (n == 0) break;
-        text.append(buf, static_cast<size_t>(n));
+        used += static_cast<size_t>(n);
     }
     ::close(fd);
+    text.resize(used);
     return text;
 }
 

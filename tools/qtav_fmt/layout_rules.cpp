@@ -7,6 +7,7 @@
 #include "tools/qtav_fmt/layout_scanner.h"
 #include "translator/api.h"
 #include "translator/run/reserved_names.h"
+#include "translator/run/source_window.h"
 
 namespace qtav::fmt {
 
@@ -14,7 +15,9 @@ namespace {
 
 // A longer line lying across the translator's read window is an error, so
 // no rule makes a line longer than this unless it already was.
-constexpr size_t LONGEST_SAFE_LINE = 256;
+constexpr size_t LONGEST_SAFE_LINE = MAX_LINE;
+// A short piece is copied as a block of this many bytes.
+constexpr size_t PIECE_COPY = 16;
 // Continuation lines stand this many levels right of their statement.
 constexpr int CONTINUATION_LEVELS = 2;
 
@@ -26,8 +29,7 @@ bool is(const Piece& p, const char (&text)[N]) {
     return p.text.size() == N - 1 && p.kind == PieceKind::Operator && std::memcmp(p.text.data(), text, N - 1) == 0;
 }
 
-bool is_binary_operator_text(std::string_view t) {
-    // Compared byte by byte: this runs for every operator piece.
+constexpr bool is_binary_operator_text(std::string_view t) {
     switch (t.size()) {
         case 1: {
             const char c = t[0];
@@ -48,6 +50,24 @@ bool is_binary_operator_text(std::string_view t) {
                                        (t[0] == '>' && t[1] == '>'));
         default: return false;
     }
+}
+
+// The one-byte operators that are binary, from the rule above.
+struct BinaryBytes {
+    bool of[256] = {};
+    constexpr BinaryBytes() {
+        for (int c = 1; c < 256; ++c) {
+            const char byte = static_cast<char>(c);
+            of[c] = is_binary_operator_text(std::string_view(&byte, 1));
+        }
+    }
+};
+constexpr BinaryBytes BINARY_BYTES;
+
+// Whether an Operator piece is a binary operator: most are one byte, told
+// by a look-up.
+bool is_binary_operator(const Piece& p) {
+    return p.op != 0 ? BINARY_BYTES.of[static_cast<uint8_t>(p.op)] : is_binary_operator_text(p.text);
 }
 
 bool is_definition_keyword(int code) {
@@ -112,18 +132,24 @@ struct CifGroup {
 
 class Formatter {
 public:
-    Formatter(std::string_view text, const LayoutSettings& settings) : scanner_(text), settings_(settings) {
+    Formatter(std::string_view text, const LayoutSettings& settings)
+        : scanner_(text), settings_(settings), text_end_(text.data() + text.size()) {
         size_t lf = text.find('\n');
         if (lf != std::string_view::npos && lf > 0 && text[lf - 1] == '\r') new_line_ = "\r\n";
-        out_.reserve(text.size() + text.size() / 8);
+        out_.resize(text.size() + text.size() / 8 + PIECE_COPY);
     }
 
     std::string run() {
         Line line;
         while (scanner_.next(line)) format_line(line);
-        if (any_written_ && last_ending_empty_ && !last_keep_end_) out_ += new_line_;
+        if (any_written_ && last_ending_empty_ && !last_keep_end_) append(new_line_);
+        out_.resize(used_);
         return std::move(out_);
     }
+
+    // Whether some line written, with its line end, is longer than the
+    // longest line the translator reads across a window end.
+    bool has_long_lines() const { return longest_line_ > static_cast<size_t>(MAX_LINE); }
 
 private:
     // Whether the next line that holds code starts a definition (a comment
@@ -149,15 +175,20 @@ private:
     }
 
     std::string indent(int levels) const {
-        std::string out;
-        append_indent(levels, out);
+        std::string out(indent_width(levels), '\0');
+        append_indent(levels, out.data());
         return out;
     }
 
-    void append_indent(int levels, std::string& out) const {
-        if (levels <= 0) return;
-        if (settings_.indent_with_tabs) out.append(static_cast<size_t>(levels), '\t');
-        else out.append(static_cast<size_t>(levels) * settings_.indent_size, ' ');
+    size_t indent_width(int levels) const {
+        if (levels <= 0) return 0;
+        return static_cast<size_t>(levels) * (settings_.indent_with_tabs ? 1 : settings_.indent_size);
+    }
+
+    char* append_indent(int levels, char* p) const {
+        const size_t n = indent_width(levels);
+        std::memset(p, settings_.indent_with_tabs ? '\t' : ' ', n);
+        return p + n;
     }
 
     // Appends one line. A blank line waits for the next line that is not
@@ -170,13 +201,51 @@ private:
             }
             return;
         }
-        if (pending_blank_) out_ += blank_ending_;
+        begin_line();
+        append(text);
+        end_line(ending, keep_end);
+    }
+
+    // A line that is not blank starts: the blank line waiting before it is
+    // written first.
+    void begin_line() {
+        if (pending_blank_) append(blank_ending_);
         pending_blank_ = false;
-        out_ += text;
-        out_ += ending;
+        line_begin_ = used_;
+    }
+
+    // (A wrapped line is measured whole, which only overstates it.)
+    void end_line(std::string_view ending, bool keep_end) {
+        longest_line_ = std::max(longest_line_, used_ - line_begin_ + ending.size());
+        append(ending);
         any_written_ = true;
         last_ending_empty_ = ending.empty();
         last_keep_end_ = keep_end;
+    }
+
+    // The output is written through a pointer into a buffer grown ahead
+    // of need: `room` makes `n` bytes (and the slack of a piece copy) free
+    // after the `used_` bytes written so far.
+    char* room(size_t n) {
+        if (out_.size() - used_ < n + PIECE_COPY) out_.resize(std::max(out_.size() * 2, used_ + n + PIECE_COPY));
+        return out_.data() + used_;
+    }
+
+    void append(std::string_view bytes) {
+        char* p = room(bytes.size());
+        if (!bytes.empty()) std::memcpy(p, bytes.data(), bytes.size());
+        used_ += bytes.size();
+    }
+
+    // Copies a piece of the source to `p`: a short one as one block of
+    // PIECE_COPY bytes where the source has them (the bytes past its end
+    // are written over next), which spares a call per piece.
+    char* copy_piece(char* p, std::string_view piece) const {
+        if (piece.size() <= PIECE_COPY && piece.data() + PIECE_COPY <= text_end_)
+            std::memcpy(p, piece.data(), PIECE_COPY);
+        else
+            std::memcpy(p, piece.data(), piece.size());
+        return p + piece.size();
     }
 
     void format_line(const Line& line) {
@@ -210,23 +279,42 @@ private:
         // is the kind of the statement it continues).
         const StatementKind kind = comment_only || continued ? statement_kind_ : kind_of(line.pieces[0]);
         if (!comment_only) update_structure(line, continued);
-        std::string& text = line_buffer_;
-        text.clear();
-        append_indent(levels, text);
-        if (text.empty() && is(line.pieces[0], ";")) text = settings_.indent_with_tabs ? "\t" : " ";
-        join_pieces(line, kind, text);
-        // Compared and kept without its trailing blanks, which the last
-        // step may have added: formatting the output again keeps it.
-        const std::string_view kept = line.text.substr(0, line.text.find_last_not_of(" \t") + 1);
-        if (text.size() > LONGEST_SAFE_LINE && text.size() > kept.size()) {
-            emit(kept, line.ending);
-            return;
+        // The line is joined straight into the output. Its length is at
+        // most the indent, the line's own bytes, a blank before each piece
+        // and the one before a leading ';'.
+        begin_line();
+        const size_t line_start = used_;
+        char* const start = room(indent_width(levels) + line.text.size() + line.pieces.size() + 1);
+        char* p = append_indent(levels, start);
+        if (p == start && is(line.pieces[0], ";")) *p++ = settings_.indent_with_tabs ? '\t' : ' ';
+        p = join_pieces(line, kind, p);
+        const size_t length = static_cast<size_t>(p - start);
+        used_ += length;
+        if (length > LONGEST_SAFE_LINE) {
+            // Compared and kept without its trailing blanks, which the last
+            // step may have added: formatting the output again keeps it. A
+            // blank a number took after its exponent letter is the number's.
+            size_t kept_length = line.text.find_last_not_of(" \t") + 1;
+            const Piece& last = line.pieces.back();
+            if (last.kind == PieceKind::Number)
+                kept_length = std::max(kept_length, static_cast<size_t>(last.text.data() + last.text.size() -
+                                                                        line.text.data()));
+            const std::string_view kept = line.text.substr(0, kept_length);
+            if (length > kept.size()) {
+                used_ = line_start;
+                append(kept);
+                end_line(line.ending, false);
+                return;
+            }
         }
-        if (settings_.max_line_length > 0 && static_cast<int>(text.size()) > settings_.max_line_length &&
+        if (settings_.max_line_length > 0 && length > static_cast<size_t>(settings_.max_line_length) &&
             cif_.empty() && !comment_only && !continued && wrappable(kind)) {
+            std::string text(start, length);
             wrap(line, kind, levels, text);
+            used_ = line_start;
+            append(text);
         }
-        emit(text, line.ending);
+        end_line(line.ending, false);
     }
 
     int base_levels() const { return (in_body_ ? 1 : 0) + depth_; }
@@ -318,7 +406,7 @@ private:
             (last ? before : last) = &ps[i];
         }
         continuation_ = last && (is(*last, ",") || (last->kind == PieceKind::Operator && !is(*last, "=") &&
-                                                    is_binary_operator_text(last->text) && before &&
+                                                    is_binary_operator(*last) && before &&
                                                     ends_operand(*before, false)));
     }
 
@@ -348,21 +436,35 @@ private:
 
     bool binary_here(const std::vector<Piece>& ps, size_t i, StatementKind kind) const {
         const Piece& p = ps[i];
-        if (p.kind != PieceKind::Operator || !is_binary_operator_text(p.text) || i == 0) return false;
+        if (p.kind != PieceKind::Operator || i == 0 || !is_binary_operator(p)) return false;
         if ((is(p, "+") || is(p, "-")) && (kind == StatementKind::Parse || kind == StatementKind::KeyDefinition))
             return false;
         return ends_operand(ps[i - 1], false);
     }
 
-    void append_word(const Piece& p, std::string& out) const {
-        const size_t start = out.size();
-        out += p.text;
-        if (p.kind != PieceKind::Word || p.reserved < 32 || settings_.keyword_case == KeywordCase::Keep) return;
-        for (size_t i = start; i < out.size(); ++i) {
-            char& c = out[i];
-            if (settings_.keyword_case == KeywordCase::Lower && c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-            if (settings_.keyword_case == KeywordCase::Upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    // A reserved name in the case of the settings, other pieces as they
+    // are. The case is flipped by a mask (nothing for other pieces), on a
+    // short piece a whole block at a time: no branch on the kind of piece
+    // or on its bytes.
+    char* append_word(const Piece& piece, char* p) const {
+        const bool fold = piece.reserved >= 32 && settings_.keyword_case != KeywordCase::Keep;
+        const uint8_t from = settings_.keyword_case == KeywordCase::Lower ? 'A' : 'a';
+        const uint8_t flip = fold ? 32 : 0;
+        const std::string_view t = piece.text;
+        if (t.size() <= PIECE_COPY && t.data() + PIECE_COPY <= text_end_) {
+            using Block = uint8_t __attribute__((vector_size(PIECE_COPY)));
+            Block b;
+            std::memcpy(&b, t.data(), PIECE_COPY);
+            const Block letter = static_cast<Block>(static_cast<Block>(b - from) < 26);  // all ones where a letter to flip
+            b ^= letter & flip;
+            std::memcpy(p, &b, PIECE_COPY);
+            return p + t.size();
         }
+        for (char c : t) {
+            const auto b = static_cast<uint8_t>(c);
+            *p++ = static_cast<char>(static_cast<uint8_t>(b - from) < 26 ? b ^ flip : b);
+        }
+        return p;
     }
 
     // "0x" without digits: blanks after it may take the translator's hex
@@ -404,7 +506,7 @@ private:
         return gap.empty() ? "" : " ";
     }
 
-    void join_pieces(const Line& line, StatementKind first_kind, std::string& out) const {
+    char* join_pieces(const Line& line, StatementKind first_kind, char* out) const {
         StatementKind kind = first_kind;
         const std::vector<Piece>& ps = line.pieces;
         // Whether the piece before is a binary operator (a ';' between, which
@@ -414,13 +516,15 @@ private:
             if (i > 0) {
                 if (is(ps[i - 1], ";")) kind = kind_of(ps[i]);
                 const bool binary = binary_here(ps, i, kind);
+                // A gap of more than one byte is the source's own.
                 const std::string_view gap = gap_before(ps, i, prev_binary, binary);
-                if (gap.size() == 1) out.push_back(gap[0]);
-                else out.append(gap);
+                if (gap.size() == 1) *out++ = gap[0];
+                else if (!gap.empty()) out = copy_piece(out, gap);
                 prev_binary = binary;
             }
-            append_word(ps[i], out);
+            out = append_word(ps[i], out);
         }
+        return out;
     }
 
     static bool wrappable(StatementKind kind) { return kind == StatementKind::Plain; }
@@ -447,16 +551,21 @@ private:
         std::vector<bool> can_break(ps.size(), false);
         size_t at = indent(levels).size();
         int parens = 0;
+        // In a DEFC name list, which goes on over commas, a line end would
+        // end the list: the names after it would be read otherwise.
+        bool defc_names = false;
         for (size_t i = 0; i < ps.size(); ++i) {
             if (i > 0) at += gap_before(ps, i, kind).size();
             at += ps[i].text.size();
             ends[i] = at;
+            if (ps[i].reserved == TK_DEFC) defc_names = true;
+            else if (ps[i].kind != PieceKind::Word && !is(ps[i], ",")) defc_names = false;
             if (is(ps[i], ";")) return;  // one statement per wrapped line
             if (is(ps[i], "(")) ++parens;
             if (is(ps[i], ")")) --parens;
             if (i + 1 >= ps.size() || !may_begin_continuation(ps[i + 1])) continue;
-            if (is(ps[i], ",") && parens > 0 && !is(ps[i + 1], ",")) can_break[i] = true;
-            if (i > 0 && ps[i].kind == PieceKind::Operator && !is(ps[i], "=") && is_binary_operator_text(ps[i].text) &&
+            if (is(ps[i], ",") && parens > 0 && !is(ps[i + 1], ",") && !defc_names) can_break[i] = true;
+            if (i > 0 && ps[i].kind == PieceKind::Operator && !is(ps[i], "=") && is_binary_operator(ps[i]) &&
                 ends_operand(ps[i - 1], true) && binary_here(ps, i, kind))
                 can_break[i] = true;
         }
@@ -492,8 +601,11 @@ private:
     LayoutScanner scanner_;
     LayoutSettings settings_;
     std::string new_line_ = "\n";
+    const char* text_end_;
     std::string out_;
-    std::string line_buffer_;
+    size_t used_ = 0;  // the bytes of out_ written
+    size_t line_begin_ = 0;   // where the line being written starts in out_
+    size_t longest_line_ = 0;
     bool any_written_ = false;
     bool pending_blank_ = false;
     std::string_view blank_ending_;
@@ -519,7 +631,11 @@ private:
 // brings such lines on with blanks at the ends of the lines before them
 // (which the rules take off again, so formatting stays stable).
 std::string format_layout(std::string_view text, const LayoutSettings& settings) {
-    return fit_lines_to_windows(Formatter(text, settings).run()).text;
+    Formatter formatter(text, settings);
+    std::string out = formatter.run();
+    // Lines no longer than that read wherever they fall.
+    if (!formatter.has_long_lines()) return out;
+    return fit_owned_lines_to_windows(std::move(out)).text;
 }
 
 }  // namespace qtav::fmt

@@ -19,20 +19,26 @@ int first_changed_line(const std::string& a, const std::string& b) {
 }  // namespace
 
 std::string first_difference(const CompiledText& original, const CompiledText& formatted) {
-    const std::vector<uint8_t>& a = original.module;
-    const std::vector<uint8_t>& b = formatted.module;
-    if (a == b) return {};
+    if (original.module == formatted.module && original.attributes == formatted.attributes) return {};
+    // The bytes are counted over each module followed by its attributes.
+    auto joined = [](const CompiledText& c) {
+        std::vector<uint8_t> all = c.module;
+        all.insert(all.end(), c.attributes.begin(), c.attributes.end());
+        return all;
+    };
+    const std::vector<uint8_t> a = joined(original), b = joined(formatted);
+    const size_t length = original.module.size();
     const size_t at = static_cast<size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
     auto dword = [&](size_t field) -> size_t {
-        if (field + 4 > original.module_length) return 0;
+        if (field + 4 > length) return 0;
         return a[field] | a[field + 1] << 8 | a[field + 2] << 16 | static_cast<size_t>(a[field + 3]) << 24;
     };
     const size_t strings = dword(HDR_STRING_AREA_OFFSET), links = dword(HDR_LINK_TABLE_OFFSET);
     const char* part = at < HEADER_SIZE                        ? "the header"
                        : at < strings                           ? "the code"
                        : at < links                             ? "the string area"
-                       : at < original.module_length            ? "the link table"
-                       : original.module_length < a.size() || b.size() > formatted.module_length
+                       : at < length                            ? "the link table"
+                       : !original.attributes.empty() || !formatted.attributes.empty()
                            ? "the extended attributes"
                            : "the end of the module";
     return "the modules differ first at byte " + std::to_string(at) + ", in " + part + " (" +
@@ -50,8 +56,9 @@ std::string prove_same_module(const std::string& original, const std::string& ca
     return first_difference(compiled, after);
 }
 
-// The original compiles beside the formatting, the formatted text on this
-// thread once it is made (the translator's runs share no state). That the
+// The layout is made on a thread of its own beside the original's
+// compilation; the formatted text compiles after that one on this thread,
+// in the memory it left (the translator's runs share no state). That the
 // layout is stable (formatting the formatted text changes nothing) is a
 // property of the rules, held by their tests, the corpus run and the fuzz
 // target rather than checked again on every run: an unstable rule could
@@ -59,19 +66,17 @@ std::string prove_same_module(const std::string& original, const std::string& ca
 // proven as this one is.
 Outcome format_and_prove(const std::string& original, const LayoutSettings& layout, const CompileOptions& compile) {
     Outcome out;
-    std::future<CompiledText> before =
-        std::async(std::launch::async, compile_text, std::cref(original), std::cref(compile));
-    out.formatted = format_layout(original, layout);
-    const bool changed = out.formatted != original;
-    CompiledText recompiled;
-    if (changed) recompiled = compile_text(out.formatted, compile);
-    CompiledText compiled = before.get();
+    std::future<std::string> formatted =
+        std::async(std::launch::async, format_layout, std::string_view(original), std::cref(layout));
+    CompiledText compiled = compile_text(original, compile);
+    out.formatted = formatted.get();
     if (compiled.status != 0) {
         out.verdict = compiled.status == NOT_INCLUDED ? Verdict::NotProven : Verdict::NotCompiled;
         out.message = compiled.message;
         return out;
     }
-    if (!changed) return out;
+    if (out.formatted == original) return out;
+    const CompiledText recompiled = compile_text(out.formatted, compile);
     if (recompiled.status != 0) {
         out.verdict = Verdict::NotProven;
         out.message = "the formatted text does not compile: " + recompiled.message;

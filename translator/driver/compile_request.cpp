@@ -59,17 +59,26 @@ void prepare_run(CompileRun& run, const CompileRequest& request, CompileResult& 
     e.working_directory = request.working_directory;
     e.variables = run_variables(request);
     if (!request.program_directory.empty()) run.driver.program_path = request.program_directory + "/qtav";
-    if (request.source_text) {
-        e.source_text = [&request, &held, &result](std::string_view path) -> std::optional<std::string_view> {
-            std::optional<std::string> text = request.source_text(path);
-            if (!text) return std::nullopt;
-            // The main file's size tells about how many events and tokens
-            // the run records: room for them is made at once rather than
-            // by copying the lists each time they fill.
-            if (held.empty() && request.want_events) {
-                result.events.reserve(text->size() / EVENT_BYTES);
-                if (request.want_tokens) result.tokens.reserve(text->size() / TOKEN_BYTES);
+    if (request.source_text || request.source_view) {
+        // The main file's size tells about how many events and tokens the
+        // run records: room for them is made at once rather than by copying
+        // the lists each time they fill.
+        auto make_room = [&request, &result](size_t main_size) {
+            if (!request.want_events) return;
+            result.events.reserve(main_size / EVENT_BYTES);
+            if (request.want_tokens) result.tokens.reserve(main_size / TOKEN_BYTES);
+        };
+        e.source_text = [&request, &held, make_room, sized = false](
+                            std::string_view path) mutable -> std::optional<std::string_view> {
+            std::optional<std::string_view> view = request.source_view ? request.source_view(path) : std::nullopt;
+            std::optional<std::string> text;
+            if (!view && request.source_text) text = request.source_text(path);
+            if (!view && !text) return std::nullopt;
+            if (!sized) {
+                make_room(view ? view->size() : text->size());
+                sized = true;
             }
+            if (view) return view;
             held.push_back(std::move(*text));
             return std::string_view(held.back());
         };
