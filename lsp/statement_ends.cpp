@@ -8,21 +8,6 @@ namespace {
 
 uint8_t kind_of(int code) { return code >= 0 && code < TOKEN_COUNT ? token_kind(code) : 0; }
 
-// A token that, right after an operand, starts another one joined to it
-// (juxtaposition is concatenation).
-bool starts_joined_operand(int code) {
-    switch (code) {
-        case TK_IDENTIFIER:
-        case TK_NUMBER:
-        case TK_STRING:
-        case TK_NOT:
-        case TK_SAYERROR:
-        case TK_LEFT_PAREN:
-        case TK_DOT: return true;
-        default: return (kind_of(code) & FUNCTION) != 0;
-    }
-}
-
 }  // namespace
 
 // expression := primary { binop {line end} primary | primary }
@@ -64,7 +49,7 @@ bool ExpressionEnd::feed(int code) {
                 phase_ = Phase::Operand;
                 return true;
             }
-            if (!starts_joined_operand(code)) return false;
+            if (code < 0 || code >= TOKEN_COUNT || !starts_joined_operand(code)) return false;
             phase_ = Phase::Operand;
             return feed(code);
     }

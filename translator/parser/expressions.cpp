@@ -101,20 +101,6 @@ void reduce_operators(CompileRun& run, int floor, int min_precedence) {
     }
 }
 
-// A token that, right after an operand, starts another one joined to it.
-bool starts_joined_operand(int token) {
-    switch (token) {
-        case TK_IDENTIFIER:
-        case TK_NUMBER:
-        case TK_STRING:
-        case TK_NOT:
-        case TK_SAYERROR:
-        case TK_LEFT_PAREN:
-        case TK_DOT: return true;
-        default: return (token_kind(token) & FUNCTION) != 0;
-    }
-}
-
 std::string upper_cased(std::string_view text) {
     std::string s(text);
     for (char& c : s)

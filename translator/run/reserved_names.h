@@ -55,6 +55,20 @@ inline int instruction_code(int code) {
 }
 inline int min_arguments(int code) { return reserved_names[code].arity >> 4; }
 inline int max_arguments(int code) { return reserved_names[code].arity & 0x0F; }
+// A token that, right after an operand, starts another operand joined to
+// it: two operands side by side are concatenated.
+inline bool starts_joined_operand(int code) {
+    switch (code) {
+        case TK_IDENTIFIER:
+        case TK_NUMBER:
+        case TK_STRING:
+        case TK_NOT:
+        case TK_SAYERROR:
+        case TK_LEFT_PAREN:
+        case TK_DOT: return true;
+        default: return (token_kind(code) & FUNCTION) != 0;
+    }
+}
 
 constexpr int SYMBOL_BUCKET_COUNT = 201;  // hash buckets of names (sum of the characters mod 201)
 
