@@ -122,15 +122,30 @@ Piece classify(const RunToken& t, const DocumentName* place, int previous_code) 
     return p;
 }
 
+// The pieces in byte order, as a stable sort would leave them: they come
+// in runs (cut at `cuts`) that are each in order already but for rare
+// cases, so each run is sorted if it needs it and the runs are merged.
+void in_byte_order(std::vector<Piece>& pieces, std::vector<size_t> cuts) {
+    auto by_begin = [](const Piece& a, const Piece& b) { return a.begin < b.begin; };
+    const auto at = [&](size_t n) { return pieces.begin() + static_cast<long>(n); };
+    cuts.push_back(pieces.size());
+    size_t from = 0;
+    for (size_t cut : cuts) {
+        if (!std::is_sorted(at(from), at(cut), by_begin)) std::stable_sort(at(from), at(cut), by_begin);
+        if (from > 0) std::inplace_merge(at(0), at(from), at(cut), by_begin);
+        from = cut;
+    }
+}
+
 // Comments and `$` substitutions, outside strings; `in_comment` marks
 // every byte of a comment.
-void scan_comments(const std::string& text, std::vector<Piece>& out, std::vector<bool>& in_comment) {
+void scan_comments(const std::string& text, std::vector<Piece>& out, std::vector<char>& in_comment) {
     const size_t n = text.size();
     size_t i = 0;
     bool line_start = true;
     auto comment = [&](size_t from, size_t to) {
         out.push_back({static_cast<long long>(from), static_cast<long long>(to), T_COMMENT, 0});
-        std::fill(in_comment.begin() + static_cast<long>(from), in_comment.begin() + static_cast<long>(to), true);
+        std::fill(in_comment.begin() + static_cast<long>(from), in_comment.begin() + static_cast<long>(to), 1);
     };
     while (i < n) {
         const char c = text[i];
@@ -233,7 +248,7 @@ private:
 // Lines with text but no token the run read, before the place its reading
 // ended: a COMPILE IF branch passed over (the directive lines themselves
 // excepted).
-void inactive_lines(const TextLines& lines, const DocumentRun& run, const std::vector<bool>& in_comment,
+void inactive_lines(const TextLines& lines, const DocumentRun& run, const std::vector<char>& in_comment,
                     std::vector<Piece>& out) {
     std::vector<bool> has_token(lines.count(), false);
     LineCursor cursor(lines);
@@ -282,10 +297,11 @@ JsonText semantic_tokens(Workspace& ws, const json& params, bool utf16, const js
     Document& doc = ws.document(params);
     const std::string& text = doc.text;
     const DocumentRun run = document_run(doc, ws);
-    TextLines lines(text);
+    TextLines lines(text, doc.lines);
     std::vector<Piece> pieces;
-    std::vector<bool> in_comment(text.size(), false);
+    std::vector<char> in_comment(text.size(), 0);  // a byte each: vector<bool> was slow to fill and read
     scan_comments(text, pieces, in_comment);
+    const size_t comments_end = pieces.size();
     size_t next_place = 0;
     int previous = -1;
     for (const RunToken& t : run.tokens) {
@@ -297,9 +313,9 @@ JsonText semantic_tokens(Workspace& ws, const json& params, bool utf16, const js
         previous = t.code;
         if (p.type >= 0 && t.end > t.begin && static_cast<size_t>(t.end) <= text.size()) pieces.push_back(p);
     }
+    const size_t tokens_end = pieces.size();
     inactive_lines(lines, run, in_comment, pieces);
-    std::stable_sort(pieces.begin(), pieces.end(),
-                     [](const Piece& a, const Piece& b) { return a.begin < b.begin; });
+    in_byte_order(pieces, {comments_end, tokens_end});
     long long from = 0, to = static_cast<long long>(text.size());
     if (range) {
         auto at = [&](const json& pos) {
