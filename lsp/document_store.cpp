@@ -124,7 +124,7 @@ void replace_text(Document& doc, size_t from, size_t to, std::string_view replac
 
 Document& DocumentStore::put(Document doc) {
     doc.revision = ++last_revision_;
-    doc.lines = LineStarts(doc.text);
+    doc.lines = LineStarts();  // found at the first ranged change
     std::string uri = doc.uri;
     return docs_[uri] = std::move(doc);
 }

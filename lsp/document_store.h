@@ -21,7 +21,9 @@ struct Document {
     long long version = 0;
     // Which text this is: a number no other text the store was given had.
     uint64_t revision = 0;
-    // Where the text's lines start, kept through its edits (replace_text).
+    // Where the text's lines start, kept through its ranged changes
+    // (replace_text) from the first; of another text (of another size)
+    // before it.
     LineStarts lines{};
 };
 

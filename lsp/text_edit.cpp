@@ -39,10 +39,13 @@ bool apply_change(Document& doc, const json& change, bool utf16) {
     const std::string& replacement = new_text->get_ref<const std::string&>();
     auto range = change.find("range");
     if (range == change.end()) {
+        // The lines are found when a ranged change first needs them: a
+        // client that sends whole texts never does.
         doc.text = replacement;
-        doc.lines = LineStarts(doc.text);
+        doc.lines = LineStarts();
         return true;
     }
+    if (doc.lines.text_size() != doc.text.size()) doc.lines = LineStarts(doc.text);
     auto at = range_offsets(TextLines(doc.text, doc.lines), doc.text.size(), *range, utf16);
     if (!at) return false;
     replace_text(doc, at->first, at->second, replacement);

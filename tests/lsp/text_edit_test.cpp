@@ -63,7 +63,9 @@ TEST(RangedChanges, MalformedOrWholeText) {
     EXPECT_EQ(doc.text, "ab\ncd");
     EXPECT_EQ(doc.lines.offsets(), (std::vector<size_t>{0, 3}));
     EXPECT_TRUE(apply_change(doc, {{"text", "x\ny\nz"}}, false));
-    EXPECT_EQ(doc.lines.offsets(), (std::vector<size_t>{0, 2, 4}));
+    EXPECT_TRUE(apply_change(doc, change_json({2, 1, 2, 1, "\n"}), false));
+    EXPECT_EQ(doc.text, "x\ny\nz\n");
+    EXPECT_EQ(doc.lines.offsets(), (std::vector<size_t>{0, 2, 4, 6}));
 }
 
 TEST(RangedChanges, LinesOfAnotherTextAreNotUsed) {
