@@ -62,7 +62,7 @@ CompileResult compile_with_events(const std::string& path, const DocumentStore& 
     request.check_only = true;
     request.want_events = true;
     request.want_tokens = tokens;
-    request.source_view = [&](std::string_view name) -> std::optional<std::string_view> {
+    request.source_text = [&](std::string_view name) -> std::optional<std::string> {
         std::string full = normal_path(std::string(name), dir);
         if (texts)
             if (auto it = texts->find(full); it != texts->end()) return it->second;
@@ -80,7 +80,7 @@ CheckOutcome check_document(const Document& doc, const DocumentStore& docs, cons
     request.main_file = doc.path.substr(doc.path.rfind('/') + 1);
     request.defines = settings.defines;
     request.check_only = true;
-    request.source_view = [&](std::string_view name) -> std::optional<std::string_view> {
+    request.source_text = [&](std::string_view name) -> std::optional<std::string> {
         std::string path = normal_path(std::string(name), dir);
         out.files.insert(path);
         if (path == main_path) return doc.text;
