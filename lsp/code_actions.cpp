@@ -136,7 +136,7 @@ json code_actions(Workspace& ws, const json& params) {
     for (const Fix& f : fixes) {
         // The proof: the edited text compiles without this message.
         Document edited = doc;
-        edited.text.replace(f.from, f.to - f.from, f.text);
+        replace_text(edited, f.from, f.to, f.text);
         CheckOutcome after = check_document(edited, ws.docs, ws.settings);
         if (!after.compiled && after.number == o.number) continue;
         auto [l0, c0] = lines.position(f.from);

@@ -57,12 +57,13 @@ std::string message_json_text(std::string_view s) {
 
 // The location block's line and column (1-based; the column is that of
 // the last byte read) as a range: the current token when it ends there.
-json error_range(const CheckOutcome& o, std::string_view text) {
+// `kept`: the line starts kept with the text, if any (see TextLines).
+json error_range(const CheckOutcome& o, std::string_view text, const LineStarts& kept) {
     int line = std::max(0, o.line - 1);
     int end = std::max(1, o.column);
     int start = end - 1;
     if (o.token_length > 1) {
-        TextLines lines(text);
+        const TextLines lines(text, kept);
         std::string_view l = lines.line(static_cast<size_t>(line));
         int from = end - o.token_length;
         if (from >= 0 && static_cast<size_t>(end) <= l.size()) {
@@ -130,7 +131,8 @@ DiagnosticsByUri diagnostics_of(const CheckOutcome& o, const Document& doc, Work
     if (o.has_location) {
         std::string held;
         auto text = text_view(o.path, ws.docs, held);
-        place_range = error_range(o, text ? *text : std::string_view());
+        const Document* open = ws.docs.find_path(o.path);
+        place_range = error_range(o, text ? *text : std::string_view(), open ? open->lines : LineStarts());
     } else if (chain > 0) {
         const IncludeStep& step = o.chain[--chain];
         Span s = include_line(ws.indexed(step.path), step.directive_end);

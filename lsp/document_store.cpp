@@ -117,8 +117,14 @@ bool DocumentStore::inside_workspace(const std::string& path) const {
     return false;
 }
 
+void replace_text(Document& doc, size_t from, size_t to, std::string_view replacement) {
+    doc.text.replace(from, to - from, replacement);
+    doc.lines.replace(from, to, replacement);
+}
+
 Document& DocumentStore::put(Document doc) {
     doc.revision = ++last_revision_;
+    doc.lines = LineStarts();  // found at the first ranged change
     std::string uri = doc.uri;
     return docs_[uri] = std::move(doc);
 }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lsp/text_lines.h"
+
 namespace qtav::lsp {
 
 constexpr size_t MAX_DOCUMENT_BYTES = 4u << 20;  // larger documents are not kept
@@ -19,7 +21,14 @@ struct Document {
     long long version = 0;
     // Which text this is: a number no other text the store was given had.
     uint64_t revision = 0;
+    // Where the text's lines start, kept through its ranged changes
+    // (replace_text) from the first; of another text (of another size)
+    // before it.
+    LineStarts lines{};
 };
+
+// Replaces the bytes [from, to) of the document's text, and its line starts.
+void replace_text(Document& doc, size_t from, size_t to, std::string_view replacement);
 
 // The absolute path of a file URI ("file:///a%20b/c.q" -> "/a b/c.q"), or
 // nothing for any other scheme or a malformed one.

@@ -53,13 +53,14 @@ const TextLines* PositionMap::lines_of(const std::string& uri) {
         auto path = uri_to_path(uri);
         if (!doc && path) doc = docs_.find_path(*path);
         if (doc) {
-            slot->lines = TextLines(doc->text);
-        } else if (path) {
-            if (auto text = text_of(*path, docs_)) slot->own = std::move(*text);
-            slot->lines = TextLines(slot->own);
+            slot->lines.emplace(doc->text, doc->lines);
+        } else {
+            if (path)
+                if (auto text = text_of(*path, docs_)) slot->own = std::move(*text);
+            slot->lines.emplace(slot->own);
         }
     }
-    return &slot->lines;
+    return &*slot->lines;
 }
 
 void PositionMap::walk(json& value, const std::string& uri, bool to_client) {

@@ -6,6 +6,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,7 +32,7 @@ public:
 private:
     struct Source {
         std::string own;  // a file not open, read from disk
-        TextLines lines{std::string_view()};
+        std::optional<TextLines> lines;
     };
     void walk(json& value, const std::string& uri, bool to_client);
     const TextLines* lines_of(const std::string& uri);

@@ -32,25 +32,27 @@ std::string key_of(std::string_view prefix, std::string_view name) {
 // A name as the symbol table keeps it.
 std::string stored_name(std::string_view name) { return key_of({}, name); }
 
-std::string definition_key(const std::string& kind) {
-    if (kind == "DEFPROC") return "P:";
-    if (kind == "DEFC") return "C:";
-    if (kind == "DEFKEYS") return "K:";
-    return {};
+// The kind letter of a NameUsed event's key.
+char use_kind(const Event& e) {
+    if (e.kind == USED_CONSTANT) return 'N';
+    if (e.kind == USED_UNIVERSAL) return 'U';
+    if (e.kind == USED_PROCEDURE) return 'P';
+    if (e.kind == USED_KEYSET) return 'K';
+    return e.kind == USED_LOCAL ? 'L' : 'A';
 }
 
-// The key of a NameUsed event inside the run's definition `definition`.
-std::string use_key(const Event& e, int definition) {
-    if (e.kind == USED_CONSTANT) return key_of("N:", e.name);
-    if (e.kind == USED_UNIVERSAL) return key_of("U:", e.name);
-    if (e.kind == USED_PROCEDURE) return key_of("P:", e.name);
-    if (e.kind == USED_KEYSET) return key_of("K:", e.name);
-    char prefix[32] = {e.kind == USED_LOCAL ? 'L' : 'A', ':'};
-    char* end = std::to_chars(prefix + 2, prefix + 14, definition).ptr;
-    *end++ = ':';
-    end = std::to_chars(end, prefix + 30, e.number).ptr;
-    *end++ = ':';
-    return key_of(std::string_view(prefix, static_cast<size_t>(end - prefix)), e.name);
+// The key of a place: a local's and a parameter's name the run's definition
+// and the variable's number.
+std::string place_key(const EventPlace& p) {
+    char prefix[32] = {p.kind, ':'};
+    char* end = prefix + 2;
+    if (p.kind == 'L' || p.kind == 'A') {
+        end = std::to_chars(end, prefix + 14, p.definition).ptr;
+        *end++ = ':';
+        end = std::to_chars(end, prefix + 30, p.event.number).ptr;
+        *end++ = ':';
+    }
+    return key_of(std::string_view(prefix, static_cast<size_t>(end - prefix)), p.event.name);
 }
 
 // The name a key is of.
@@ -234,6 +236,41 @@ std::string refusal(Workspace& ws, const Located& found, const std::vector<NameP
 
 }  // namespace
 
+std::vector<bool> main_files(const CompileResult& result, const std::string& main) {
+    const std::string dir = folder_of(main);
+    std::vector<bool> is_main;
+    for (const std::string& f : result.event_files) is_main.push_back(normal_path(f, dir) == main);
+    return is_main;
+}
+
+void for_each_place(const CompileResult& result, const std::function<void(const EventPlace&)>& each) {
+    int definition = 0;
+    // The locals and parameters met so far, by definition and number: the
+    // first use is the declaration.
+    std::unordered_set<long long> seen;
+    for (const Event& e : result.events) {
+        if (e.span.file < 0 || static_cast<size_t>(e.span.file) >= result.event_files.size() || e.span.begin < 0)
+            continue;
+        EventPlace place{e, 0, definition, true};
+        switch (e.type) {
+            case EventType::DefinitionBegun:
+                place.definition = ++definition;
+                place.kind = e.kind == "DEFPROC" ? 'P' : e.kind == "DEFC" ? 'C' : e.kind == "DEFKEYS" ? 'K' : 0;
+                break;
+            case EventType::ConstantDefined: place.kind = 'N'; break;
+            case EventType::UniversalDeclared: place.kind = 'U'; break;
+            case EventType::NameUsed:
+                place.kind = use_kind(e);
+                place.declaration =
+                    (place.kind == 'L' || place.kind == 'A') &&
+                    seen.insert(static_cast<long long>(definition) << 32 | static_cast<uint32_t>(e.number)).second;
+                break;
+            default: break;
+        }
+        if (place.kind) each(place);
+    }
+}
+
 NameRun name_run(const std::string& main, Workspace& ws, const std::map<std::string, std::string>* texts,
                  const RenamedName* renamed, bool tokens) {
     NameRun run;
@@ -246,41 +283,19 @@ NameRun name_run(const std::string& main, Workspace& ws, const std::map<std::str
     run.files.push_back(main);
     for (const std::string& p : paths)
         if (p != main) run.files.push_back(p);
-    int definition = 0;
-    // The locals and parameters met so far, by definition and number: the
-    // first use is the declaration.
-    std::unordered_set<long long> seen;
-    std::vector<bool> is_main;
-    for (const std::string& p : paths) is_main.push_back(p == main);
+    const std::vector<bool> is_main = main_files(result, main);
     run.tokens.reserve(result.tokens.size());
     run.places.reserve(result.events.size());
     for (const TokenRecord& t : result.tokens)
         if (t.file >= 0 && static_cast<size_t>(t.file) < paths.size() && is_main[static_cast<size_t>(t.file)])
             run.tokens.push_back({t.begin, t.end(), t.code});
-    for (const Event& e : result.events) {
-        if (renamed) run.shape.push_back(event_shape(e, *renamed));
-        if (e.span.file < 0 || static_cast<size_t>(e.span.file) >= paths.size() || e.span.begin < 0) continue;
-        std::string key;
-        bool declaration = true;
-        switch (e.type) {
-            case EventType::DefinitionBegun:
-                ++definition;
-                if (std::string k = definition_key(e.kind); !k.empty()) key = key_of(k, e.name);
-                break;
-            case EventType::ConstantDefined: key = key_of("N:", e.name); break;
-            case EventType::UniversalDeclared: key = key_of("U:", e.name); break;
-            case EventType::NameUsed:
-                key = use_key(e, definition);
-                declaration =
-                    (key[0] == 'L' || key[0] == 'A') &&
-                    seen.insert(static_cast<long long>(definition) << 32 | static_cast<uint32_t>(e.number)).second;
-                break;
-            default: break;
-        }
-        if (key.empty()) continue;
+    if (renamed)
+        for (const Event& e : result.events) run.shape.push_back(event_shape(e, *renamed));
+    for_each_place(result, [&](const EventPlace& p) {
+        const Event& e = p.event;
         run.places.push_back(
-            {paths[static_cast<size_t>(e.span.file)], e.span.begin, e.span.end, std::move(key), declaration});
-    }
+            {paths[static_cast<size_t>(e.span.file)], e.span.begin, e.span.end, place_key(p), p.declaration});
+    });
     return run;
 }
 

@@ -3,11 +3,13 @@
 // events), so that two locals of one name in two procedures stay apart and a
 // use in a COMPILE IF branch that is not compiled is not one.
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "lsp/workspace.h"
+#include "translator/api.h"
 
 namespace qtav::lsp {
 
@@ -42,6 +44,21 @@ struct NameRun {
 struct RenamedName {
     std::string old_stored, new_stored;
 };
+
+// A place a run's events give a name, before its key is made: the kind
+// letter of the key, the run's definition it lies in (counted from 1 by
+// DefinitionBegun), and whether it declares the name (a definition, a
+// constant, a universal, a local's or parameter's first place).
+struct EventPlace {
+    const Event& event;
+    char kind;
+    int definition;
+    bool declaration;
+};
+// Every place of the run's events, in their order.
+void for_each_place(const CompileResult& result, const std::function<void(const EventPlace&)>& each);
+// By the run's file index: whether the file is `main`.
+std::vector<bool> main_files(const CompileResult& result, const std::string& main);
 
 // The run of `main` (with `texts` for the files it names); with `renamed`,
 // its shape too; with `tokens`, the tokens of the main file.

@@ -40,6 +40,44 @@ struct Piece {
     int type, modifiers;
 };
 
+// A name of the document as the run resolved it: the kind letter of its
+// key (see EventPlace) and whether it is declared there.
+struct DocumentName {
+    long long begin;
+    char kind;
+    bool declaration;
+};
+
+// What the run of the document says of its own bytes: its tokens and its
+// names in byte order.
+struct DocumentRun {
+    bool compiled = false;
+    std::vector<RunToken> tokens;
+    std::vector<DocumentName> names;
+};
+
+DocumentRun document_run(const Document& doc, Workspace& ws) {
+    const CompileResult result = compile_with_events(doc.path, ws.docs, ws.settings, nullptr, true);
+    const std::vector<bool> is_main = main_files(result, doc.path);
+    auto in_document = [&](int file) {
+        return file >= 0 && static_cast<size_t>(file) < is_main.size() && is_main[static_cast<size_t>(file)];
+    };
+    DocumentRun run;
+    run.compiled = result.status == 0;
+    run.tokens.reserve(result.tokens.size());
+    for (const TokenRecord& t : result.tokens)
+        if (in_document(t.file)) run.tokens.push_back({t.begin, t.end(), t.code});
+    for_each_place(result, [&](const EventPlace& p) {
+        if (in_document(p.event.span.file)) run.names.push_back({p.event.span.begin, p.kind, p.declaration});
+    });
+    // Events come in the order the run reads them: within one file that
+    // is byte order but where a name is noted after a later one.
+    auto by_begin = [](const DocumentName& a, const DocumentName& b) { return a.begin < b.begin; };
+    if (!std::is_sorted(run.names.begin(), run.names.end(), by_begin))
+        std::stable_sort(run.names.begin(), run.names.end(), by_begin);
+    return run;
+}
+
 bool is_setting(int code) {
     switch (code) {
 #define SETTING(token, read, assign) case TK_##token:
@@ -51,14 +89,14 @@ bool is_setting(int code) {
 }
 
 // A token of the run by what it means; -1: none sent (operators).
-Piece classify(const RunToken& t, const NamePlace* place, int previous_code) {
+Piece classify(const RunToken& t, const DocumentName* place, int previous_code) {
     Piece p{t.begin, t.end, -1, 0};
     if (t.code == TK_STRING)
         p.type = T_STRING;
     else if (t.code == TK_NUMBER)
         p.type = T_NUMBER;
     else if (t.code == TK_IDENTIFIER) {
-        const char kind = place ? place->key[0] : previous_code == TK_DOT ? '.' : ' ';
+        const char kind = place ? place->kind : previous_code == TK_DOT ? '.' : ' ';
         switch (kind) {
             case 'P': p.type = T_FUNCTION; break;
             case 'C': p.type = T_METHOD; break;
@@ -84,15 +122,30 @@ Piece classify(const RunToken& t, const NamePlace* place, int previous_code) {
     return p;
 }
 
+// The pieces in byte order, as a stable sort would leave them: they come
+// in runs (cut at `cuts`) that are each in order already but for rare
+// cases, so each run is sorted if it needs it and the runs are merged.
+void in_byte_order(std::vector<Piece>& pieces, std::vector<size_t> cuts) {
+    auto by_begin = [](const Piece& a, const Piece& b) { return a.begin < b.begin; };
+    const auto at = [&](size_t n) { return pieces.begin() + static_cast<long>(n); };
+    cuts.push_back(pieces.size());
+    size_t from = 0;
+    for (size_t cut : cuts) {
+        if (!std::is_sorted(at(from), at(cut), by_begin)) std::stable_sort(at(from), at(cut), by_begin);
+        if (from > 0) std::inplace_merge(at(0), at(from), at(cut), by_begin);
+        from = cut;
+    }
+}
+
 // Comments and `$` substitutions, outside strings; `in_comment` marks
 // every byte of a comment.
-void scan_comments(const std::string& text, std::vector<Piece>& out, std::vector<bool>& in_comment) {
+void scan_comments(const std::string& text, std::vector<Piece>& out, std::vector<char>& in_comment) {
     const size_t n = text.size();
     size_t i = 0;
     bool line_start = true;
     auto comment = [&](size_t from, size_t to) {
         out.push_back({static_cast<long long>(from), static_cast<long long>(to), T_COMMENT, 0});
-        std::fill(in_comment.begin() + static_cast<long>(from), in_comment.begin() + static_cast<long>(to), true);
+        std::fill(in_comment.begin() + static_cast<long>(from), in_comment.begin() + static_cast<long>(to), 1);
     };
     while (i < n) {
         const char c = text[i];
@@ -195,7 +248,7 @@ private:
 // Lines with text but no token the run read, before the place its reading
 // ended: a COMPILE IF branch passed over (the directive lines themselves
 // excepted).
-void inactive_lines(const TextLines& lines, const NameRun& run, const std::vector<bool>& in_comment,
+void inactive_lines(const TextLines& lines, const DocumentRun& run, const std::vector<char>& in_comment,
                     std::vector<Piece>& out) {
     std::vector<bool> has_token(lines.count(), false);
     LineCursor cursor(lines);
@@ -243,30 +296,26 @@ json semantic_tokens_legend() {
 JsonText semantic_tokens(Workspace& ws, const json& params, bool utf16, const json* range) {
     Document& doc = ws.document(params);
     const std::string& text = doc.text;
-    NameRun run = name_run(doc.path, ws, nullptr, nullptr, true);
-    TextLines lines(text);
+    const DocumentRun run = document_run(doc, ws);
+    TextLines lines(text, doc.lines);
     std::vector<Piece> pieces;
-    std::vector<bool> in_comment(text.size(), false);
+    std::vector<char> in_comment(text.size(), 0);  // a byte each: vector<bool> was slow to fill and read
     scan_comments(text, pieces, in_comment);
-    // The run's names in the document, by where they start.
-    std::vector<const NamePlace*> places;
-    for (const NamePlace& p : run.places)
-        if (p.path == doc.path) places.push_back(&p);
-    std::sort(places.begin(), places.end(),
-              [](const NamePlace* a, const NamePlace* b) { return a->begin < b->begin; });
+    const size_t comments_end = pieces.size();
     size_t next_place = 0;
     int previous = -1;
     for (const RunToken& t : run.tokens) {
-        while (next_place < places.size() && places[next_place]->begin < t.begin) ++next_place;
-        const NamePlace* place =
-            next_place < places.size() && places[next_place]->begin == t.begin ? places[next_place] : nullptr;
+        while (next_place < run.names.size() && run.names[next_place].begin < t.begin) ++next_place;
+        const DocumentName* place = next_place < run.names.size() && run.names[next_place].begin == t.begin
+                                        ? &run.names[next_place]
+                                        : nullptr;
         Piece p = classify(t, place, previous);
         previous = t.code;
         if (p.type >= 0 && t.end > t.begin && static_cast<size_t>(t.end) <= text.size()) pieces.push_back(p);
     }
+    const size_t tokens_end = pieces.size();
     inactive_lines(lines, run, in_comment, pieces);
-    std::stable_sort(pieces.begin(), pieces.end(),
-                     [](const Piece& a, const Piece& b) { return a.begin < b.begin; });
+    in_byte_order(pieces, {comments_end, tokens_end});
     long long from = 0, to = static_cast<long long>(text.size());
     if (range) {
         auto at = [&](const json& pos) {

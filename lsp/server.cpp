@@ -450,9 +450,9 @@ void Server::change_document(const json& params) {
     // The changes apply in order, each to the text the one before left. A
     // malformed one is passed over (the text may no longer be the editor's:
     // the client is told).
-    std::string& text = doc->text;
+    const std::string& text = doc->text;
     for (const json& change : changes) {
-        if (!apply_change(text, change, utf16_))
+        if (!apply_change(*doc, change, utf16_))
             show_message(MESSAGE_ERROR, "a change with a malformed range was passed over: " + doc->path);
         if (text.size() > MAX_DOCUMENT_BYTES) {
             // The document is dropped rather than kept with a text that is

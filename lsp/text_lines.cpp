@@ -5,36 +5,67 @@
 
 namespace qtav::lsp {
 
-TextLines::TextLines(std::string_view text) : text_(text) {
-    starts_.push_back(0);
+namespace {
+
+// The offsets just past each LF of `text`, plus `base`.
+void add_line_starts(std::string_view text, size_t base, std::vector<size_t>& out) {
     // memchr: a change to a large document finds its lines on each edit.
     const char* begin = text.data();
     const char* end = begin + text.size();
     for (const char* p = begin; p < end;) {
         const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
         if (!lf) break;
-        starts_.push_back(static_cast<size_t>(lf - begin) + 1);
+        out.push_back(base + static_cast<size_t>(lf - begin) + 1);
         p = lf + 1;
     }
 }
 
+}  // namespace
+
+LineStarts::LineStarts(std::string_view text) : starts_{0}, size_(text.size()) {
+    add_line_starts(text, 0, starts_);
+}
+
+void LineStarts::replace(size_t from, size_t to, std::string_view replacement) {
+    // The lines that started inside the replaced bytes (after an LF among
+    // them) go, those of the replacement come, and the later ones move.
+    const auto first = std::upper_bound(starts_.begin(), starts_.end(), from);
+    const auto last = std::upper_bound(first, starts_.end(), to);
+    for (auto it = last; it != starts_.end(); ++it) *it = *it - (to - from) + replacement.size();
+    std::vector<size_t> added;
+    add_line_starts(replacement, from, added);
+    const auto at = starts_.erase(first, last);
+    starts_.insert(at, added.begin(), added.end());
+    size_ = size_ - (to - from) + replacement.size();
+}
+
+TextLines::TextLines(std::string_view text) : text_(text), own_(text), starts_(&own_.offsets()) {}
+
+TextLines::TextLines(std::string_view text, const LineStarts& kept) : text_(text), starts_(&kept.offsets()) {
+    if (kept.text_size() != text.size()) {
+        own_ = LineStarts(text);
+        starts_ = &own_.offsets();
+    }
+}
+
 std::string_view TextLines::line(size_t n) const {
-    if (n >= starts_.size()) return {};
-    size_t end = n + 1 < starts_.size() ? starts_[n + 1] - 1 : text_.size();
-    std::string_view l = text_.substr(starts_[n], end - starts_[n]);
+    const std::vector<size_t>& starts = *starts_;
+    if (n >= starts.size()) return {};
+    size_t end = n + 1 < starts.size() ? starts[n + 1] - 1 : text_.size();
+    std::string_view l = text_.substr(starts[n], end - starts[n]);
     if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
     return l;
 }
 
 size_t TextLines::offset(size_t line, size_t column) const {
-    if (line >= starts_.size()) return text_.size();
-    return std::min(text_.size(), starts_[line] + column);
+    if (line >= starts_->size()) return text_.size();
+    return std::min(text_.size(), (*starts_)[line] + column);
 }
 
 std::pair<size_t, size_t> TextLines::position(size_t offset) const {
-    auto it = std::upper_bound(starts_.begin(), starts_.end(), offset);
-    size_t line = static_cast<size_t>(it - starts_.begin()) - 1;
-    return {line, offset - starts_[line]};
+    auto it = std::upper_bound(starts_->begin(), starts_->end(), offset);
+    size_t line = static_cast<size_t>(it - starts_->begin()) - 1;
+    return {line, offset - (*starts_)[line]};
 }
 
 bool is_name_byte(char c) {

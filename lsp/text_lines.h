@@ -7,10 +7,32 @@
 
 namespace qtav::lsp {
 
+// Where the lines of a text start, kept through edits of the text, so
+// that a large document's lines are not looked for again at each change.
+class LineStarts {
+public:
+    LineStarts() : LineStarts(std::string_view()) {}
+    explicit LineStarts(std::string_view text);
+    // The text's bytes [from, to) were replaced by `replacement`.
+    void replace(size_t from, size_t to, std::string_view replacement);
+    const std::vector<size_t>& offsets() const { return starts_; }
+    // The size of the text the offsets are of.
+    size_t text_size() const { return size_; }
+
+private:
+    std::vector<size_t> starts_;
+    size_t size_ = 0;
+};
+
 class TextLines {
 public:
     explicit TextLines(std::string_view text);
-    size_t count() const { return starts_.size(); }
+    // Over the starts kept with the text, when they are of a text of its
+    // size (they are not copied, and must outlive this); else its own.
+    TextLines(std::string_view text, const LineStarts& kept);
+    TextLines(const TextLines&) = delete;
+    TextLines& operator=(const TextLines&) = delete;
+    size_t count() const { return starts_->size(); }
     // The line's bytes without its CR LF or LF.
     std::string_view line(size_t n) const;
     size_t offset(size_t line, size_t column) const;
@@ -19,7 +41,8 @@ public:
 
 private:
     std::string_view text_;
-    std::vector<size_t> starts_;
+    LineStarts own_;
+    const std::vector<size_t>* starts_;
 };
 
 bool is_name_byte(char c);

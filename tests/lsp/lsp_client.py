@@ -7,6 +7,13 @@ import threading
 import time
 
 
+class Message(dict):
+    """A message as received: `arrived` is the perf_counter time its last
+    byte was read, `decode_ms` how long the client then took to decode it."""
+    arrived = 0.0
+    decode_ms = 0.0
+
+
 def frame(obj):
     body = json.dumps(obj).encode()
     return b"Content-Length: %d\r\n\r\n" % len(body) + body
@@ -41,11 +48,24 @@ class Client:
                 name, _, value = line.partition(b":")
                 if name.lower() == b"content-length":
                     length = int(value)
-            self.incoming.put(json.loads(out.read(length)))
+            body = out.read(length)
+            arrived = time.perf_counter()
+            m = Message(json.loads(body))
+            m.arrived = arrived
+            m.decode_ms = (time.perf_counter() - arrived) * 1000
+            self.incoming.put(m)
 
     def raw(self, data):
         self.proc.stdin.write(data)
         self.proc.stdin.flush()
+
+    def send_timed(self, obj):
+        """Sends a message and returns the perf_counter time just before its
+        first byte was written (its encoding done)."""
+        data = frame(obj)
+        start = time.perf_counter()
+        self.raw(data)
+        return start
 
     def send(self, obj):
         self.raw(frame(obj))
@@ -54,10 +74,16 @@ class Client:
         self.send({"jsonrpc": "2.0", "method": method, "params": params})
 
     def request(self, method, params, timeout=10):
+        return self.timed_request(method, params, timeout)[0]
+
+    def timed_request(self, method, params, timeout=10):
+        """The reply and the ms from sending the request to the arrival of
+        the reply's last byte (the client's decoding left out)."""
         rid = self.next_id
         self.next_id += 1
-        self.send({"jsonrpc": "2.0", "id": rid, "method": method, "params": params})
-        return self.wait(lambda m: m.get("id") == rid and "method" not in m, timeout)
+        start = self.send_timed({"jsonrpc": "2.0", "id": rid, "method": method, "params": params})
+        reply = self.wait(lambda m: m.get("id") == rid and "method" not in m, timeout)
+        return reply, (reply.arrived - start) * 1000
 
     def wait(self, match, timeout=10):
         for i, m in enumerate(self.backlog):
@@ -98,8 +124,9 @@ class Client:
             "uri": uri or file_uri(path), "languageId": "q", "version": version, "text": text}})
 
     def change(self, path, text, version):
-        self.notify("textDocument/didChange", {"textDocument": {"uri": file_uri(path), "version": version},
-                                               "contentChanges": [{"text": text}]})
+        """Sends the whole new text; returns the time of sending (send_timed)."""
+        params = {"textDocument": {"uri": file_uri(path), "version": version}, "contentChanges": [{"text": text}]}
+        return self.send_timed({"jsonrpc": "2.0", "method": "textDocument/didChange", "params": params})
 
     def finish(self, timeout=10):
         self.request("shutdown", None)
