@@ -573,7 +573,6 @@ private:
         const size_t limit = static_cast<size_t>(settings_.max_line_length);
         std::string out;
         size_t line_start = 0;  // in text
-        size_t offset = 0;      // what the continuation indents add to later places
         size_t last_break = 0;
         for (;;) {
             size_t best = ps.size();
@@ -590,12 +589,10 @@ private:
             out += continuation;
             line_start = ends[best] + gap_before(ps, best + 1, kind).size();  // past the blank after the break
             last_break = ends[best];
-            offset += continuation.size();
         }
         if (line_start == 0) return;
         out += text.substr(line_start);
         text = out;
-        (void)offset;
     }
 
     LayoutScanner scanner_;
